@@ -1,0 +1,18 @@
+# Settings shared by every target of the project.
+add_library(lumetta_common INTERFACE)
+target_compile_features(lumetta_common INTERFACE cxx_std_20)
+target_compile_options(lumetta_common INTERFACE -Wall -Wextra)
+target_compile_definitions(lumetta_common INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CONTEXTLESS_CONNECT
+    QT_USE_QSTRINGBUILDER
+    QT_NO_KEYWORDS)
+
+if(LUMETTA_ASAN)
+    target_compile_options(lumetta_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(lumetta_common INTERFACE -fsanitize=address,undefined)
+endif()
+if(LUMETTA_TSAN)
+    target_compile_options(lumetta_common INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(lumetta_common INTERFACE -fsanitize=thread)
+endif()

@@ -1,0 +1,36 @@
+#include "app/application.h"
+#include "platform/namedmutex.h"
+#include "watermark/appform.h"
+
+#include <QTextStream>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    platform::createNamedMutex(QStringLiteral("KESTRIX_Lumetta"));
+    Application app(argc, argv);
+    // The title captions the application's boxes; no display name, which Qt would append to every caption.
+    Application::setApplicationName(QStringLiteral("Lumetta"));
+    Application::setOrganizationName(QStringLiteral("KESTRIX"));
+
+    TAppForm form;
+    AppForm = &form;
+    form.show();
+
+    // Start-up check used by the test suite: report the shown windows, then quit after the given milliseconds.
+    const QString report = qEnvironmentVariable("LUMETTA_TEST_REPORT");
+    if (!report.isEmpty()) {
+        QTimer::singleShot(0, &app, [&app, report] {
+            QTextStream out(stdout);
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible())
+                    out << "window " << w->metaObject()->className() << " " << w->objectName() << " title="
+                        << w->windowTitle() << Qt::endl;
+            }
+            QTimer::singleShot(report.toInt(), &app, &QCoreApplication::quit);
+        });
+    }
+    const int rc = Application::exec();
+    AppForm = nullptr;
+    return rc;
+}

@@ -1,0 +1,103 @@
+#include "app/appmessagebox.h"
+#include "app/application.h"
+#include "app/identity.h"
+#include "platform/namedmutex.h"
+#include "testpaths.h"
+#include "watermark/appform.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <stdexcept>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { AppMessageBox::setTestMode(true); }
+    void init() { AppMessageBox::clearShown(); }
+    void programShowsItsTitle();
+    void twoCopiesRunSideBySide();
+    void missingResourceShowsErrorAndOpensWindow();
+    void uncaughtErrorShowsBox();
+};
+
+static QProcess* startProgram(int holdMs)
+{
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LUMETTA_TEST_REPORT"), QString::number(holdMs));
+    p->setProcessEnvironment(env);
+    p->start(testpaths::lumetta(), {});
+    return p;
+}
+
+void TestStartup::programShowsItsTitle()
+{
+    std::unique_ptr<QProcess> p(startProgram(0));
+    QVERIFY(p->waitForFinished(20000));
+    QCOMPARE(p->exitCode(), 0);
+    const QString out = QString::fromUtf8(p->readAllStandardOutput());
+    QVERIFY2(out.contains(QStringLiteral("window TAppForm AppForm title=KESTRIX - Lumetta")), qPrintable(out));
+}
+
+void TestStartup::twoCopiesRunSideBySide()
+{
+    std::unique_ptr<QProcess> a(startProgram(3000));
+    std::unique_ptr<QProcess> b(startProgram(3000));
+    // Both report their window while the other still runs.
+    QTRY_VERIFY_WITH_TIMEOUT(a->peek(4096).contains("title=KESTRIX - Lumetta"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(b->peek(4096).contains("title=KESTRIX - Lumetta"), 15000);
+    QCOMPARE(a->state(), QProcess::Running);
+    QVERIFY(QFile::exists(platform::namedMutexPath(QStringLiteral("KESTRIX_Lumetta"))));
+    QVERIFY(a->waitForFinished(20000));
+    QVERIFY(b->waitForFinished(20000));
+    QCOMPARE(a->exitCode(), 0);
+    QCOMPARE(b->exitCode(), 0);
+}
+
+void TestStartup::missingResourceShowsErrorAndOpensWindow()
+{
+    // This test program carries no version resource, like a damaged executable.
+    AppTitle.clear();
+    TAppForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto boxes = AppMessageBox::shown();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].caption, QStringLiteral("Lumetta"));
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("Code: 1812")), qPrintable(boxes[0].text));
+    QVERIFY(form.windowTitle().isEmpty());
+    QVERIFY(AppTitle.isEmpty());
+}
+
+class Thrower : public QObject
+{
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("something broke");
+        return QObject::event(e);
+    }
+};
+
+void TestStartup::uncaughtErrorShowsBox()
+{
+    Thrower t;
+    QCoreApplication::postEvent(&t, new QEvent(QEvent::User));
+    QTRY_COMPARE(AppMessageBox::shown().size(), 1);
+    QCOMPARE(AppMessageBox::shown()[0].caption, QStringLiteral("Lumetta"));
+    QCOMPARE(AppMessageBox::shown()[0].text, QStringLiteral("something broke"));
+}
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_startup.moc"
