@@ -123,7 +123,7 @@ TChecker::TChecker(QObject* parent)
     setObjectName(QStringLiteral("TChecker"));
 }
 
-void TChecker::startOnce()
+void TChecker::launch()
 {
     auto* checker = new TChecker;
     connect(checker, &QThread::finished, checker, &QObject::deleteLater);

@@ -35,7 +35,7 @@ public:
 
     // Creates the thread, starts it and lets it delete itself when done. At application shutdown
     // a check still running is stopped and waited for.
-    static void startOnce();
+    static void launch();
 
 protected:
     void run() override;
