@@ -2,6 +2,8 @@
 #include "platform/namedmutex.h"
 #include "watermark/appform.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
 
@@ -16,6 +18,16 @@ int main(int argc, char** argv)
     TAppForm form;
     AppForm = &form;
     form.show();
+
+    // Video files named on the command line join the list as if they had been dropped.
+    QStringList files;
+    const QStringList args = Application::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QFileInfo info(args[i]);
+        if (info.exists())
+            files.append(QDir::toNativeSeparators(info.absoluteFilePath()));
+    }
+    form.FilesDropped(files);
 
     // Start-up check used by the test suite: report the shown windows, then quit after the given milliseconds.
     const QString report = qEnvironmentVariable("LUMETTA_TEST_REPORT");
