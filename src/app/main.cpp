@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "platform/namedmutex.h"
 #include "watermark/appform.h"
+#include "watermark/batchengine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
     }
     form.FilesDropped(files);
 
-    // Start-up check used by the test suite: report the shown windows, then quit after the given milliseconds.
+    // Start-up check used by the test suite: report the shown windows and the list's rows, then quit after the given milliseconds.
     const QString report = qEnvironmentVariable("LUMETTA_TEST_REPORT");
     if (!report.isEmpty()) {
         QTimer::singleShot(0, &app, [&app, report] {
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
                     out << "window " << w->metaObject()->className() << " " << w->objectName() << " title="
                         << w->windowTitle() << Qt::endl;
             }
+            for (int id : AppForm->engine()->rowIds())
+                out << "row " << AppForm->engine()->rowPath(id) << Qt::endl;
             QTimer::singleShot(report.toInt(), &app, &QCoreApplication::quit);
         });
     }

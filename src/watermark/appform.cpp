@@ -643,10 +643,14 @@ void TAppForm::ShowLog1Click(bool checked)
 {
     if (Memo1->isVisible() == checked)
         return;
+    const int before = height();
     Memo1->setVisible(checked);
+    // The window's smallest size follows the log at once, not at the next layout pass.
+    centralWidget()->layout()->activate();
+    layout()->activate();
     // The log gets its own strip; the list and the settings keep their room.
     if (!isMaximized() && !isFullScreen())
-        resize(width(), height() + (checked ? LogHeight : -LogHeight));
+        resize(width(), before + (checked ? LogHeight : -LogHeight));
     if (checked)
         Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
 }
