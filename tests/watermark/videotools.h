@@ -46,7 +46,7 @@ inline Result ffmpeg(const QStringList& args)
 
 // A testsrc clip; "file:" keeps any name literal.
 inline bool makeClip(const QString& path, int seconds = 1, const QString& size = QStringLiteral("160x120"),
-                     int rate = 10)
+                     int rate = 25)
 {
     const Result r = ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                              QStringLiteral("testsrc=size=%1:rate=%2:duration=%3").arg(size).arg(rate).arg(seconds),
@@ -69,7 +69,8 @@ inline QString formatName(const QString& video)
 {
     const Result r = run(QStringLiteral("ffprobe"),
                          {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                          QStringLiteral("format=format_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                          QStringLiteral("format=format_name"), QStringLiteral("-of"),
+                          QStringLiteral("default=nw=1:nk=1"),
                           QStringLiteral("file:") + video});
     return QString::fromUtf8(r.out).trimmed();
 }
