@@ -61,7 +61,9 @@ void EncodeJob::start()
     const bool encoderFound = !program.isEmpty() && QFileInfo(program).isExecutable();
 
     QString failure;
-    if (destination.isEmpty()) {
+    if (!encoderFound) {
+        failure = QStringLiteral("ffmpeg was not found in the program folder or on the search path.");
+    } else if (destination.isEmpty()) {
         failure = QStringLiteral("No destination folder is set.");
     } else if (!QFileInfo(destination).isDir()) {
         failure = QStringLiteral("The destination folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(destination));
@@ -93,9 +95,8 @@ void EncodeJob::start()
     Q_EMIT logAppended(EncoderCommand::displayCommandLine(encoderFound ? program : QStringLiteral("ffmpeg"), arguments)
                        + QStringLiteral("\nCommencing processing...\n"));
 
-    if (failure.isEmpty() && !encoderFound)
-        failure = QStringLiteral("ffmpeg was not found in the program folder or on the search path.");
     if (!failure.isEmpty()) {
+        removeTemporary();
         fail(failure);
         return;
     }

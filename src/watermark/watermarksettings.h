@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/servicehost.h"
+
 #include <QString>
 
 // The watermark settings one row is encoded with, read afresh when the row starts.
@@ -11,4 +13,7 @@ struct WatermarkSettings
     int corner = 1;                                   // 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right
     QString formatText = QStringLiteral("MKV");       // "MKV", "FLV", "MOV", "AVI", "MPEG" or "WMV"
     QString destination;                              // folder the output goes to
+
+    // The text a new window or a command line without --text starts with: the maker's web address.
+    static QString defaultText() { return QStringLiteral("www.") + MakerHost(); }
 };
