@@ -761,6 +761,11 @@ void TAppForm::onOverallProgressChanged(double fraction)
 
 void TAppForm::onCurrentFileChanged(int number, int total)
 {
+    // The row being encoded says so before its first progress report arrives.
+    const int id = m_engine->rowIds().value(number - 1, -1);
+    QTableWidgetItem* item = m_statusItems.value(id);
+    if (item && item->text().isEmpty() && m_engine->rowStatus(id).isEmpty())
+        item->setText(QStringLiteral("Encoding"));
     StatusBar1->showMessage(QStringLiteral("Encoding file %1 of %2").arg(number).arg(total));
 }
 
