@@ -336,6 +336,8 @@ void TAppForm::createPanels()
     ListView1->setTextElideMode(Qt::ElideMiddle);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView1->addAction(Delete1);
+    // Double-click or Enter on a finished row plays its output.
+    connect(ListView1, &QTableWidget::itemActivated, this, [this] { PlayOutput1Click(); });
     connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         updateRowCommands();
         PopupMenu1->popup(ListView1->viewport()->mapToGlobal(pos));
@@ -374,6 +376,11 @@ void TAppForm::createPanels()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(StatusHeight);
     setStatusBar(StatusBar1);
+    // A widget, not a temporary message: hints shown while the mouse passes over menus and buttons
+    // cover it for a moment instead of wiping it.
+    m_statusText = new QLabel(StatusBar1);
+    m_statusText->setObjectName(QStringLiteral("StatusText"));
+    StatusBar1->addWidget(m_statusText, 1);
 }
 
 void TAppForm::createSettingsPanel(QWidget* panel)
@@ -727,7 +734,7 @@ void TAppForm::onBatchStarted()
     }
     ProgressBar1->setRange(0, 0);
     ProgressBar1->setVisible(true);
-    StatusBar1->clearMessage();
+    m_statusText->clear();
 }
 
 void TAppForm::onRowStatusChanged(int id, const QString& status, const QString& reason)
@@ -766,7 +773,7 @@ void TAppForm::onCurrentFileChanged(int number, int total)
     QTableWidgetItem* item = m_statusItems.value(id);
     if (item && item->text().isEmpty() && m_engine->rowStatus(id).isEmpty())
         item->setText(QStringLiteral("Encoding"));
-    StatusBar1->showMessage(QStringLiteral("Encoding file %1 of %2").arg(number).arg(total));
+    m_statusText->setText(QStringLiteral("Encoding file %1 of %2").arg(number).arg(total));
 }
 
 void TAppForm::onLogAppended(const QString& text)
@@ -803,7 +810,7 @@ void TAppForm::onBatchFinished()
         summary += QStringLiteral(", %1 Error").arg(failed);
     if (stopped)
         summary += QStringLiteral(", %1 Stopped").arg(stopped);
-    StatusBar1->showMessage(summary);
+    m_statusText->setText(summary);
     QApplication::beep();
 
     if (m_quitWhenFinished)

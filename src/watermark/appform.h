@@ -101,6 +101,7 @@ private:
     BatchEngine* m_engine = nullptr;
     // Row id -> the row's status cell; the caption cell sits beside it in the same row.
     QHash<int, QTableWidgetItem*> m_statusItems;
+    QLabel* m_statusText = nullptr;
     bool m_shownOnce = false;
     bool m_quitWhenFinished = false;
     // The folder last picked in the destination chooser; empty until the first pick.

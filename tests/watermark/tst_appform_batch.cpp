@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -120,8 +121,9 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
     list(m_form.get())->item(0, 1)->setText(QStringLiteral("OK"));
 
     QStringList messages;
-    connect(child<QStatusBar>(m_form.get(), "StatusBar1"), &QStatusBar::messageChanged, this,
-            [&messages](const QString& m) { messages.append(m); });
+    auto* statusText = child<QStatusBar>(m_form.get(), "StatusBar1")->findChild<QLabel*>();
+    connect(m_form->engine(), &BatchEngine::currentFileChanged, this,
+            [&messages, statusText] { messages.append(statusText->text()); });
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
     // A timer ticking through the batch: the window never blocks while a file is encoded.
     int ticksWhileEncoding = 0;
@@ -214,7 +216,8 @@ void TestAppFormBatch::corruptClipShowsErrorWithReason()
     QVERIFY(!list(m_form.get())->item(0, 1)->toolTip().isEmpty());
     QVERIFY(list(m_form.get())->item(1, 1)->toolTip().isEmpty());
     QCOMPARE(outputs(), QStringList{QStringLiteral("c1.mkv")});
-    QVERIFY(child<QStatusBar>(m_form.get(), "StatusBar1")->currentMessage().contains(QStringLiteral("1 Error")));
+    const QString summary = child<QStatusBar>(m_form.get(), "StatusBar1")->findChild<QLabel*>()->text();
+    QVERIFY2(summary.contains(QStringLiteral("1 OK, 1 Error")), qPrintable(summary));
 }
 
 void TestAppFormBatch::settingsChangedDuringBatchApplyToLaterRows()
