@@ -78,6 +78,8 @@ StopSignals::StopSignals(QObject* parent)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal too: the encoders run in their own process group and would otherwise go on.
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 StopSignals::~StopSignals()
@@ -86,6 +88,7 @@ StopSignals::~StopSignals()
     action.sa_handler = SIG_DFL;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
     delete m_notifier;
     for (int& fd : g_pipe) {
         if (fd >= 0)

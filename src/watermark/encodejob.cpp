@@ -2,6 +2,7 @@
 
 #include "encodercommand.h"
 #include "outputpath.h"
+#include "platform/childprocess.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,7 @@ void EncodeJob::start()
     m_process->setWorkingDirectory(m_programFolder);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
+    platform::keepFromConsoleSignals(*m_process);
     connect(m_process, &QProcess::readyReadStandardError, this, &EncodeJob::onStandardError);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &EncodeJob::onStandardOutput);
     connect(m_process, &QProcess::finished, this, &EncodeJob::onProcessFinished);

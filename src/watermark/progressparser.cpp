@@ -63,7 +63,7 @@ double ProgressParser::fraction() const
     if (m_ended)
         return 1.0;
     if (m_durationUs <= 0)
-        return -1.0;
+        return m_durationSeen ? -1.0 : 0.0; // known to be unknown only once the input was described
     return qBound(0.0, double(m_positionUs) / double(m_durationUs), 1.0);
 }
 

@@ -16,7 +16,7 @@ public:
     qint64 durationUs() const { return m_durationUs; }
     qint64 positionUs() const { return m_positionUs; }
     bool ended() const { return m_ended; }
-    // 0..1, or negative when the duration is unknown.
+    // 0..1 (0 until the input's description arrives), or negative when its duration is unknown.
     double fraction() const;
 
     // "00:01:02.50" -> 62500000; negative when the text is no such time.

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace videotools;
 
@@ -142,13 +143,18 @@ void TestCli::relativePathsAndDefaultDestination()
 void TestCli::stopsOnSignal_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("Ctrl+C") << int(SIGINT);
-    QTest::newRow("termination request") << int(SIGTERM);
+    QTest::addColumn<bool>("wholeGroup");
+    QTest::newRow("interrupt") << int(SIGINT) << false;
+    // What a terminal's Ctrl+C does: the signal goes to the whole foreground process group.
+    QTest::newRow("Ctrl+C on a terminal") << int(SIGINT) << true;
+    QTest::newRow("termination request") << int(SIGTERM) << false;
+    QTest::newRow("terminal closed") << int(SIGHUP) << false;
 }
 
 void TestCli::stopsOnSignal()
 {
     QFETCH(int, signal);
+    QFETCH(bool, wholeGroup);
     const QString longClip = m_dir.filePath(QStringLiteral("long.avi"));
     if (!QFile::exists(longClip)) {
         QCOMPARE(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
@@ -161,12 +167,13 @@ void TestCli::stopsOnSignal()
     QProcess p;
     p.setProgram(program());
     p.setArguments({QStringLiteral("--dest"), out.path(), longClip, m_clip});
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
     QVERIFY(p.waitForStarted());
     // Wait until the encoder writes its temporary file, then ask the program to stop.
     QTRY_VERIFY_WITH_TIMEOUT(entries(out.path()).size() == 1 && QFileInfo(out.filePath(entries(out.path()).at(0))).size() > 0,
                              30000);
-    ::kill(pid_t(p.processId()), signal);
+    ::kill(wholeGroup ? -pid_t(p.processId()) : pid_t(p.processId()), signal);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);

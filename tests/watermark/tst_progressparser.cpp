@@ -30,6 +30,7 @@ void TestProgressParser::fraction_data()
         << QByteArray("out_time_ms=1861750000\n") << 0.5;
     QTest::newRow("unknown duration") << QStringList{QStringLiteral("  Duration: N/A, bitrate: N/A")}
                                       << QByteArray("out_time_us=1000000\n") << -1.0;
+    QTest::newRow("before the input is described") << QStringList() << QByteArray("out_time_us=1000000\n") << 0.0;
     // An output's duration printed later must not replace the input's.
     QTest::newRow("first duration wins")
         << QStringList{input.at(1), QStringLiteral("  Duration: 00:00:20.00")}
