@@ -1,0 +1,6 @@
+#include "newversion.h"
+
+void ShowUpdatePopup()
+{
+    // The popup window comes with its own change.
+}
