@@ -10,7 +10,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
-
 #include <memory>
 
 namespace {
@@ -127,7 +126,8 @@ QString PostServiceRequest(const QString& url, const ServiceFields& fields)
     const bool secure = url.startsWith(QLatin1String("https://"));
     const QUrl target(url, QUrl::StrictMode);
     const QString scheme = target.scheme();
-    if (!target.isValid() || target.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!target.isValid() || target.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw ServiceError(QStringLiteral("Not a web address: %1").arg(url));
 
     QNetworkRequest request(target);

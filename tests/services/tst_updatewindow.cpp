@@ -18,8 +18,10 @@ namespace {
 
 QByteArray serviceReply(const QByteArray& version, const QByteArray& important = QByteArray())
 {
-    return "<version>" + version + "</version>\r\n<url>https://dl.example/lumetta.exe</url>\r\n\r\n"
-           "<result>1</result>\r\n\r\n<important>" + important + "</important>\r\n";
+    return "<version>" + version
+        + "</version>\r\n<url>https://dl.example/lumetta.exe</url>\r\n\r\n"
+          "<result>1</result>\r\n\r\n<important>"
+        + important + "</important>\r\n";
 }
 
 } // namespace
@@ -109,7 +111,7 @@ void TestUpdateWindow::openWindowAndWaitForCheck()
 void TestUpdateWindow::itemAfterTheCheck_data()
 {
     QTest::addColumn<QString>("showUpdate"); // stored before the run
-    QTest::addColumn<QByteArray>("version");  // announced; empty: service unreachable
+    QTest::addColumn<QByteArray>("version"); // announced; empty: service unreachable
     QTest::addColumn<bool>("checked");
 
     QTest::newRow("same version") << QStringLiteral("<absent>") << QByteArray("1.7") << true;
