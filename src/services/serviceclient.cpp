@@ -123,6 +123,8 @@ void SetServiceTestCaCertificates(const QList<QSslCertificate>& certificates)
 
 QString PostServiceRequest(const QString& url, const ServiceFields& fields)
 {
+    if (QThread::currentThread()->isInterruptionRequested())
+        throw ServiceError(QStringLiteral("The request was stopped"));
     const bool secure = url.startsWith(QLatin1String("https://"));
     const QUrl target(url, QUrl::StrictMode);
     const QString scheme = target.scheme();

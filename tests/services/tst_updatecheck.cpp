@@ -56,6 +56,7 @@ private Q_SLOTS:
     void storedAddressIsReadBack_data();
     void storedAddressIsReadBack();
     void unwritableStoreStopsTheCheck();
+    void stopsEarlyWhenAskedTo();
 
 private:
     // Runs one check to its end on its own thread, handling the interface's events meanwhile.
@@ -291,6 +292,19 @@ void TestUpdateCheck::unwritableStoreStopsTheCheck()
     QVERIFY(!CheckFinished.load(std::memory_order_acquire));
     QVERIFY(!UpdateAvailable);
     QCOMPARE(m_server.connectionCount(), 0);
+}
+
+void TestUpdateCheck::stopsEarlyWhenAskedTo()
+{
+    // At shutdown the application asks a running check to stop; it must not sit out its time-outs.
+    m_server.setTlsMode(TestServiceServer::Mode::Silent);
+    TChecker checker;
+    checker.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.connectionCount(), 1, 10000);
+    checker.requestInterruption();
+    QVERIFY(checker.wait(ServiceTimeoutMs - 500));
+    QCOMPARE(m_server.connectionCount(), 1); // the plain try was not made either
+    QVERIFY(!UpdateAvailable);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateCheck)
