@@ -83,18 +83,6 @@ int RainModel::eraseRow(int row, int matrixHeight)
     return r;
 }
 
-RainColor RainModel::headColor(int brightness)
-{
-    const int v = brightness * 255 / 100;
-    return {v * 150 / 255, v, v * 100 / 255};
-}
-
-RainColor RainModel::trailColor(int brightness)
-{
-    const int w = brightness * 255 / 100 / 3;
-    return {w * 150 / 255, w, w * 100 / 255};
-}
-
 void RainModel::DrawDropChar(TDrop& p, QChar c)
 {
     p.lastChar = c.unicode();

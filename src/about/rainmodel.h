@@ -66,8 +66,16 @@ public:
 
     // The row of the cell a drop at row erases: TrailRows above it, wrapping round by matrixHeight + 1.
     static int eraseRow(int row, int matrixHeight);
-    static RainColor headColor(int brightness);
-    static RainColor trailColor(int brightness);
+    static constexpr RainColor headColor(int brightness)
+    {
+        const int v = brightness * 255 / 100;
+        return {v * 150 / 255, v, v * 100 / 255};
+    }
+    static constexpr RainColor trailColor(int brightness)
+    {
+        const int w = brightness * 255 / 100 / 3;
+        return {w * 150 / 255, w, w * 100 / 255};
+    }
 
 private:
     int random(int n);

@@ -25,8 +25,16 @@ void RainSurface::resize(QSize size)
 {
     m_image = QImage(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
     m_image.fill(Qt::black);
+    m_bits = m_image.bits();
+    m_stride = m_image.bytesPerLine();
     m_dirty.clear();
     m_allDirty = true;
+}
+
+void RainSurface::detachPixels()
+{
+    if (!m_image.isDetached())
+        m_bits = m_image.bits();
 }
 
 void RainSurface::markDirty(const QRect& rect)
@@ -42,13 +50,15 @@ void RainSurface::fillBlack(const QRect& rect)
         return;
     if (r == m_image.rect()) {
         m_image.fill(Qt::black);
+        m_bits = m_image.bits();
         m_dirty.clear();
         m_allDirty = true;
         return;
     }
+    detachPixels();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-        std::fill(line + r.left(), line + r.right() + 1, qRgb(0, 0, 0));
+        QRgb* pixels = line(y);
+        std::fill(pixels + r.left(), pixels + r.right() + 1, qRgb(0, 0, 0));
     }
     markDirty(r);
 }
@@ -85,12 +95,13 @@ void RainSurface::drawChar(const QPoint& topLeft, QChar c, RainColor color)
     if (r.isEmpty())
         return;
     const GlyphMask& mask = glyph(c);
+    detachPixels();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        QRgb* pixels = line(y);
         const uchar* coverage = mask.data() + (y - cell.top()) * RainModel::CellWidth - cell.left();
         for (int x = r.left(); x <= r.right(); ++x) {
             const int a = coverage[x];
-            line[x] = qRgb(color.red * a / 255, color.green * a / 255, color.blue * a / 255);
+            pixels[x] = qRgb(color.red * a / 255, color.green * a / 255, color.blue * a / 255);
         }
     }
     markDirty(r);

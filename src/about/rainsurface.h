@@ -32,7 +32,14 @@ private:
     const GlyphMask& glyph(QChar c);
     void markDirty(const QRect& rect);
 
+    // Call before writing pixels: a copy handed out by image() keeps its own picture.
+    void detachPixels();
+    QRgb* line(int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_stride); }
+
     QImage m_image;
+    // The image's pixels, written directly: QImage::scanLine checks for sharing on every call.
+    uchar* m_bits = nullptr;
+    qsizetype m_stride = 0;
     QList<QRect> m_dirty;
     bool m_allDirty = false;
     QFont m_font;

@@ -71,14 +71,18 @@ void TestRainSurface::tickChangesOnlyTouchedCells()
                               RainModel::CellWidth, RainModel::CellHeight)
                             .intersected(after.rect());
         }
+        int changed = 0;
         for (int y = 0; y < after.height(); ++y) {
             for (int x = 0; x < after.width(); ++x) {
                 if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ++changed;
                     const QPoint cell(x / RainModel::CellWidth, y / RainModel::CellHeight);
                     QVERIFY2(touched.contains(cell), qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
                 }
             }
         }
+        // The copy taken before the tick kept its own picture.
+        QVERIFY(changed > 0);
         // Exactly the touched cells are handed on for repainting, not the whole window.
         const QRegion dirty = surface.takeDirty();
         QVERIFY2((dirty ^ expected).isEmpty(), qPrintable(QStringLiteral("tick %1").arg(tick)));
