@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QTextStream>
-
 #include <ctime>
 
 namespace {
@@ -45,7 +44,7 @@ Figure measure(QSize size, bool fillTable)
         now = std::clock();
     }
     const double seconds = double(now - start) / CLOCKS_PER_SEC;
-    return {rain.dropCount(), seconds * 1e6 / ticks};
+    return { rain.dropCount(), seconds * 1e6 / ticks };
 }
 
 } // namespace
@@ -64,9 +63,9 @@ int main(int argc, char** argv)
         bool fillTable;
     };
     const Case cases[] = {
-        {"About window 446x374", QSize(446, 374), false},
-        {"4K window 3840x2160", QSize(3840, 2160), false},
-        {"4K window, table full", QSize(3840, 2160), true},
+        { "About window 446x374", QSize(446, 374), false },
+        { "4K window 3840x2160", QSize(3840, 2160), false },
+        { "4K window, table full", QSize(3840, 2160), true },
     };
     out << "rain tick, CPU time (target: under 1000 us at the About window's size)\n";
     for (const Case& c : cases) {

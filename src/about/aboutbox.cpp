@@ -194,9 +194,9 @@ void TAboutBox::buildLayout()
     connect(Howtouninstall1, &QAction::triggered, this, &TAboutBox::Howtouninstall1Click);
     connect(LicensePrivacyPolicy1, &QAction::triggered, this, &TAboutBox::LicensePrivacyPolicy1Click);
 
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1),
-                       static_cast<QWidget*>(Image2), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label5),
-                       static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2)})
+    for (QWidget* w : { static_cast<QWidget*>(this), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1),
+                        static_cast<QWidget*>(Image2), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label5),
+                        static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2) })
         w->installEventFilter(this);
 }
 
@@ -206,8 +206,9 @@ void TAboutBox::FormCreate()
     StartRain();
     setWindowTitle(QStringLiteral("About ") + AppProductName);
     const QIcon appIcon = QApplication::windowIcon();
-    Image1->setPixmap(appIcon.isNull() ? renderSvg(QStringLiteral(":/about/icon.svg"), QSize(32, 32), devicePixelRatioF())
-                                       : appIcon.pixmap(QSize(32, 32), devicePixelRatioF()));
+    Image1->setPixmap(appIcon.isNull()
+                          ? renderSvg(QStringLiteral(":/about/icon.svg"), QSize(32, 32), devicePixelRatioF())
+                          : appIcon.pixmap(QSize(32, 32), devicePixelRatioF()));
     Label2->setText(AppProductName + QLatin1Char(' ') + AppVersion);
     Label5->setText(MakerHost());
     Label5->setToolTip(homePage());

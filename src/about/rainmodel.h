@@ -5,15 +5,14 @@
 #include <QRandomGenerator>
 #include <QSize>
 #include <QString>
-
 #include <array>
 
 // One falling column head of the rain.
 struct TDrop
 {
-    qint32 column = 0;     // grid column, 0 ... matrixWidth - 1
-    qint32 row = 0;        // grid row of the head, 0 ... matrixHeight + 1
-    qint32 interval = 1;   // moves one row every interval ticks, 1 ... 3
+    qint32 column = 0; // grid column, 0 ... matrixWidth - 1
+    qint32 row = 0; // grid row of the head, 0 ... matrixHeight + 1
+    qint32 interval = 1; // moves one row every interval ticks, 1 ... 3
     qint32 brightness = 0; // per cent, 0 ... 99
     char16_t lastChar = 0; // the character of the most recent step
 };
@@ -57,7 +56,7 @@ public:
 
     int columns() const { return matrixWidth; }
     int rows() const { return matrixHeight; }
-    QSize outerSize() const { return {bitmapWidth, bitmapHeight}; }
+    QSize outerSize() const { return { bitmapWidth, bitmapHeight }; }
     int dropCount() const { return DropCount; }
     int rainTick() const { return RainTick; }
     const TDrop& drop(int index) const { return Drops[static_cast<size_t>(index)]; }
@@ -69,19 +68,19 @@ public:
     static constexpr RainColor headColor(int brightness)
     {
         const int v = brightness * 255 / 100;
-        return {v * 150 / 255, v, v * 100 / 255};
+        return { v * 150 / 255, v, v * 100 / 255 };
     }
     static constexpr RainColor trailColor(int brightness)
     {
         const int w = brightness * 255 / 100 / 3;
-        return {w * 150 / 255, w, w * 100 / 255};
+        return { w * 150 / 255, w, w * 100 / 255 };
     }
 
 private:
     int random(int n);
 
     QString RainChars;
-    std::array<TDrop, MaxDrops> Drops{};
+    std::array<TDrop, MaxDrops> Drops {};
     qint32 DropCount = 0;
     qint32 RainTick = 0;
 

@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-
 #include <algorithm>
 
 static_assert(RainModel::CellWidth == 8 && RainModel::CellHeight == 12, "glyph masks are one cell");
@@ -78,13 +77,13 @@ const RainSurface::GlyphMask& RainSurface::glyph(QChar c)
         painter.setPen(Qt::white);
         painter.drawText(0, QFontMetrics(m_font).ascent(), QString(c));
     }
-    GlyphMask mask{};
+    GlyphMask mask {};
     for (int y = 0; y < RainModel::CellHeight; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(cell.constScanLine(y));
         for (int x = 0; x < RainModel::CellWidth; ++x)
             mask[static_cast<size_t>(y * RainModel::CellWidth + x)] = static_cast<uchar>(qGreen(line[x]));
     }
-    m_glyphs.append({c.unicode(), mask});
+    m_glyphs.append({ c.unicode(), mask });
     return m_glyphs.last().second;
 }
 

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QList>
 #include <QRegion>
-
 #include <array>
 
 // The About window's drawing surface: an image the size of the window that the rain draws into,

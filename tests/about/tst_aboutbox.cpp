@@ -30,7 +30,7 @@ void removeLicense()
 {
     const QString path = licensePath();
     QFile::remove(path); // a file or a link
-    QDir().rmdir(path);  // a folder
+    QDir().rmdir(path); // a folder
 }
 
 // Sends a mouse event with an exact screen position, as the window system would.
@@ -312,8 +312,9 @@ void TestAboutBox::infoMenuToggle()
     QStringList items;
     QVERIFY(clickInfo(box, &at, &items));
     QCOMPARE(at, info->mapToGlobal(QPoint(0, info->height())));
-    QCOMPARE(items, (QStringList{QStringLiteral("Credits..."), QStringLiteral("How to uninstall..."),
-                                 QStringLiteral("License...")}));
+    QCOMPARE(items,
+             (QStringList { QStringLiteral("Credits..."), QStringLiteral("How to uninstall..."),
+                            QStringLiteral("License...") }));
 
     fakeTick = start + later;
     QCOMPARE(clickInfo(box), reopens);
@@ -351,7 +352,7 @@ void TestAboutBox::links()
     } else {
         box->findChild<QAction*>(action)->trigger();
     }
-    QCOMPARE(openedPages, QList<QUrl>{QUrl(url)});
+    QCOMPARE(openedPages, QList<QUrl> { QUrl(url) });
     QVERIFY(AppMessageBox::shown().isEmpty());
     QVERIFY(box->isVisible());
 }

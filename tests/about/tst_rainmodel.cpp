@@ -2,7 +2,6 @@
 
 #include <QSet>
 #include <QTest>
-
 #include <memory>
 
 namespace {
@@ -19,10 +18,10 @@ public:
         RainColor color;
     };
 
-    void fillBlack(const QRect& rect) override { ops.append({true, rect, QChar(), {}}); }
+    void fillBlack(const QRect& rect) override { ops.append({ true, rect, QChar(), {} }); }
     void drawChar(const QPoint& topLeft, QChar c, RainColor color) override
     {
-        ops.append({false, QRect(topLeft, QSize(8, 12)), c, color});
+        ops.append({ false, QRect(topLeft, QSize(8, 12)), c, color });
     }
 
     QList<Op> ops;
@@ -217,10 +216,10 @@ void TestRainModel::colours_data()
     QTest::addColumn<RainColor>("head");
     QTest::addColumn<RainColor>("trail");
 
-    QTest::newRow("99") << 99 << RainColor{148, 252, 98} << RainColor{49, 84, 32};
-    QTest::newRow("50") << 50 << RainColor{74, 127, 49} << RainColor{24, 42, 16};
-    QTest::newRow("1") << 1 << RainColor{1, 2, 0} << RainColor{0, 0, 0};
-    QTest::newRow("0: black on black") << 0 << RainColor{0, 0, 0} << RainColor{0, 0, 0};
+    QTest::newRow("99") << 99 << RainColor { 148, 252, 98 } << RainColor { 49, 84, 32 };
+    QTest::newRow("50") << 50 << RainColor { 74, 127, 49 } << RainColor { 24, 42, 16 };
+    QTest::newRow("1") << 1 << RainColor { 1, 2, 0 } << RainColor { 0, 0, 0 };
+    QTest::newRow("0: black on black") << 0 << RainColor { 0, 0, 0 } << RainColor { 0, 0, 0 };
 }
 
 void TestRainModel::colours()
@@ -334,7 +333,7 @@ void TestRainModel::charactersComeFromTheWholeAlphabet()
     }
     QCOMPARE(seen.size(), 3);
     const int total = seen[QLatin1Char('k')] + seen[QLatin1Char('e')] + seen[QLatin1Char('s')];
-    for (QChar c : {QLatin1Char('k'), QLatin1Char('e'), QLatin1Char('s')})
+    for (QChar c : { QLatin1Char('k'), QLatin1Char('e'), QLatin1Char('s') })
         QVERIFY2(seen[c] > total / 4, qPrintable(QString(c)));
 }
 

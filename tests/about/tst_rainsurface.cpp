@@ -4,7 +4,6 @@
 #include <QSet>
 #include <QTest>
 
-
 namespace {
 
 // The cells one tick may draw in: for every drop its erased cell, the cell above its head and its head.
@@ -67,8 +66,8 @@ void TestRainSurface::tickChangesOnlyTouchedCells()
 
         QRegion expected;
         for (const QPoint& cell : touched) {
-            expected += QRect(cell.x() * RainModel::CellWidth, cell.y() * RainModel::CellHeight,
-                              RainModel::CellWidth, RainModel::CellHeight)
+            expected += QRect(cell.x() * RainModel::CellWidth, cell.y() * RainModel::CellHeight, RainModel::CellWidth,
+                              RainModel::CellHeight)
                             .intersected(after.rect());
         }
         int changed = 0;
@@ -108,8 +107,8 @@ void TestRainSurface::charStaysInItsCell()
     RainSurface surface;
     surface.resize(QSize(64, 66));
     // A white glyph underneath: the new character's box is opaque, so none of it may stay.
-    surface.drawChar(at, QChar(u'k'), {255, 255, 255});
-    const RainColor colour{148, 252, 98};
+    surface.drawChar(at, QChar(u'k'), { 255, 255, 255 });
+    const RainColor colour { 148, 252, 98 };
     surface.drawChar(at, c, colour);
 
     const QRect cell = QRect(at, QSize(8, 12)).intersected(surface.image().rect());
@@ -136,7 +135,7 @@ void TestRainSurface::fillsOffTheGridAreReported()
     RainSurface surface;
     surface.resize(QSize(100, 100));
     surface.takeDirty();
-    surface.drawChar(QPoint(10, 10), QChar(u'k'), {0, 255, 0});
+    surface.drawChar(QPoint(10, 10), QChar(u'k'), { 0, 255, 0 });
     surface.fillBlack(QRect(3, 5, 10, 10));
     surface.fillBlack(QRect(5, 7, 10, 10));
     surface.fillBlack(QRect(90, 90, 30, 30));
@@ -156,7 +155,7 @@ void TestRainSurface::resizeClearsEverything()
 {
     RainSurface surface;
     surface.resize(QSize(40, 40));
-    surface.drawChar(QPoint(8, 12), QChar(u'k'), {255, 255, 255});
+    surface.drawChar(QPoint(8, 12), QChar(u'k'), { 255, 255, 255 });
     surface.takeDirty();
     surface.resize(QSize(50, 30));
     QCOMPARE(surface.image().size(), QSize(50, 30));
