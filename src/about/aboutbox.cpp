@@ -23,6 +23,12 @@
 
 TAboutBox* AboutBox = nullptr;
 
+// Outside any namespace, as the resource system asks: the program's picture lives with the main window.
+static void initProgramArtwork()
+{
+    Q_INIT_RESOURCE(lumetta);
+}
+
 namespace {
 
 // The Info menu toggle, kept for the whole process.
@@ -205,9 +211,10 @@ void TAboutBox::FormCreate()
     ProcessRain().setRainChars(QStringLiteral("kes"));
     StartRain();
     setWindowTitle(QStringLiteral("About ") + AppProductName);
+    initProgramArtwork();
     const QIcon appIcon = QApplication::windowIcon();
     Image1->setPixmap(appIcon.isNull()
-                          ? renderSvg(QStringLiteral(":/about/icon.svg"), QSize(32, 32), devicePixelRatioF())
+                          ? renderSvg(QStringLiteral(":/artwork/lumetta.svg"), QSize(32, 32), devicePixelRatioF())
                           : appIcon.pixmap(QSize(32, 32), devicePixelRatioF()));
     Label2->setText(AppProductName + QLatin1Char(' ') + AppVersion);
     Label5->setText(MakerHost());
