@@ -31,7 +31,8 @@ static void initProgramArtwork()
 
 namespace {
 
-// The Info menu toggle, kept for the whole process.
+// The Info menu toggle, kept for the whole process. Guarded pointers: a later window's button could
+// be given the address of a freed one and would then pass for it.
 quint32 LastPopupTime = 0;
 QPointer<QAbstractButton> LastPopupButton;
 QPointer<QMenu> LastPopupMenu;
