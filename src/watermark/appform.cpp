@@ -151,11 +151,10 @@ TAppForm::TAppForm(QWidget* parent)
 
 TAppForm::~TAppForm()
 {
-    // Ends a running encode before the window's controls go, so no partial file is left.
-    if (m_engine->isRunning()) {
-        m_engine->disconnect(this);
-        m_engine->stop();
-    }
+    // The engine goes first, ending a running encode and removing its unfinished file, and
+    // reports nothing more to controls that are about to go.
+    m_engine->disconnect(this);
+    delete m_engine;
 }
 
 void TAppForm::FormCreate()
@@ -466,6 +465,13 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     SpeedButton1->setGeometry(6, 280, 23, 22);
     connect(SpeedButton1, &QToolButton::clicked, this, &TAppForm::SpeedButton1Click);
     Edit1 = lineEdit("Edit1", QRect(35, 277, 182, 27));
+
+    // Screen readers name each box after its caption.
+    Label3->setBuddy(Edit2);
+    Label5->setBuddy(SpinEdit1);
+    Label1->setBuddy(ComboBox1);
+    Label2->setBuddy(Edit1);
+    SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
 
     Button1 = button("Button1", QStringLiteral("START"), QRect(6, 310, 211, 37));
     Button1->setFont(uiFont(19));

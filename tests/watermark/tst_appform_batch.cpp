@@ -33,6 +33,7 @@ private Q_SLOTS:
     void corruptClipShowsErrorWithReason();
     void settingsChangedDuringBatchApplyToLaterRows();
     void closeDuringBatch();
+    void windowGoneMidBatchLeavesNoFile();
 
 private:
     QString clip(const QString& name) const { return m_clips.filePath(name); }
@@ -276,6 +277,16 @@ void TestAppFormBatch::closeDuringBatch()
     QCOMPARE(statuses(m_form.get()), QStringList{QStringLiteral("Stopped")});
     QCOMPARE(outputs(), QStringList());
     QCOMPARE(AppMessageBox::shown().size(), 2);
+}
+
+void TestAppFormBatch::windowGoneMidBatchLeavesNoFile()
+{
+    m_form->Ekle(clip(QStringLiteral("long.avi")), QStringLiteral("File"));
+    start();
+    QVERIFY(waitForRunningRow(0));
+    QTRY_VERIFY(!outputs().isEmpty()); // the encoder is writing
+    m_form.reset();
+    QCOMPARE(outputs(), QStringList());
 }
 
 QTEST_MAIN(TestAppFormBatch)
