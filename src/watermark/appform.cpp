@@ -66,7 +66,7 @@ QString uiFamily()
 {
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();
-        for (const char* name : {"Tahoma", "Liberation Sans", "Arimo", "DejaVu Sans"}) {
+        for (const char* name : { "Tahoma", "Liberation Sans", "Arimo", "DejaVu Sans" }) {
             if (families.contains(QLatin1String(name), Qt::CaseInsensitive))
                 return QString::fromLatin1(name);
         }
@@ -317,7 +317,7 @@ void TAppForm::createPanels()
 
     ListView1 = new QTableWidget(0, 2, Panel3);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setHorizontalHeaderLabels({QStringLiteral("Video File"), QStringLiteral("Status")});
+    ListView1->setHorizontalHeaderLabels({ QStringLiteral("Video File"), QStringLiteral("Status") });
     ListView1->horizontalHeader()->setHighlightSections(false);
     ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ListView1->horizontalHeader()->setStretchLastSection(false);
@@ -449,8 +449,8 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     ComboBox1 = new QComboBox(panel);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFont(uiFont(16));
-    ComboBox1->addItems({QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
-                         QStringLiteral("MPEG"), QStringLiteral("WMV")});
+    ComboBox1->addItems({ QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
+                          QStringLiteral("MPEG"), QStringLiteral("WMV") });
     ComboBox1->setGeometry(6, 216, 211, 27);
     ComboBox1->setAcceptDrops(false);
 
@@ -483,8 +483,8 @@ void TAppForm::createSettingsPanel(QWidget* panel)
 
 void TAppForm::setTabOrder()
 {
-    QWidget* order[] = {ListView1, Edit2, BitBtn1, BitBtn2, SpinEdit1, RadioButton1, RadioButton2,
-                        RadioButton3, RadioButton4, ComboBox1, Edit1, Button1};
+    QWidget* order[] = { ListView1,    Edit2,        BitBtn1,      BitBtn2,   SpinEdit1, RadioButton1,
+                         RadioButton2, RadioButton3, RadioButton4, ComboBox1, Edit1,     Button1 };
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -519,7 +519,7 @@ WatermarkSettings TAppForm::currentSettings() const
     s.fontFileName = FontFileName;
     s.fontSize = SpinEdit1->readValue();
     // The first selected corner wins; one is always selected.
-    const QRadioButton* corners[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    const QRadioButton* corners[] = { RadioButton1, RadioButton2, RadioButton3, RadioButton4 };
     s.corner = 1;
     for (int i = 0; i < 4; ++i) {
         if (corners[i]->isChecked()) {
@@ -608,8 +608,8 @@ void TAppForm::SpeedButton1Click()
     QString start = LastChosenFolder;
     if (!start.isEmpty() && !QFileInfo(start).isDir())
         start.clear(); // a vanished folder: the dialog opens at its own default
-    const QString chosen = FileDialogs::getExistingDirectory(this, QStringLiteral("Select folder:"),
-                                                             QStringLiteral("Select"), start);
+    const QString chosen
+        = FileDialogs::getExistingDirectory(this, QStringLiteral("Select folder:"), QStringLiteral("Select"), start);
     if (chosen.isEmpty())
         return;
     LastChosenFolder = QDir::toNativeSeparators(chosen);
@@ -618,18 +618,18 @@ void TAppForm::SpeedButton1Click()
 
 void TAppForm::BitBtn1Click()
 {
-    const QString chosen =
-        FileDialogs::getOpenFileName(this, QStringLiteral("True Type Font (*.ttf)"), QStringLiteral("ttf"));
+    const QString chosen
+        = FileDialogs::getOpenFileName(this, QStringLiteral("True Type Font (*.ttf)"), QStringLiteral("ttf"));
     if (chosen.isEmpty())
         return;
     const FontInstaller::Result result = FontInstaller::install(chosen, ProgramFolder());
     if (!result.ok) {
-        AppMessageBox::show(this, ApplicationTitle(),
-                            QStringLiteral("The font file \"%1\" could not be copied into the program folder "
-                                           "\"%2\": %3\n\nThe previous font stays in use.")
-                                .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(ProgramFolder()),
-                                     result.error),
-                            QMessageBox::Warning);
+        AppMessageBox::show(
+            this, ApplicationTitle(),
+            QStringLiteral("The font file \"%1\" could not be copied into the program folder "
+                           "\"%2\": %3\n\nThe previous font stays in use.")
+                .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(ProgramFolder()), result.error),
+            QMessageBox::Warning);
         return;
     }
     FontFileName = result.fileName;
@@ -713,8 +713,8 @@ void TAppForm::TimerCheckerTimer()
 void TAppForm::updateRowCommands()
 {
     const int id = selectedRowId();
-    const bool playable = id >= 0 && m_engine->rowStatus(id) == BatchEngine::statusOk() &&
-                          !m_engine->rowOutput(id).isEmpty() && QFileInfo(m_engine->rowOutput(id)).isFile();
+    const bool playable = id >= 0 && m_engine->rowStatus(id) == BatchEngine::statusOk()
+        && !m_engine->rowOutput(id).isEmpty() && QFileInfo(m_engine->rowOutput(id)).isFile();
     PlayOutput1->setEnabled(playable);
 }
 
@@ -843,9 +843,9 @@ void TAppForm::closeEvent(QCloseEvent* event)
         event->ignore();
         if (m_quitWhenFinished)
             return; // already stopping
-        const auto answer = AppMessageBox::show(this, ApplicationTitle(),
-                                                QStringLiteral("A batch is running. Stop it and quit?"),
-                                                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+        const auto answer
+            = AppMessageBox::show(this, ApplicationTitle(), QStringLiteral("A batch is running. Stop it and quit?"),
+                                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
         // The program ends once the running encode has stopped and cleaned up after itself.
