@@ -40,6 +40,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TAppForm* AppForm = nullptr;
 QString FontFileName;
 
@@ -859,14 +861,15 @@ void TAppForm::closeEvent(QCloseEvent* event)
 
 void TAppForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!localPaths(event->mimeData()).isEmpty())
+    // The pointer shows whether the drop would add anything.
+    const QStringList paths = localPaths(event->mimeData());
+    if (std::any_of(paths.begin(), paths.end(), [](const QString& p) { return VideoFiles::isAcceptedFile(p); }))
         event->acceptProposedAction();
 }
 
 void TAppForm::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!localPaths(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    event->acceptProposedAction();
 }
 
 void TAppForm::dropEvent(QDropEvent* event)

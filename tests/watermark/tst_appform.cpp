@@ -340,6 +340,21 @@ void TestAppForm::drops()
         (QStringList { d + QStringLiteral("listed.avi"), d + QStringLiteral("CLIP.MP4"), d + QStringLiteral("a.b.mkv"),
                        d + QStringLiteral("clip.Mp4"), d + QStringLiteral("last.wmv") }));
     QCOMPARE(AppMessageBox::shown().size(), 0);
+
+    // A drag that carries no video is refused, so the pointer says a drop would add nothing.
+    auto dragAccepted = [this](const QStringList& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls.append(QUrl::fromLocalFile(p));
+        data.setUrls(urls);
+        QDragEnterEvent enter(m_form->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(m_form.get(), &enter);
+        return enter.isAccepted();
+    };
+    QVERIFY(!dragAccepted({d + QStringLiteral("notes.txt"), d + QStringLiteral("plainfolder")}));
+    QVERIFY(dragAccepted({d + QStringLiteral("notes.txt"), d + QStringLiteral("a.b.mkv")}));
 }
 
 void TestAppForm::dropOfLongPath()
