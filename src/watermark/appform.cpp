@@ -93,10 +93,7 @@ QIcon artwork(const char* name)
 // The maker's web address, the default watermark: the service host without its port.
 QString makerWebAddress()
 {
-    QString host = MakerHost();
-    const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
-    if (colon > 0 && !host.contains(QLatin1Char(']')))
-        host.truncate(colon);
+    QString host = QUrl(QStringLiteral("http://") + MakerHost()).host();
     if (QHostAddress(host).isNull() && !host.startsWith(QLatin1String("www.")))
         host.prepend(QStringLiteral("www."));
     return host;
