@@ -39,7 +39,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 TAppForm* AppForm = nullptr;
@@ -132,6 +131,7 @@ TAppForm::TAppForm(QWidget* parent)
     createPanels();
     setTabOrder();
     connectEngine();
+    connectChangeSignals();
     setClientHeight(DesignedClientHeight);
 
     TimerChecker = new QTimer(this);
@@ -499,6 +499,32 @@ void TAppForm::connectEngine()
     connect(m_engine, &BatchEngine::batchFinished, this, &TAppForm::onBatchFinished);
 }
 
+void TAppForm::connectChangeSignals()
+{
+    connect(Edit2, &QLineEdit::textChanged, this, &TAppForm::settingsChanged);
+    connect(Edit1, &QLineEdit::textChanged, this, &TAppForm::settingsChanged);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TAppForm::settingsChanged);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TAppForm::settingsChanged);
+    for (QRadioButton* corner : { RadioButton1, RadioButton2, RadioButton3, RadioButton4 }) {
+        connect(corner, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                Q_EMIT settingsChanged();
+        });
+    }
+    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TAppForm::previewRowChanged);
+    connect(ListView1->model(), &QAbstractItemModel::rowsRemoved, this, &TAppForm::previewRowChanged);
+}
+
+QString TAppForm::previewRowPath() const
+{
+    const int id = selectedRowId();
+    if (id >= 0)
+        return m_engine->rowPath(id);
+    // While a row is being inserted its cells may not be there yet.
+    const QTableWidgetItem* first = ListView1->rowCount() > 0 ? ListView1->item(0, 0) : nullptr;
+    return first ? first->text() : QString();
+}
+
 void TAppForm::setClientHeight(int height)
 {
     // The client area is everything below the menu bar.
@@ -537,15 +563,17 @@ void TAppForm::Ekle(const QString& isim, const QString& tip)
     const int id = m_engine->appendRow(isim);
     if (id < 0)
         return;
-    const int row = ListView1->rowCount();
-    ListView1->insertRow(row);
     auto* caption = new QTableWidgetItem(isim);
     caption->setData(Qt::UserRole, id);
     caption->setToolTip(isim);
     auto* status = new QTableWidgetItem(m_engine->rowStatus(id));
+    m_statusItems.insert(id, status);
+    const int row = ListView1->rowCount();
+    ListView1->insertRow(row);
     ListView1->setItem(row, 0, caption);
     ListView1->setItem(row, 1, status);
-    m_statusItems.insert(id, status);
+    // Listeners hear of the new row once both of its cells are in place.
+    Q_EMIT previewRowChanged();
 }
 
 void TAppForm::FilesDropped(const QStringList& paths)
@@ -633,12 +661,14 @@ void TAppForm::BitBtn1Click()
     }
     FontFileName = result.fileName;
     setFontMarking(true);
+    Q_EMIT settingsChanged();
 }
 
 void TAppForm::BitBtn2Click()
 {
     FontFileName = QStringLiteral("Font.ttf");
     setFontMarking(false);
+    Q_EMIT settingsChanged();
 }
 
 void TAppForm::Help2Click()
@@ -726,7 +756,8 @@ int TAppForm::selectedRowId() const
         if (first < 0 || index.row() < first)
             first = index.row();
     }
-    return first < 0 ? -1 : ListView1->item(first, 0)->data(Qt::UserRole).toInt();
+    const QTableWidgetItem* caption = first < 0 ? nullptr : ListView1->item(first, 0);
+    return caption ? caption->data(Qt::UserRole).toInt() : -1;
 }
 
 void TAppForm::onBatchStarted()

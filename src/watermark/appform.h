@@ -46,6 +46,15 @@ public:
 
     BatchEngine* engine() const { return m_engine; }
 
+    // The row a preview shows: the first selected row, else the first row; empty when the list is.
+    QString previewRowPath() const;
+
+Q_SIGNALS:
+    // Any watermark setting changed (text, font, size, corner, format, destination).
+    void settingsChanged();
+    // The row a preview shows may be another one now (selection or rows changed).
+    void previewRowChanged();
+
 public Q_SLOTS:
     void ToolButton3Click();
     void Add1Click();
@@ -87,6 +96,7 @@ private:
     void connectEngine();
     void setClientHeight(int height);
     void setFontMarking(bool ownFont);
+    void connectChangeSignals();
     void updateRowCommands();
     int selectedRowId() const;
 
