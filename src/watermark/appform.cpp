@@ -9,6 +9,7 @@
 #include "helppage.h"
 #include "platform/oserror.h"
 #include "platform/pageopener.h"
+#include "previewwindow.h"
 #include "spinedit.h"
 #include "videofiles.h"
 
@@ -133,6 +134,7 @@ TAppForm::TAppForm(QWidget* parent)
     createPanels();
     setTabOrder();
     connectEngine();
+    connectPreview();
     setClientHeight(DesignedClientHeight);
 
     TimerChecker = new QTimer(this);
@@ -218,6 +220,9 @@ void TAppForm::createActions()
 
     PlayOutput1 = action("PlayOutput1", QStringLiteral("Play Output"), "play");
     connect(PlayOutput1, &QAction::triggered, this, &TAppForm::PlayOutput1Click);
+
+    Preview1 = action("Preview1", QStringLiteral("Preview..."), "preview");
+    connect(Preview1, &QAction::triggered, this, &TAppForm::Preview1Click);
 }
 
 void TAppForm::createMenus()
@@ -233,6 +238,7 @@ void TAppForm::createMenus()
 
     View1 = MainMenu1->addMenu(QStringLiteral("View"));
     View1->setObjectName(QStringLiteral("View1"));
+    View1->addAction(Preview1);
     View1->addAction(ShowLog1);
 
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
@@ -283,6 +289,9 @@ void TAppForm::createToolBar()
 
     ToolButton3 = button("ToolButton3", QStringLiteral("Add File"), QStringLiteral("Add Files to the list"), "addfile");
     connect(ToolButton3, &QToolButton::clicked, this, &TAppForm::ToolButton3Click);
+
+    ToolButton4 = button("ToolButton4", QStringLiteral("Preview"), QStringLiteral("Preview the watermark"), "preview");
+    connect(ToolButton4, &QToolButton::clicked, this, &TAppForm::Preview1Click);
 
     ToolButton5 = new QWidget(ToolBar1);
     ToolButton5->setObjectName(QStringLiteral("ToolButton5"));
@@ -682,6 +691,65 @@ void TAppForm::PlayOutput1Click()
     if (!PlayOutput1->isEnabled())
         return;
     platform::openDocument(m_engine->rowOutput(selectedRowId()));
+}
+
+void TAppForm::connectPreview()
+{
+    // Every change of what a row would be encoded with, or of the chosen row, reaches the preview.
+    const auto update = [this] { updatePreview(); };
+    connect(Edit2, &QLineEdit::textChanged, this, update);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, update);
+    for (QRadioButton* corner : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        connect(corner, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                updatePreview();
+        });
+    connect(ListView1, &QTableWidget::itemSelectionChanged, this, update);
+    // Queued: a new row gets its caption only after the model announced it.
+    connect(ListView1->model(), &QAbstractItemModel::rowsInserted, this, update, Qt::QueuedConnection);
+    connect(ListView1->model(), &QAbstractItemModel::rowsRemoved, this, update, Qt::QueuedConnection);
+    connect(BitBtn1, &QPushButton::clicked, this, update);
+    connect(BitBtn2, &QPushButton::clicked, this, update);
+}
+
+void TAppForm::Preview1Click()
+{
+    if (!m_preview) {
+        m_preview = new PreviewWindow(this);
+        m_preview->setProgramFolder(ProgramFolder());
+        // Beside the main window, on the same screen.
+        QPoint place = frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* s = screen()) {
+            const QRect room = s->availableGeometry();
+            if (place.x() + m_preview->width() > room.right())
+                place.setX(qMax(room.left(), room.right() - m_preview->width()));
+            place.setY(qBound(room.top(), place.y(), qMax(room.top(), room.bottom() - m_preview->height())));
+        }
+        m_preview->move(place);
+    }
+    m_preview->show();
+    m_preview->raise();
+    m_preview->activateWindow();
+    updatePreview();
+}
+
+QString TAppForm::previewSource() const
+{
+    int row = -1;
+    for (const QModelIndex& index : ListView1->selectionModel()->selectedRows()) {
+        if (row < 0 || index.row() < row)
+            row = index.row();
+    }
+    if (row < 0 && ListView1->rowCount() > 0)
+        row = 0;
+    const QTableWidgetItem* caption = row >= 0 ? ListView1->item(row, 0) : nullptr;
+    return caption ? caption->text() : QString();
+}
+
+void TAppForm::updatePreview()
+{
+    if (m_preview && m_preview->isVisible())
+        m_preview->showSource(previewSource(), currentSettings());
 }
 
 void TAppForm::About1Click()
