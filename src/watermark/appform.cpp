@@ -9,6 +9,7 @@
 #include "helppage.h"
 #include "platform/oserror.h"
 #include "platform/pageopener.h"
+#include "previewwindow.h"
 #include "spinedit.h"
 #include "videofiles.h"
 
@@ -131,7 +132,7 @@ TAppForm::TAppForm(QWidget* parent)
     createPanels();
     setTabOrder();
     connectEngine();
-    connectChangeSignals();
+    connectPreview();
     setClientHeight(DesignedClientHeight);
 
     TimerChecker = new QTimer(this);
@@ -216,6 +217,9 @@ void TAppForm::createActions()
 
     PlayOutput1 = action("PlayOutput1", QStringLiteral("Play Output"), "play");
     connect(PlayOutput1, &QAction::triggered, this, &TAppForm::PlayOutput1Click);
+
+    Preview1 = action("Preview1", QStringLiteral("Preview..."), "preview");
+    connect(Preview1, &QAction::triggered, this, &TAppForm::Preview1Click);
 }
 
 void TAppForm::createMenus()
@@ -231,6 +235,7 @@ void TAppForm::createMenus()
 
     View1 = MainMenu1->addMenu(QStringLiteral("View"));
     View1->setObjectName(QStringLiteral("View1"));
+    View1->addAction(Preview1);
     View1->addAction(ShowLog1);
 
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
@@ -281,6 +286,9 @@ void TAppForm::createToolBar()
 
     ToolButton3 = button("ToolButton3", QStringLiteral("Add File"), QStringLiteral("Add Files to the list"), "addfile");
     connect(ToolButton3, &QToolButton::clicked, this, &TAppForm::ToolButton3Click);
+
+    ToolButton4 = button("ToolButton4", QStringLiteral("Preview"), QStringLiteral("Preview the watermark"), "preview");
+    connect(ToolButton4, &QToolButton::clicked, this, &TAppForm::Preview1Click);
 
     ToolButton5 = new QWidget(ToolBar1);
     ToolButton5->setObjectName(QStringLiteral("ToolButton5"));
@@ -499,32 +507,6 @@ void TAppForm::connectEngine()
     connect(m_engine, &BatchEngine::batchFinished, this, &TAppForm::onBatchFinished);
 }
 
-void TAppForm::connectChangeSignals()
-{
-    connect(Edit2, &QLineEdit::textChanged, this, &TAppForm::settingsChanged);
-    connect(Edit1, &QLineEdit::textChanged, this, &TAppForm::settingsChanged);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TAppForm::settingsChanged);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TAppForm::settingsChanged);
-    for (QRadioButton* corner : { RadioButton1, RadioButton2, RadioButton3, RadioButton4 }) {
-        connect(corner, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                Q_EMIT settingsChanged();
-        });
-    }
-    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TAppForm::previewRowChanged);
-    connect(ListView1->model(), &QAbstractItemModel::rowsRemoved, this, &TAppForm::previewRowChanged);
-}
-
-QString TAppForm::previewRowPath() const
-{
-    const int id = selectedRowId();
-    if (id >= 0)
-        return m_engine->rowPath(id);
-    // While a row is being inserted its cells may not be there yet.
-    const QTableWidgetItem* first = ListView1->rowCount() > 0 ? ListView1->item(0, 0) : nullptr;
-    return first ? first->text() : QString();
-}
-
 void TAppForm::setClientHeight(int height)
 {
     // The client area is everything below the menu bar.
@@ -572,8 +554,6 @@ void TAppForm::Ekle(const QString& isim, const QString& tip)
     ListView1->insertRow(row);
     ListView1->setItem(row, 0, caption);
     ListView1->setItem(row, 1, status);
-    // Listeners hear of the new row once both of its cells are in place.
-    Q_EMIT previewRowChanged();
 }
 
 void TAppForm::FilesDropped(const QStringList& paths)
@@ -661,14 +641,12 @@ void TAppForm::BitBtn1Click()
     }
     FontFileName = result.fileName;
     setFontMarking(true);
-    Q_EMIT settingsChanged();
 }
 
 void TAppForm::BitBtn2Click()
 {
     FontFileName = QStringLiteral("Font.ttf");
     setFontMarking(false);
-    Q_EMIT settingsChanged();
 }
 
 void TAppForm::Help2Click()
@@ -717,6 +695,65 @@ void TAppForm::PlayOutput1Click()
     if (!PlayOutput1->isEnabled())
         return;
     platform::openDocument(m_engine->rowOutput(selectedRowId()));
+}
+
+void TAppForm::connectPreview()
+{
+    // Every change of what a row would be encoded with, or of the chosen row, reaches the preview.
+    const auto update = [this] { updatePreview(); };
+    connect(Edit2, &QLineEdit::textChanged, this, update);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, update);
+    for (QRadioButton* corner : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        connect(corner, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                updatePreview();
+        });
+    connect(ListView1, &QTableWidget::itemSelectionChanged, this, update);
+    // Queued: a new row gets its caption only after the model announced it.
+    connect(ListView1->model(), &QAbstractItemModel::rowsInserted, this, update, Qt::QueuedConnection);
+    connect(ListView1->model(), &QAbstractItemModel::rowsRemoved, this, update, Qt::QueuedConnection);
+    connect(BitBtn1, &QPushButton::clicked, this, update);
+    connect(BitBtn2, &QPushButton::clicked, this, update);
+}
+
+void TAppForm::Preview1Click()
+{
+    if (!m_preview) {
+        m_preview = new PreviewWindow(this);
+        m_preview->setProgramFolder(ProgramFolder());
+        // Beside the main window, on the same screen.
+        QPoint place = frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* s = screen()) {
+            const QRect room = s->availableGeometry();
+            if (place.x() + m_preview->width() > room.right())
+                place.setX(qMax(room.left(), room.right() - m_preview->width()));
+            place.setY(qBound(room.top(), place.y(), qMax(room.top(), room.bottom() - m_preview->height())));
+        }
+        m_preview->move(place);
+    }
+    m_preview->show();
+    m_preview->raise();
+    m_preview->activateWindow();
+    updatePreview();
+}
+
+QString TAppForm::previewSource() const
+{
+    int row = -1;
+    for (const QModelIndex& index : ListView1->selectionModel()->selectedRows()) {
+        if (row < 0 || index.row() < row)
+            row = index.row();
+    }
+    if (row < 0 && ListView1->rowCount() > 0)
+        row = 0;
+    const QTableWidgetItem* caption = row >= 0 ? ListView1->item(row, 0) : nullptr;
+    return caption ? caption->text() : QString();
+}
+
+void TAppForm::updatePreview()
+{
+    if (m_preview && m_preview->isVisible())
+        m_preview->showSource(previewSource(), currentSettings());
 }
 
 void TAppForm::About1Click()

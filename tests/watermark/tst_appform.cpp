@@ -60,7 +60,6 @@ private Q_SLOTS:
     void showLog();
     void openOutputFolder();
     void exitWithoutBatchAsksNothing();
-    void changesAreAnnounced();
 
 private:
     std::unique_ptr<TAppForm> m_form;
@@ -688,36 +687,6 @@ void TestAppForm::exitWithoutBatchAsksNothing()
     child<QAction>(m_form.get(), "Exit1")->trigger();
     QTRY_VERIFY(!m_form->isVisible());
     QCOMPARE(AppMessageBox::shown().size(), 0);
-}
-
-void TestAppForm::changesAreAnnounced()
-{
-    QSignalSpy settings(m_form.get(), &TAppForm::settingsChanged);
-    QSignalSpy row(m_form.get(), &TAppForm::previewRowChanged);
-    QStringList seen;
-    connect(m_form.get(), &TAppForm::previewRowChanged, this, [this, &seen] { seen.append(m_form->previewRowPath()); });
-
-    QCOMPARE(m_form->previewRowPath(), QString());
-    m_form->Ekle(QStringLiteral("/a.mp4"), QStringLiteral("File"));
-    m_form->Ekle(QStringLiteral("/b.mp4"), QStringLiteral("File"));
-    list(m_form.get())->selectRow(1);
-    QCOMPARE(m_form->previewRowPath(), QStringLiteral("/b.mp4"));
-    list(m_form.get())->selectRow(0);
-    child<QAction>(m_form.get(), "Delete1")->trigger();
-    QCOMPARE(m_form->previewRowPath(), QStringLiteral("/b.mp4"));
-    QVERIFY(seen.contains(QStringLiteral("/a.mp4")));
-    QVERIFY(seen.contains(QStringLiteral("/b.mp4")));
-    QCOMPARE(seen.last(), QStringLiteral("/b.mp4"));
-
-    QCOMPARE(settings.size(), 0);
-    QTest::keyClicks(child<QLineEdit>(m_form.get(), "Edit2"), QStringLiteral("x"));
-    QCOMPARE(settings.size(), 1);
-    QTest::mouseClick(child<QRadioButton>(m_form.get(), "RadioButton4"), Qt::LeftButton);
-    QCOMPARE(settings.size(), 2);
-    child<SpinEdit>(m_form.get(), "SpinEdit1")->setValue(30);
-    child<QComboBox>(m_form.get(), "ComboBox1")->setCurrentIndex(2);
-    QTest::mouseClick(child<QPushButton>(m_form.get(), "BitBtn2"), Qt::LeftButton);
-    QCOMPARE(settings.size(), 5);
 }
 
 QTEST_MAIN(TestAppForm)
