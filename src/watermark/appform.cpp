@@ -603,6 +603,9 @@ void TAppForm::Button1Click()
     // During a batch the button reads STOP.
     if (m_engine->isRunning()) {
         m_engine->stop();
+        // Until the encoder has ended and cleaned up; the end of the batch enables it again.
+        if (m_engine->isRunning())
+            Button1->setEnabled(false);
         return;
     }
     if (ListView1->rowCount() == 0)
@@ -865,6 +868,7 @@ void TAppForm::onBatchFinished()
 {
     Button1->setText(QStringLiteral("START"));
     Button1->setToolTip(QString());
+    Button1->setEnabled(true);
     ProgressBar1->setVisible(false);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);

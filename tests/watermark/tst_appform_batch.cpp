@@ -201,7 +201,9 @@ void TestAppFormBatch::stopMidBatch()
     start();
     QVERIFY(waitForRunningRow(0));
     start(); // the button reads STOP now
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.size() == 1 || !m_button->isEnabled()); // one press is enough
+    QVERIFY(finished.size() == 1 || finished.wait(30000));
+    QVERIFY(m_button->isEnabled());
     QCOMPARE(statuses(m_form.get()), (QStringList { QStringLiteral("Stopped"), QString() }));
     // Nothing half-written is left behind.
     QCOMPARE(outputs(), QStringList());
