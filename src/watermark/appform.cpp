@@ -820,6 +820,13 @@ void TAppForm::onRowStatusChanged(int id, const QString& status, const QString& 
         return;
     item->setText(status);
     item->setToolTip(status.isEmpty() ? QString() : reason);
+    // A failed row stands out in a long list.
+    if (status == BatchEngine::statusError())
+        item->setForeground(QColor(0xc6, 0x28, 0x28));
+    else if (status == BatchEngine::statusStopped())
+        item->setForeground(QColor(0xe6, 0x51, 0x00));
+    else
+        item->setForeground(QBrush());
 }
 
 void TAppForm::onRowProgressChanged(int id, double fraction)
