@@ -92,6 +92,11 @@ int main(int argc, char* argv[])
         latencies.append((renderEnd - lastKey) / 1e6);
         renders.append((renderEnd - renderStart) / 1e6);
     }
+    // A picture of the window as it looks now, for a person to check.
+    const QString shot = qEnvironmentVariable("LUMETTA_BENCH_SHOT");
+    if (!shot.isEmpty())
+        window.grab().save(shot);
+
     std::sort(latencies.begin(), latencies.end());
     std::sort(renders.begin(), renders.end());
     const auto median = [](const QList<double>& v) { return v.at(v.size() / 2); };
