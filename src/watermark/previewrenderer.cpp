@@ -63,6 +63,7 @@ void PreviewRenderer::cancel()
 void PreviewRenderer::clear()
 {
     cancel();
+    dropSpare();
     // A process that was just killed may still hold its file; it is gone with the folder.
     const auto processes = findChildren<QProcess*>();
     for (QProcess* p : processes) {
@@ -76,6 +77,7 @@ void PreviewRenderer::clear()
     m_cacheFile.clear();
     m_frameFile.clear();
     m_renderingFile.clear();
+    m_renderingScript.clear();
     m_durationInput.clear();
 }
 
@@ -123,6 +125,9 @@ void PreviewRenderer::next()
     const QString encoder =
         m_encoderProgram.isEmpty() ? EncoderCommand::locateEncoder(m_programFolder) : m_encoderProgram;
 
+    if (!encoder.isEmpty())
+        prepareSpare(encoder);
+
     if (m_durationInput != input || m_durationStamp != stamp) {
         const QString probe = EncoderCommand::locateProbe(m_programFolder);
         m_durationInput = input;
@@ -165,12 +170,70 @@ void PreviewRenderer::next()
         return;
     }
 
-    m_renderingFile = m_folder->filePath(QStringLiteral("frame-%1.bmp").arg(++m_serial));
-    startProcess(Step::Render, encoder,
-                 {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
-                  QStringLiteral("-i"), QStringLiteral("file:") + m_cacheFile, QStringLiteral("-filter:v"),
-                  EncoderCommand::filterText(m_current.settings), QStringLiteral("-frames:v"), QStringLiteral("1"),
-                  QStringLiteral("-update"), QStringLiteral("1"), QStringLiteral("file:") + m_renderingFile});
+    // The kept frame goes to a waiting encoder; the filter, the batch's very text, comes from a file
+    // that the encoder reads only after its input arrived.
+    prepareSpare(encoder);
+    QProcess* process = m_spare.process;
+    m_renderingFile = m_spare.output;
+    m_renderingScript = m_spare.script;
+    m_spare = Spare();
+    QFile script(m_renderingScript);
+    QFile source(m_cacheFile);
+    if (!script.open(QIODevice::WriteOnly) || script.write(EncoderCommand::filterText(m_current.settings).toUtf8()) < 0
+        || !source.open(QIODevice::ReadOnly)) {
+        process->kill();
+        process->waitForFinished(2000);
+        delete process;
+        fail(QStringLiteral("Cannot write the preview's temporary files: %1")
+                 .arg(script.error() != QFile::NoError ? script.errorString() : source.errorString()));
+        return;
+    }
+    script.close();
+    m_step = Step::Render;
+    m_process = process;
+    watch(process);
+    if (process->state() == QProcess::NotRunning && process->error() == QProcess::FailedToStart) {
+        fail(QStringLiteral("%1 could not be started: %2")
+                 .arg(QFileInfo(process->program()).fileName(), process->errorString()));
+        return;
+    }
+    process->write(source.readAll());
+    process->closeWriteChannel();
+}
+
+void PreviewRenderer::prepareSpare(const QString& encoder)
+{
+    if (m_spare.process && m_spare.encoder == encoder && m_spare.process->state() != QProcess::NotRunning)
+        return;
+    dropSpare();
+    if (!ensureFolder())
+        return;
+    const int serial = ++m_serial;
+    m_spare.encoder = encoder;
+    m_spare.output = m_folder->filePath(QStringLiteral("frame-%1.bmp").arg(serial));
+    m_spare.script = m_folder->filePath(QStringLiteral("filter-%1.txt").arg(serial));
+    m_spare.process = new QProcess(this);
+    m_spare.process->setProgram(encoder);
+    m_spare.process->setArguments(
+        {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
+         QStringLiteral("-f"), QStringLiteral("nut"), QStringLiteral("-i"), QStringLiteral("pipe:0"),
+         QStringLiteral("-filter_script:v"), QStringLiteral("file:") + m_spare.script, QStringLiteral("-frames:v"),
+         QStringLiteral("1"), QStringLiteral("-update"), QStringLiteral("1"), QStringLiteral("file:") + m_spare.output});
+    m_spare.process->setWorkingDirectory(m_programFolder);
+    platform::keepFromConsoleSignals(*m_spare.process);
+    m_spare.process->start();
+}
+
+void PreviewRenderer::dropSpare()
+{
+    if (!m_spare.process)
+        return;
+    m_spare.process->kill();
+    m_spare.process->waitForFinished(2000);
+    delete m_spare.process;
+    QFile::remove(m_spare.output);
+    QFile::remove(m_spare.script);
+    m_spare = Spare();
 }
 
 void PreviewRenderer::startProcess(Step step, const QString& program, const QStringList& arguments)
@@ -182,13 +245,18 @@ void PreviewRenderer::startProcess(Step step, const QString& program, const QStr
     m_process->setWorkingDirectory(m_programFolder);
     m_process->setStandardInputFile(QProcess::nullDevice());
     platform::keepFromConsoleSignals(*m_process);
-    connect(m_process, &QProcess::finished, this, &PreviewRenderer::onFinished);
-    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            fail(QStringLiteral("%1 could not be started: %2")
-                     .arg(QFileInfo(m_process->program()).fileName(), m_process->errorString()));
-    });
+    watch(m_process);
     m_process->start();
+}
+
+void PreviewRenderer::watch(QProcess* process)
+{
+    connect(process, &QProcess::finished, this, &PreviewRenderer::onFinished);
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart && process == m_process)
+            fail(QStringLiteral("%1 could not be started: %2")
+                     .arg(QFileInfo(process->program()).fileName(), process->errorString()));
+    });
 }
 
 QString PreviewRenderer::lastMessageLine(const QByteArray& messages)
@@ -234,6 +302,10 @@ void PreviewRenderer::onFinished(int exitCode, QProcess::ExitStatus status)
         return;
     case Step::Render: {
         m_step = Step::Idle;
+        QFile::remove(m_renderingScript);
+        m_renderingScript.clear();
+        // The next render finds an encoder waiting.
+        prepareSpare(process->program());
         if (!ok || QFileInfo(m_renderingFile).size() == 0) {
             QFile::remove(m_renderingFile);
             const QString why = lastMessageLine(err);
@@ -271,6 +343,10 @@ void PreviewRenderer::stopProcess()
     const QString partial = m_step == Step::Extract  ? m_cacheFile
                             : m_step == Step::Render ? m_renderingFile
                                                      : QString();
+    if (m_step == Step::Render) {
+        QFile::remove(m_renderingScript);
+        m_renderingScript.clear();
+    }
     if (m_step == Step::Extract)
         m_cacheInput.clear();
     if (m_step == Step::Probe)

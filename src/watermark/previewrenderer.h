@@ -74,6 +74,11 @@ private:
     void stopProcess();
     bool ensureFolder();
     static QString lastMessageLine(const QByteArray& messages);
+    // An encoder started ahead of time that waits for its frame on standard input, so a render
+    // does not pay for the encoder's start-up.
+    void prepareSpare(const QString& encoder);
+    void dropSpare();
+    void watch(QProcess* process);
 
     QString m_programFolder;
     QString m_encoderProgram;
@@ -97,4 +102,14 @@ private:
     QString m_cacheFile;
     QString m_frameFile;
     QString m_renderingFile;
+    QString m_renderingScript;
+
+    struct Spare
+    {
+        QProcess* process = nullptr;
+        QString encoder;
+        QString output;
+        QString script;
+    };
+    Spare m_spare;
 };
