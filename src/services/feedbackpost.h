@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QStringList>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Sends one feedback note to the maker's feedback endpoint without blocking the caller:
+// over HTTPS first and, when no answer comes that way, once more over plain HTTP.
+class FeedbackPost : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FeedbackPost(QObject* parent = nullptr);
+    ~FeedbackPost() override;
+
+    // Starts posting the fields to "https://" + host + "/php/feedback.php". Ignored while a post runs.
+    void start(const QStringList& fields, const QString& host);
+    bool isRunning() const { return m_running; }
+
+    // The encoded body: name=value pairs, percent-encoded UTF-8, a space as "+", joined by "&".
+    static QByteArray encodeForm(const QStringList& fields);
+
+    // Tests trust their own certificate authority through this; the system's stay trusted too.
+    static void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
+
+Q_SIGNALS:
+    // delivered: the service answered "OK". Emitted once per start.
+    void finished(bool delivered);
+
+private:
+    void attempt(const QString& scheme);
+    void attemptDone();
+    void finish(bool delivered);
+
+    QStringList m_fields;
+    QString m_host;
+    QString m_scheme;
+    bool m_running = false;
+    // A client of its own for each attempt, freed after it.
+    QNetworkAccessManager* m_client = nullptr;
+    QPointer<QNetworkReply> m_reply;
+};

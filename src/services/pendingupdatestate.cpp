@@ -1,0 +1,4 @@
+#include "pendingupdatestate.h"
+
+QString CurrentVersion;
+QString CurrentURL;
