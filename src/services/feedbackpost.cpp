@@ -1,23 +1,16 @@
 #include "feedbackpost.h"
 
 #include "feedbacknote.h"
+#include "serviceclient.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslConfiguration>
 #include <QStringDecoder>
 
 namespace {
 
-constexpr int TimeoutMs = 3000;
 constexpr int MaxRedirects = 5;
-
-QList<QSslCertificate>& extraCaCertificates()
-{
-    static QList<QSslCertificate> certificates;
-    return certificates;
-}
 
 // A response came back, whatever its status: an error page is still the service's answer.
 bool gotResponse(const QNetworkReply* reply)
@@ -25,7 +18,8 @@ bool gotResponse(const QNetworkReply* reply)
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return false;
     const int error = reply->error();
-    const bool contentError = error >= QNetworkReply::ContentAccessDenied && error < QNetworkReply::ProtocolUnknownError;
+    const bool contentError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || error == QNetworkReply::ProtocolInvalidOperationError;
     const bool serverError = error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
     return error == QNetworkReply::NoError || contentError || serverError;
 }
@@ -64,26 +58,6 @@ FeedbackPost::~FeedbackPost()
     delete m_client;
 }
 
-void FeedbackPost::setExtraCaCertificates(const QList<QSslCertificate>& certificates)
-{
-    extraCaCertificates() = certificates;
-}
-
-QByteArray FeedbackPost::encodeForm(const QStringList& fields)
-{
-    QByteArrayList pairs;
-    for (const QString& field : fields) {
-        const qsizetype eq = field.indexOf(QLatin1Char('='));
-        const QString name = eq < 0 ? field : field.left(eq);
-        const QString value = eq < 0 ? QString() : field.mid(eq + 1);
-        const auto encode = [](const QString& s) {
-            return QUrl::toPercentEncoding(s).replace("%20", "+");
-        };
-        pairs.append(encode(name) + '=' + encode(value));
-    }
-    return pairs.join('&');
-}
-
 void FeedbackPost::start(const QStringList& fields, const QString& host)
 {
     if (m_running)
@@ -103,20 +77,25 @@ void FeedbackPost::attempt(const QString& scheme)
     m_client = new QNetworkAccessManager(this);
 
     QNetworkRequest request(QUrl(scheme + QStringLiteral("://") + m_host + QStringLiteral("/php/feedback.php")));
+    // The same form, client and time-outs for both schemes.
     request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArrayLiteral("application/x-www-form-urlencoded; charset=utf-8"));
+                      QByteArrayLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
     // Inactivity limit: covers connecting as well as waiting for the answer.
-    request.setTransferTimeout(TimeoutMs);
+    request.setTransferTimeout(ServiceTimeoutMs);
     // Redirects are followed a few times, never from HTTPS down to plain HTTP.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
-    if (!extraCaCertificates().isEmpty()) {
-        QSslConfiguration tls = request.sslConfiguration();
-        tls.addCaCertificates(extraCaCertificates());
-        request.setSslConfiguration(tls);
-    }
-    m_reply = m_client->post(request, encodeForm(m_fields));
+    ApplyServiceTlsConfiguration(request);
+    m_tooLarge = false;
+    m_reply = m_client->post(request, EncodeServiceForm(m_fields));
     connect(m_reply, &QNetworkReply::finished, this, &FeedbackPost::attemptDone);
+    // The answer is one short word; a huge body is not the service talking.
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if ((received > MaxServiceReplyBytes || total > MaxServiceReplyBytes) && m_reply) {
+            m_tooLarge = true;
+            m_reply->abort();
+        }
+    });
 }
 
 void FeedbackPost::attemptDone()
@@ -126,6 +105,10 @@ void FeedbackPost::attemptDone()
         return;
     reply->deleteLater();
     m_reply = nullptr;
+    if (m_tooLarge) {
+        finish(false);
+        return;
+    }
     if (gotResponse(reply)) {
         finish(IsFeedbackReplyOk(replyText(reply)));
         return;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSslCertificate>
 #include <QStringList>
 
 class QNetworkAccessManager;
@@ -23,12 +21,6 @@ public:
     void start(const QStringList& fields, const QString& host);
     bool isRunning() const { return m_running; }
 
-    // The encoded body: name=value pairs, percent-encoded UTF-8, a space as "+", joined by "&".
-    static QByteArray encodeForm(const QStringList& fields);
-
-    // Tests trust their own certificate authority through this; the system's stay trusted too.
-    static void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
-
 Q_SIGNALS:
     // delivered: the service answered "OK". Emitted once per start.
     void finished(bool delivered);
@@ -42,6 +34,7 @@ private:
     QString m_host;
     QString m_scheme;
     bool m_running = false;
+    bool m_tooLarge = false;
     // A client of its own for each attempt, freed after it.
     QNetworkAccessManager* m_client = nullptr;
     QPointer<QNetworkReply> m_reply;
