@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -188,13 +189,16 @@ void TNewVer::FormCreate()
 void TNewVer::TimerStartTimer()
 {
     TimerStart->stop();
+    // The keyboard goes back to the program's window that had it: the main window, or the dialog
+    // that is open over it. When another program has the keyboard, it keeps it.
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    if (!previous && AppForm && AppForm->isActiveWindow())
+        previous = AppForm;
     setRevealed(0);
     show();
     animate(true);
-    // The main window keeps the keyboard; when it cannot take it (hidden, or disabled behind a
-    // modal dialog) the popup simply stays as it is.
-    if (AppForm && AppForm->isVisible() && AppForm->isEnabled())
-        AppForm->activateWindow();
+    if (previous && previous != this && previous->isVisible() && previous->isEnabled())
+        previous->activateWindow();
 }
 
 void TNewVer::TimerCloseTimer()
