@@ -1,6 +1,7 @@
 #include "feedbacknote.h"
 
 #include "app/identity.h"
+#include "replytext.h"
 
 namespace {
 
@@ -19,32 +20,6 @@ QString trimBlanks(const QString& text)
     while (end > begin && isBlank(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
-}
-
-// CR LF, a lone LF and a lone CR each end a line; a NUL ends the text; a final break adds no line.
-QStringList replyLines(const QString& reply)
-{
-    QStringList lines;
-    QString line;
-    bool open = false;
-    for (qsizetype i = 0; i < reply.size(); ++i) {
-        const QChar c = reply[i];
-        if (c.unicode() == 0)
-            break;
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(line);
-            line.clear();
-            open = false;
-            if (c == QLatin1Char('\r') && i + 1 < reply.size() && reply[i + 1] == QLatin1Char('\n'))
-                ++i;
-            continue;
-        }
-        line.append(c);
-        open = true;
-    }
-    if (open)
-        lines.append(line);
-    return lines;
 }
 
 // The memo gives line breaks as LF; the service expects CR LF between lines.
@@ -92,5 +67,5 @@ QStringList FeedbackFields(const QString& feedback, const QString& email)
 
 bool IsFeedbackReplyOk(const QString& reply)
 {
-    return trimBlanks(replyLines(reply).join(QStringLiteral("\r\n"))) == QLatin1String("OK");
+    return trimBlanks(SplitReplyLines(reply).join(QStringLiteral("\r\n"))) == QLatin1String("OK");
 }

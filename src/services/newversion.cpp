@@ -2,7 +2,7 @@
 
 #include "app/identity.h"
 #include "downloadaddress.h"
-#include "pendingupdatestate.h"
+#include "check.h"
 #include "platform/pageopener.h"
 #include "watermark/appform.h"
 

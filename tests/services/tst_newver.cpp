@@ -1,7 +1,7 @@
 #include "app/identity.h"
 #include "platform/pageopener.h"
 #include "services/newversion.h"
-#include "services/pendingupdatestate.h"
+#include "services/check.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,4 +1,0 @@
-#include "pendingupdatestate.h"
-
-QString CurrentVersion;
-QString CurrentURL;
