@@ -287,5 +287,8 @@ bool TFeedbackForm::eventFilter(QObject* watched, QEvent* event)
 void ShowFeedbackForm(QWidget* owner)
 {
     auto* form = new TFeedbackForm(owner);
+    // Blocks the owner only: the update popup stays clickable while the note is written.
+    if (owner)
+        form->setWindowModality(Qt::WindowModal);
     form->exec();
 }

@@ -3,6 +3,7 @@
 #include "platform/beep.h"
 #include "services/choicepanel.h"
 #include "services/feedback.h"
+#include "services/newversion.h"
 #include "services/serviceclient.h"
 #include "testserviceserver.h"
 
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void escapeCloses();
     void memoHoldsAtMost10000Characters();
     void opensModallyAndFreesItself();
+    void updatePopupStaysUsableMeanwhile();
 
 private:
     TFeedbackForm* open();
@@ -422,7 +424,9 @@ void TestFeedback::opensModallyAndFreesItself()
     bool wasModal = false;
     QTimer::singleShot(0, this, [&] {
         auto* form = qobject_cast<TFeedbackForm*>(QApplication::activeModalWidget());
-        wasModal = form && form == FeedbackForm && form->parentWidget() == &owner;
+        // Modal to its owner only, so a popup of the program stays usable.
+        wasModal = form && form == FeedbackForm && form->parentWidget() == &owner
+            && form->windowModality() == Qt::WindowModal;
         if (form)
             QTest::keyClick(form->findChild<QWidget*>(QStringLiteral("Memo1")), Qt::Key_Escape);
     });
@@ -430,6 +434,28 @@ void TestFeedback::opensModallyAndFreesItself()
     QVERIFY(wasModal);
     QTRY_VERIFY(!FeedbackForm);
     QVERIFY(owner.findChildren<TFeedbackForm*>().isEmpty());
+}
+
+void TestFeedback::updatePopupStaysUsableMeanwhile()
+{
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    bool popupClosed = false;
+    QTimer::singleShot(0, this, [&] {
+        QPointer<TNewVer> popup = new TNewVer;
+        // Fully revealed: clicks outside the revealed part do not reach it.
+        if (QTest::qWaitFor([&] { return popup->isVisible() && popup->mask().isEmpty(); })) {
+            // A click through the window system, where modal blocking applies.
+            auto* close = popup->findChild<QWidget*>(QStringLiteral("Button1"));
+            QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, close->mapTo(popup, close->rect().center()));
+            popupClosed = QTest::qWaitFor([&] { return popup.isNull(); }, 1000);
+        }
+        delete popup;
+        FeedbackForm->close();
+    });
+    ShowFeedbackForm(&owner);
+    QVERIFY(popupClosed);
 }
 
 QTEST_MAIN(TestFeedback)
