@@ -1,7 +1,10 @@
 #include "app/application.h"
 #include "platform/namedmutex.h"
 #include "watermark/appform.h"
+#include "watermark/batchengine.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
 
@@ -17,7 +20,17 @@ int main(int argc, char** argv)
     AppForm = &form;
     form.show();
 
-    // Start-up check used by the test suite: report the shown windows, then quit after the given milliseconds.
+    // Video files named on the command line join the list as if they had been dropped.
+    QStringList files;
+    const QStringList args = Application::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QFileInfo info(args[i]);
+        if (info.exists())
+            files.append(QDir::toNativeSeparators(info.absoluteFilePath()));
+    }
+    form.FilesDropped(files);
+
+    // Start-up check used by the test suite: report the shown windows and the list's rows, then quit after the given milliseconds.
     const QString report = qEnvironmentVariable("LUMETTA_TEST_REPORT");
     if (!report.isEmpty()) {
         QTimer::singleShot(0, &app, [&app, report] {
@@ -27,6 +40,8 @@ int main(int argc, char** argv)
                     out << "window " << w->metaObject()->className() << " " << w->objectName() << " title="
                         << w->windowTitle() << Qt::endl;
             }
+            for (int id : AppForm->engine()->rowIds())
+                out << "row " << AppForm->engine()->rowPath(id) << Qt::endl;
             QTimer::singleShot(report.toInt(), &app, &QCoreApplication::quit);
         });
     }

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "watermarksettings.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class EncodeJob;
+
+// Runs the watermark batch: owns the ordered file list, encodes its rows with the encoder
+// (asynchronously, up to maxParallel at once), reports statuses, progress and the log.
+class BatchEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Row status texts.
+    static QString statusOk() { return QStringLiteral("OK"); }
+    static QString statusError() { return QStringLiteral("Error"); }
+    static QString statusStopped() { return QStringLiteral("Stopped"); }
+
+    using SettingsProvider = std::function<WatermarkSettings()>;
+
+    explicit BatchEngine(QObject* parent = nullptr);
+    ~BatchEngine() override;
+
+    // Called when each row starts, so every row uses the settings of that moment.
+    void setSettingsProvider(SettingsProvider provider);
+    // Working folder of every encoder run, home of the encoder and the bare-named fonts.
+    void setProgramFolder(const QString& folder);
+    QString programFolder() const;
+    // An explicit encoder program; empty (the default) finds it through EncoderCommand::locateEncoder.
+    void setEncoderProgram(const QString& program);
+    // How many rows may be encoded at once (at least 1, 1 by default).
+    void setMaxParallel(int jobs);
+    int maxParallel() const;
+    // Grace time between asking the encoder to stop and killing it.
+    void setStopGraceMs(int ms);
+
+    // Appends a row for path and returns its id; -1 (nothing added) when a row with exactly that
+    // path text exists. Rows added during a batch are reached by the same batch.
+    int appendRow(const QString& path);
+    // Removes a row at any time; a row being encoded is stopped first and leaves no file.
+    void removeRow(int id);
+    void removeRows(const QList<int>& ids);
+
+    QList<int> rowIds() const;
+    int rowCount() const;
+    QString rowPath(int id) const;
+    QString rowStatus(int id) const;
+    QString rowReason(int id) const;
+    // The output file a finished row wrote (empty until it is "OK").
+    QString rowOutput(int id) const;
+
+    // Starts a batch over every row; false (nothing happens) when the list is empty or a batch runs.
+    bool start();
+    // Stops the running encodes (their rows become "Stopped"); rows not reached keep an empty status.
+    void stop();
+    bool isRunning() const;
+
+Q_SIGNALS:
+    void batchStarted();
+    // status: "" (cleared or running), "OK", "Error" or "Stopped"; reason: why, for "Error"/"Stopped".
+    void rowStatusChanged(int id, const QString& status, const QString& reason);
+    // fraction 0..1, or negative when the row's duration is unknown.
+    void rowProgressChanged(int id, double fraction);
+    // fraction 0..1 over the whole batch, or negative when unknown (show a marquee).
+    void overallProgressChanged(double fraction);
+    // number: 1-based position in the list of the row being encoded (the first one when several run).
+    void currentFileChanged(int number, int total);
+    // Whole lines, each ending in "\n"; a row's block never interleaves with another's.
+    void logAppended(const QString& text);
+    void batchFinished();
+
+private:
+    struct Row;
+    Row* findRow(int id);
+    const Row* findRow(int id) const;
+    void schedule();
+    void startRow(Row& row, const WatermarkSettings& settings);
+    void onJobFinished(EncodeJob* job);
+    void onJobLog(EncodeJob* job, const QString& text);
+    void flushLog();
+    void emitProgress();
+    void finishIfDone();
+
+    SettingsProvider m_settingsProvider;
+    QString m_programFolder;
+    QString m_encoderProgram;
+    int m_maxParallel = 1;
+    int m_stopGraceMs = 3000;
+    int m_nextId = 1;
+    bool m_running = false;
+    bool m_stopping = false;
+    std::vector<std::unique_ptr<Row>> m_rows;
+    // Jobs in the order they started; the first one streams its log, the others buffer theirs
+    // until every job before them has ended, so blocks never interleave.
+    struct JobEntry
+    {
+        EncodeJob* job;
+        QString buffered;
+        bool done = false;
+    };
+    std::vector<JobEntry> m_jobs;
+};

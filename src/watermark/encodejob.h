@@ -1,0 +1,71 @@
+#pragma once
+
+#include "progressparser.h"
+#include "watermarksettings.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringDecoder>
+
+class QTimer;
+
+// Encodes one row: derives its output, runs the encoder into a temporary file beside it, frames
+// the run in the log and decides the row's honest status.
+class EncodeJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    EncodeJob(int rowId, const QString& input, const WatermarkSettings& settings, const QString& programFolder,
+              const QString& encoderProgram, QObject* parent = nullptr);
+    ~EncodeJob() override;
+
+    int rowId() const { return m_rowId; }
+    // The output this job writes; known once start() returned.
+    QString outputPath() const { return m_output; }
+    // Computes the output and starts the encoder; finished() always follows, never from inside start().
+    void start();
+    // Ends the encoder (terminate, then kill after graceMs); the status becomes "Stopped".
+    void stop(int graceMs, const QString& reason);
+
+    bool isFinished() const { return m_finished; }
+    QString status() const { return m_status; }
+    QString reason() const { return m_reason; }
+    double fraction() const { return m_progress.fraction(); }
+
+Q_SIGNALS:
+    void logAppended(const QString& text);
+    void progressChanged(double fraction);
+    void finished();
+
+private:
+    void fail(const QString& reason);
+    void finish(const QString& status, const QString& reason);
+    void onStandardError();
+    void onStandardOutput();
+    void onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onProcessError(QProcess::ProcessError error);
+    void takeMessages(const QString& text, bool flush);
+    void removeTemporary();
+
+    int m_rowId;
+    QString m_input;
+    WatermarkSettings m_settings;
+    QString m_programFolder;
+    QString m_encoderProgram;
+    QString m_output;
+    QString m_temporary;
+    QProcess* m_process = nullptr;
+    QTimer* m_killTimer = nullptr;
+    QStringDecoder m_decoder;
+    QString m_partialLine;
+    QString m_lastErrorLine;
+    ProgressParser m_progress;
+    QString m_status;
+    QString m_reason;
+    QString m_stopReason;
+    bool m_stopRequested = false;
+    bool m_finished = false;
+    bool m_finishPosted = false;
+};

@@ -1,0 +1,35 @@
+// Stands in for the encoder where the real one cannot show a case: its behaviour is picked by
+// FAKE_ENCODER_MODE.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+int main(int argc, char** argv)
+{
+    const char* mode = std::getenv("FAKE_ENCODER_MODE");
+    if (!mode)
+        return 9;
+    if (std::strcmp(mode, "split-utf8") == 0) {
+        // "é" arrives in two reads; the last line is the reason the row fails.
+        std::fputs("first line\ncaf\xC3", stderr);
+        std::fflush(stderr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::fputs("\xA9 au lait\n", stderr);
+        std::fflush(stderr);
+        return 3;
+    }
+    if (std::strcmp(mode, "silent-fail") == 0)
+        return 4;
+    if (std::strcmp(mode, "no-output") == 0)
+        return 0; // claims success but writes nothing
+    if (std::strcmp(mode, "crash") == 0)
+        std::abort();
+    if (std::strcmp(mode, "args") == 0) {
+        for (int i = 1; i < argc; ++i)
+            std::printf("%s\n", argv[i]);
+        return 5;
+    }
+    return 9;
+}

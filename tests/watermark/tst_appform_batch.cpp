@@ -1,0 +1,282 @@
+#include "appformfixture.h"
+#include "videotools.h"
+#include "watermark/spinedit.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+
+using namespace appformtest;
+
+// The main window driving real batches: the real encoder on tiny clips made here.
+class TestAppFormBatch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startWithEmptyListDoesNothing();
+    void threeClipsEndOkWhileWindowAnswers();
+    void rowsAddedAndDeletedDuringBatch();
+    void stopMidBatch();
+    void corruptClipShowsErrorWithReason();
+    void settingsChangedDuringBatchApplyToLaterRows();
+    void closeDuringBatch();
+
+private:
+    QString clip(const QString& name) const { return m_clips.filePath(name); }
+    QStringList outputs() const;
+    void start();
+    bool waitForRunningRow(int row);
+
+    QTemporaryDir m_clipDir;
+    QDir m_clips;
+    std::unique_ptr<QTemporaryDir> m_out;
+    std::unique_ptr<TAppForm> m_form;
+    QPushButton* m_button = nullptr;
+};
+
+void TestAppFormBatch::initTestCase()
+{
+    setUpTestModes();
+    provideDefaultFont();
+    QVERIFY(m_clipDir.isValid());
+    m_clips = QDir(m_clipDir.path());
+    for (const char* name : {"c1.mp4", "c2.mp4", "c3.mp4", "c4.mp4"})
+        QVERIFY(videotools::makeClip(clip(QLatin1String(name)), 2, QStringLiteral("320x240")));
+    // Long enough to be stopped while it is encoded.
+    QVERIFY(videotools::makeClip(clip(QStringLiteral("long.avi")), 60, QStringLiteral("640x480")));
+    writeFile(clip(QStringLiteral("corrupt.mp4")), QByteArray(4096, 'z'));
+}
+
+void TestAppFormBatch::init()
+{
+    resetTestModes();
+    m_out = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_out->isValid());
+    m_form = std::make_unique<TAppForm>();
+    QCOMPARE(AppMessageBox::shown().size(), 0);
+    child<QLineEdit>(m_form.get(), "Edit1")->setText(m_out->path());
+    m_button = child<QPushButton>(m_form.get(), "Button1");
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestAppFormBatch::cleanup()
+{
+    m_form.reset();
+    m_out.reset();
+}
+
+QStringList TestAppFormBatch::outputs() const
+{
+    return QDir(m_out->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void TestAppFormBatch::start()
+{
+    QTest::mouseClick(m_button, Qt::LeftButton);
+}
+
+// True once the row's status shows that it is being encoded.
+bool TestAppFormBatch::waitForRunningRow(int row)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30000) {
+        const QString s = statuses(m_form.get()).value(row);
+        if (s.endsWith(QLatin1Char('%')) || s == QLatin1String("Encoding"))
+            return true;
+        QTest::qWait(10);
+    }
+    return false;
+}
+
+void TestAppFormBatch::startWithEmptyListDoesNothing()
+{
+    QSignalSpy started(m_form->engine(), &BatchEngine::batchStarted);
+    start();
+    QCoreApplication::processEvents();
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(m_button->text(), QStringLiteral("START"));
+    QVERIFY(!child<QProgressBar>(m_form.get(), "ProgressBar1")->isVisible());
+}
+
+void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
+{
+    for (const char* name : {"c1.mp4", "c2.mp4", "c3.mp4"})
+        m_form->Ekle(clip(QLatin1String(name)), QStringLiteral("File"));
+    // Statuses of an earlier batch are cleared when a new one starts.
+    list(m_form.get())->item(0, 1)->setText(QStringLiteral("OK"));
+
+    QStringList messages;
+    auto* statusText = child<QStatusBar>(m_form.get(), "StatusBar1")->findChild<QLabel*>();
+    connect(m_form->engine(), &BatchEngine::currentFileChanged, this,
+            [&messages, statusText] { messages.append(statusText->text()); });
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    // A timer ticking through the batch: the window never blocks while a file is encoded.
+    int ticksWhileEncoding = 0;
+    QTimer ticker;
+    ticker.setInterval(50);
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        for (const QString& s : statuses(m_form.get()))
+            ticksWhileEncoding += s.endsWith(QLatin1Char('%')) || s == QLatin1String("Encoding");
+    });
+    ticker.start();
+
+    start();
+    QCOMPARE(m_button->text(), QStringLiteral("STOP"));
+    QVERIFY(child<QProgressBar>(m_form.get(), "ProgressBar1")->isVisible());
+    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("Encoding"), QString(), QString()}));
+    QVERIFY(finished.wait(60000));
+    ticker.stop();
+
+    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK")}));
+    QCOMPARE(outputs(), (QStringList{QStringLiteral("c1.mkv"), QStringLiteral("c2.mkv"), QStringLiteral("c3.mkv")}));
+    QVERIFY2(ticksWhileEncoding >= 3, qPrintable(QString::number(ticksWhileEncoding)));
+    QVERIFY2(messages.contains(QStringLiteral("Encoding file 1 of 3")), qPrintable(messages.join(QLatin1Char('|'))));
+    QVERIFY2(messages.contains(QStringLiteral("Encoding file 3 of 3")), qPrintable(messages.join(QLatin1Char('|'))));
+    QCOMPARE(m_button->text(), QStringLiteral("START"));
+    QVERIFY(!child<QProgressBar>(m_form.get(), "ProgressBar1")->isVisible());
+    QVERIFY(child<QPlainTextEdit>(m_form.get(), "Memo1")->toPlainText().contains(QStringLiteral("c3.mp4")));
+
+    // A finished row plays its output; the folder opens where it lies.
+    list(m_form.get())->selectRow(1);
+    QMetaObject::invokeMethod(list(m_form.get()), "customContextMenuRequested", Q_ARG(QPoint, QPoint(5, 5)));
+    auto* popup = child<QMenu>(m_form.get(), "PopupMenu1");
+    QTRY_VERIFY(popup->isVisible());
+    auto* play = child<QAction>(m_form.get(), "PlayOutput1");
+    QVERIFY(play->isEnabled());
+    popup->close();
+    play->trigger();
+    child<QAction>(m_form.get(), "OpenOutputFolder1")->trigger();
+    QCOMPARE(openedPages(), (QList<QUrl>{QUrl::fromLocalFile(QDir(m_out->path()).filePath(QStringLiteral("c2.mkv"))),
+                                         QUrl::fromLocalFile(m_out->path())}));
+
+    // An output that has gone since has nothing to play.
+    QVERIFY(QFile::remove(QDir(m_out->path()).filePath(QStringLiteral("c2.mkv"))));
+    play->trigger();
+    QCOMPARE(openedPages().size(), 2);
+}
+
+void TestAppFormBatch::rowsAddedAndDeletedDuringBatch()
+{
+    for (const char* name : {"c1.mp4", "c2.mp4", "c3.mp4"})
+        m_form->Ekle(clip(QLatin1String(name)), QStringLiteral("File"));
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    QVERIFY(waitForRunningRow(0));
+    // A dropped file joins the running batch; a deleted one leaves it and the list.
+    dropFiles(m_form.get(), {clip(QStringLiteral("c4.mp4"))});
+    list(m_form.get())->selectRow(1);
+    child<QAction>(m_form.get(), "Delete1")->trigger();
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(captions(m_form.get()),
+             (QStringList{clip(QStringLiteral("c1.mp4")), clip(QStringLiteral("c3.mp4")), clip(QStringLiteral("c4.mp4"))}));
+    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK")}));
+    QCOMPARE(outputs(), (QStringList{QStringLiteral("c1.mkv"), QStringLiteral("c3.mkv"), QStringLiteral("c4.mkv")}));
+}
+
+void TestAppFormBatch::stopMidBatch()
+{
+    m_form->Ekle(clip(QStringLiteral("long.avi")), QStringLiteral("File"));
+    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    QVERIFY(waitForRunningRow(0));
+    start(); // the button reads STOP now
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("Stopped"), QString()}));
+    // Nothing half-written is left behind.
+    QCOMPARE(outputs(), QStringList());
+    QCOMPARE(m_button->text(), QStringLiteral("START"));
+    QVERIFY(!child<QProgressBar>(m_form.get(), "ProgressBar1")->isVisible());
+}
+
+void TestAppFormBatch::corruptClipShowsErrorWithReason()
+{
+    m_form->Ekle(clip(QStringLiteral("corrupt.mp4")), QStringLiteral("File"));
+    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("Error"), QStringLiteral("OK")}));
+    // Hovering the status tells why.
+    QVERIFY(!list(m_form.get())->item(0, 1)->toolTip().isEmpty());
+    QVERIFY(list(m_form.get())->item(1, 1)->toolTip().isEmpty());
+    QCOMPARE(outputs(), QStringList{QStringLiteral("c1.mkv")});
+    const QString summary = child<QStatusBar>(m_form.get(), "StatusBar1")->findChild<QLabel*>()->text();
+    QVERIFY2(summary.contains(QStringLiteral("1 OK, 1 Error")), qPrintable(summary));
+}
+
+void TestAppFormBatch::settingsChangedDuringBatchApplyToLaterRows()
+{
+    for (const char* name : {"c1.mp4", "c2.mp4", "c3.mp4"})
+        m_form->Ekle(clip(QLatin1String(name)), QStringLiteral("File"));
+    // Once the first row has started, corner, size and format change.
+    connect(m_form->engine(), &BatchEngine::currentFileChanged, this, [this](int number, int) {
+        if (number != 1)
+            return;
+        child<QRadioButton>(m_form.get(), "RadioButton4")->setChecked(true);
+        child<SpinEdit>(m_form.get(), "SpinEdit1")->setValue(40);
+        child<QComboBox>(m_form.get(), "ComboBox1")->setCurrentText(QStringLiteral("AVI"));
+    });
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK")}));
+    QCOMPARE(outputs(), (QStringList{QStringLiteral("c1.mkv"), QStringLiteral("c2.avi"), QStringLiteral("c3.avi")}));
+
+    // Each row's command, as the log shows it, was built from the settings of its start.
+    const QString log = child<QPlainTextEdit>(m_form.get(), "Memo1")->toPlainText();
+    QStringList commands = log.split(QStringLiteral("Commencing processing..."));
+    commands.removeLast();
+    QCOMPARE(commands.size(), 3);
+    auto lastLine = [](const QString& block) { return block.trimmed().split(QLatin1Char('\n')).last(); };
+    QVERIFY2(lastLine(commands[0]).contains(QStringLiteral("fontsize=24")), qPrintable(commands[0]));
+    QVERIFY2(lastLine(commands[0]).contains(QStringLiteral("x=1:y=1")), qPrintable(commands[0]));
+    for (int i = 1; i < 3; ++i) {
+        QVERIFY2(lastLine(commands[i]).contains(QStringLiteral("fontsize=40")), qPrintable(commands[i]));
+        QVERIFY2(lastLine(commands[i]).contains(QStringLiteral("x=(w-text_w):y=(h-text_h)")), qPrintable(commands[i]));
+    }
+}
+
+void TestAppFormBatch::closeDuringBatch()
+{
+    m_form->Ekle(clip(QStringLiteral("long.avi")), QStringLiteral("File"));
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    QVERIFY(waitForRunningRow(0));
+
+    // "No" keeps the batch and the window.
+    AppMessageBox::setNextAnswer(QMessageBox::No);
+    m_form->close();
+    QCOMPARE(AppMessageBox::shown().size(), 1);
+    QCOMPARE(AppMessageBox::shown().first().text, QStringLiteral("A batch is running. Stop it and quit?"));
+    QCOMPARE(AppMessageBox::shown().first().caption, QStringLiteral("Lumetta"));
+    QVERIFY(m_form->isVisible());
+    QVERIFY(m_form->engine()->isRunning());
+
+    // "Yes" stops the encode cleanly, then the window goes.
+    AppMessageBox::setNextAnswer(QMessageBox::Yes);
+    m_form->close();
+    QVERIFY(finished.wait(30000));
+    QTRY_VERIFY(!m_form->isVisible());
+    QCOMPARE(statuses(m_form.get()), QStringList{QStringLiteral("Stopped")});
+    QCOMPARE(outputs(), QStringList());
+    QCOMPARE(AppMessageBox::shown().size(), 2);
+}
+
+QTEST_MAIN(TestAppFormBatch)
+#include "tst_appform_batch.moc"

@@ -1,0 +1,501 @@
+#include "testpaths.h"
+#include "videotools.h"
+#include "watermark/batchengine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace videotools;
+
+class TestBatchEngine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void hostileFileNames_data();
+    void hostileFileNames();
+    void neverWritesOverTheInput_data();
+    void neverWritesOverTheInput();
+    void neverWritesOverAnotherListedFile();
+    void corruptInputKeepsOlderOutput();
+    void encoderMissing();
+    void honestStatus_data();
+    void honestStatus();
+    void logFraming_data();
+    void logFraming();
+    void settingsReadPerRow();
+    void stopMidFile();
+    void rowsAddedAndRemovedDuringBatch();
+    void removingTheRunningRow();
+    void sameOutputNeverWrittenTwiceAtOnce();
+    void allFormats_data();
+    void allFormats();
+    void progress();
+
+private:
+    // An engine over the program folder of the build, writing to m_out.
+    void setUp(BatchEngine& engine, WatermarkSettings* settings = nullptr);
+    bool runToEnd(BatchEngine& engine, int timeoutMs = 60000);
+    QString copyClip(const QString& name, const QString& from = {});
+    QString longClip();
+
+    QTemporaryDir m_dir;
+    QString m_clip;
+    QString m_long;
+    QString m_in;
+    QString m_out;
+    int m_case = 0;
+};
+
+void TestBatchEngine::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(makeClip(m_clip));
+}
+
+void TestBatchEngine::init()
+{
+    // Fresh folders per test (and per data row).
+    ++m_case;
+    m_in = m_dir.filePath(QStringLiteral("in%1").arg(m_case));
+    m_out = m_dir.filePath(QStringLiteral("out%1").arg(m_case));
+    QVERIFY(QDir().mkpath(m_in));
+    QVERIFY(QDir().mkpath(m_out));
+}
+
+void TestBatchEngine::setUp(BatchEngine& engine, WatermarkSettings* settings)
+{
+    engine.setProgramFolder(testpaths::binDir());
+    WatermarkSettings s;
+    s.text = QStringLiteral("Test");
+    s.fontSize = 12;
+    s.destination = m_out;
+    if (settings)
+        *settings = s;
+    engine.setSettingsProvider([s] { return s; });
+}
+
+bool TestBatchEngine::runToEnd(BatchEngine& engine, int timeoutMs)
+{
+    QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    if (!engine.start())
+        return false;
+    return finished.wait(timeoutMs) && !engine.isRunning();
+}
+
+QString TestBatchEngine::copyClip(const QString& name, const QString& from)
+{
+    const QString path = m_in + QLatin1Char('/') + name;
+    QFile::copy(from.isEmpty() ? m_clip : from, path);
+    return path;
+}
+
+// Long enough to be caught while it is encoded.
+QString TestBatchEngine::longClip()
+{
+    if (m_long.isEmpty()) {
+        const QString path = m_dir.filePath(QStringLiteral("long.avi"));
+        const Result r = ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                 QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
+                                 QStringLiteral("mpeg4"), QStringLiteral("-q:v"), QStringLiteral("20"), path});
+        if (r.exitCode == 0)
+            m_long = path;
+    }
+    return m_long;
+}
+
+void TestBatchEngine::hostileFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("spaces") << "with space.mp4" << "with space.mkv";
+    QTest::newRow("single quote") << "it's.mp4" << "it's.mkv";
+    QTest::newRow("double quotes") << "say \"hi\".mp4" << "say \"hi\".mkv";
+    QTest::newRow("command substitution") << "$(touch pwned).mp4" << "$(touch pwned).mkv";
+    QTest::newRow("backticks") << "`touch pwned`.mp4" << "`touch pwned`.mkv";
+    QTest::newRow("shell operators") << "a;touch pwned&b|c.mp4" << "a;touch pwned&b|c.mkv";
+    QTest::newRow("leading dash") << "-i.mp4" << "-i.mkv";
+    QTest::newRow("protocol-like prefix") << "http:x.mp4" << "http:x.mkv";
+    QTest::newRow("concat-like prefix") << "concat:a|b.mp4" << "concat:a|b.mkv";
+    QTest::newRow("non-ASCII") << "ünï cödé 日本.mp4" << "ünï cödé 日本.mkv";
+    QTest::newRow("backslash") << "a\\b.mp4" << "a\\b.mkv";
+}
+
+void TestBatchEngine::hostileFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, output);
+    BatchEngine engine;
+    setUp(engine);
+    const int id = engine.appendRow(copyClip(name));
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(engine.rowStatus(id), BatchEngine::statusOk());
+    QCOMPARE(engine.rowReason(id), QString());
+    QCOMPARE(entries(m_out), QStringList{output});
+    QVERIFY(decodesCleanly(m_out + QLatin1Char('/') + output));
+    for (const QString& folder : {m_in, m_out, testpaths::binDir(), QDir::currentPath()})
+        QVERIFY2(!QFile::exists(folder + QStringLiteral("/pwned")), qPrintable(folder));
+}
+
+void TestBatchEngine::neverWritesOverTheInput_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("same folder") << false;
+    QTest::newRow("destination is a link to the input's folder") << true;
+}
+
+void TestBatchEngine::neverWritesOverTheInput()
+{
+    QFETCH(bool, throughLink);
+    const QString input = copyClip(QStringLiteral("trip.mkv"));
+    const QByteArray before = fileBytes(input);
+    QString destination = m_in;
+    if (throughLink) {
+        destination = m_out + QStringLiteral("/link");
+        std::filesystem::create_directory_symlink(QFile::encodeName(m_in).toStdString(),
+                                                  QFile::encodeName(destination).toStdString());
+    }
+    BatchEngine engine;
+    WatermarkSettings s;
+    setUp(engine, &s);
+    s.destination = destination;
+    engine.setSettingsProvider([s] { return s; });
+    const int id = engine.appendRow(input);
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(engine.rowStatus(id), BatchEngine::statusOk());
+    QCOMPARE(engine.rowOutput(id), destination + QStringLiteral("/trip (1).mkv"));
+    QCOMPARE(fileBytes(input), before);
+    QCOMPARE(entries(m_in), (QStringList{QStringLiteral("trip (1).mkv"), QStringLiteral("trip.mkv")}));
+}
+
+void TestBatchEngine::neverWritesOverAnotherListedFile()
+{
+    // x.mp4 would become out/x.mkv, which is itself waiting in the list.
+    const QString listed = m_out + QStringLiteral("/x.mkv");
+    QVERIFY(QFile::copy(m_clip, listed));
+    const QByteArray before = fileBytes(listed);
+    BatchEngine engine;
+    setUp(engine);
+    const int first = engine.appendRow(copyClip(QStringLiteral("x.mp4")));
+    const int second = engine.appendRow(listed);
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(engine.rowStatus(first), BatchEngine::statusError());
+    QVERIFY(engine.rowReason(first).contains(QStringLiteral("another file of the list")));
+    QCOMPARE(engine.rowStatus(second), BatchEngine::statusOk());
+    QCOMPARE(fileBytes(listed), before);
+}
+
+void TestBatchEngine::corruptInputKeepsOlderOutput()
+{
+    const QString bad = m_in + QStringLiteral("/bad.mp4");
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, '\x5a'));
+    f.close();
+    const QString older = m_out + QStringLiteral("/bad.mkv");
+    QFile o(older);
+    QVERIFY(o.open(QIODevice::WriteOnly));
+    o.write("older result");
+    o.close();
+
+    BatchEngine engine;
+    setUp(engine);
+    const int id = engine.appendRow(bad);
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(engine.rowStatus(id), BatchEngine::statusError());
+    QVERIFY2(engine.rowReason(id).contains(QStringLiteral("Invalid data")), qPrintable(engine.rowReason(id)));
+    QCOMPARE(entries(m_out), QStringList{QStringLiteral("bad.mkv")});
+    QCOMPARE(fileBytes(older), QByteArray("older result"));
+}
+
+void TestBatchEngine::encoderMissing()
+{
+    // Neither the program folder nor the search path has it.
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    BatchEngine engine;
+    setUp(engine);
+    engine.setProgramFolder(empty.path());
+    QString log;
+    connect(&engine, &BatchEngine::logAppended, this, [&log](const QString& t) { log += t; });
+    const int a = engine.appendRow(copyClip(QStringLiteral("a.mp4")));
+    const int b = engine.appendRow(copyClip(QStringLiteral("b.mp4")));
+    const bool ended = runToEnd(engine);
+    qputenv("PATH", path);
+    QVERIFY(ended);
+    for (const int id : {a, b}) {
+        QCOMPARE(engine.rowStatus(id), BatchEngine::statusError());
+        QVERIFY(engine.rowReason(id).contains(QStringLiteral("ffmpeg was not found")));
+    }
+    QCOMPARE(log.count(QStringLiteral("Commencing processing...\nProcessing failed: ffmpeg was not found")), 2);
+    QCOMPARE(entries(m_out), QStringList());
+}
+
+void TestBatchEngine::honestStatus_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("logged");
+    // A character split across two reads arrives whole; the last message line is the reason.
+    QTest::newRow("failure with message") << "split-utf8" << QStringLiteral("café au lait")
+                                          << QStringLiteral("first line\ncafé au lait\nProcessing failed: café au lait\n");
+    QTest::newRow("failure without message") << "silent-fail" << "exit code 4"
+                                             << "Commencing processing...\nProcessing failed: exit code 4\n";
+    QTest::newRow("success without output") << "no-output" << "ffmpeg wrote no output." << "";
+    QTest::newRow("crash") << "crash" << "ffmpeg crashed." << "";
+}
+
+void TestBatchEngine::honestStatus()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, logged);
+    qputenv("FAKE_ENCODER_MODE", mode.toUtf8());
+    BatchEngine engine;
+    setUp(engine);
+    engine.setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
+    QString log;
+    connect(&engine, &BatchEngine::logAppended, this, [&log](const QString& t) { log += t; });
+    const int id = engine.appendRow(copyClip(QStringLiteral("a.mp4")));
+    QVERIFY(runToEnd(engine));
+    qunsetenv("FAKE_ENCODER_MODE");
+    QCOMPARE(engine.rowStatus(id), BatchEngine::statusError());
+    QTEST(engine.rowReason(id), "reason");
+    QVERIFY2(log.contains(logged), qPrintable(log));
+    QVERIFY(!log.contains(QStringLiteral("Processing completed successfully.")));
+    QCOMPARE(entries(m_out), QStringList());
+}
+
+void TestBatchEngine::logFraming_data()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("one at a time") << 1;
+    QTest::newRow("three at once") << 3;
+}
+
+void TestBatchEngine::logFraming()
+{
+    QFETCH(int, jobs);
+    BatchEngine engine;
+    setUp(engine);
+    engine.setMaxParallel(jobs);
+    QString log;
+    int pieces = 0;
+    connect(&engine, &BatchEngine::logAppended, this, [&](const QString& t) {
+        QVERIFY(t.endsWith(QLatin1Char('\n')));
+        log += t;
+        ++pieces;
+    });
+    QFile bad(m_in + QStringLiteral("/b.mp4"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a video");
+    bad.close();
+    const QStringList inputs = {copyClip(QStringLiteral("a.mp4")), bad.fileName(), copyClip(QStringLiteral("c.mp4"))};
+    for (const QString& input : inputs)
+        engine.appendRow(input);
+    QVERIFY(runToEnd(engine));
+    QVERIFY(pieces > 3);
+
+    const QString rule = QString(34, QLatin1Char('*'));
+    QStringList blocks = log.split(rule + QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), 4);
+    QCOMPARE(blocks.last(), QString());
+    for (int i = 0; i < 3; ++i) {
+        const QStringList lines = blocks.at(i).split(QLatin1Char('\n'));
+        // Each block belongs to one row, in list order, and holds only that row's run.
+        QVERIFY2(lines.at(0).contains(QStringLiteral("file:") + inputs.at(i)), qPrintable(lines.at(0)));
+        QCOMPARE(lines.at(1), QStringLiteral("Commencing processing..."));
+        QCOMPARE(blocks.at(i).count(QStringLiteral("Commencing processing...")), 1);
+        const QString closing = lines.at(lines.size() - 2);
+        if (i == 1)
+            QVERIFY(closing.startsWith(QStringLiteral("Processing failed: ")));
+        else
+            QCOMPARE(closing, QStringLiteral("Processing completed successfully."));
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("ffmpeg version")));
+    }
+}
+
+void TestBatchEngine::settingsReadPerRow()
+{
+    BatchEngine engine;
+    WatermarkSettings s;
+    setUp(engine, &s);
+    int calls = 0;
+    engine.setSettingsProvider([&] {
+        WatermarkSettings now = s;
+        now.corner = ++calls == 1 ? 1 : 4;
+        now.formatText = calls == 1 ? QStringLiteral("MKV") : QStringLiteral("AVI");
+        return now;
+    });
+    QString log;
+    connect(&engine, &BatchEngine::logAppended, this, [&log](const QString& t) { log += t; });
+    engine.appendRow(copyClip(QStringLiteral("a.mp4")));
+    engine.appendRow(copyClip(QStringLiteral("b.mp4")));
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(calls, 2);
+    QCOMPARE(entries(m_out), (QStringList{QStringLiteral("a.mkv"), QStringLiteral("b.avi")}));
+    const qsizetype second = log.indexOf(QStringLiteral("file:") + m_in + QStringLiteral("/b.mp4"));
+    QVERIFY(log.left(second).contains(QStringLiteral(":x=1:y=1")));
+    QVERIFY(log.mid(second).contains(QStringLiteral(":x=(w-text_w):y=(h-text_h)")));
+}
+
+void TestBatchEngine::stopMidFile()
+{
+    QVERIFY(!longClip().isEmpty());
+    BatchEngine engine;
+    setUp(engine);
+    const int first = engine.appendRow(copyClip(QStringLiteral("long.avi"), m_long));
+    const int second = engine.appendRow(copyClip(QStringLiteral("short.mp4")));
+    QSignalSpy statuses(&engine, &BatchEngine::rowStatusChanged);
+    QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    const QMetaObject::Connection stopper =
+        connect(&engine, &BatchEngine::rowProgressChanged, this, [&](int id, double fraction) {
+            if (id == first && fraction > 0)
+                engine.stop();
+        });
+    QVERIFY(engine.start());
+    QVERIFY(finished.wait(60000));
+    disconnect(stopper);
+    QCOMPARE(engine.rowStatus(first), BatchEngine::statusStopped());
+    QCOMPARE(engine.rowStatus(second), QString());
+    QCOMPARE(entries(m_out), QStringList());
+    // A new batch starts from a clean state and runs both rows.
+    QVERIFY(runToEnd(engine, 120000));
+    QCOMPARE(engine.rowStatus(first), BatchEngine::statusOk());
+    QCOMPARE(engine.rowStatus(second), BatchEngine::statusOk());
+}
+
+void TestBatchEngine::rowsAddedAndRemovedDuringBatch()
+{
+    BatchEngine engine;
+    setUp(engine);
+    QList<int> ids;
+    for (const char* name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4", "e.mp4"})
+        ids.append(engine.appendRow(copyClip(QLatin1String(name))));
+    int added = -1;
+    connect(&engine, &BatchEngine::rowStatusChanged, this, [&](int id, const QString& status) {
+        if (id == ids.at(1) && status == BatchEngine::statusOk()) {
+            // Between the second and the third file: the first row and the third go.
+            engine.removeRows({ids.at(0), ids.at(2)});
+            added = engine.appendRow(copyClip(QStringLiteral("f.mp4")));
+        }
+    });
+    QCOMPARE(engine.appendRow(m_in + QStringLiteral("/a.mp4")), -1);
+    QVERIFY(runToEnd(engine));
+    QVERIFY(added > 0);
+    QCOMPARE(engine.rowIds(), (QList<int>{ids.at(1), ids.at(3), ids.at(4), added}));
+    for (const int id : engine.rowIds())
+        QCOMPARE(engine.rowStatus(id), BatchEngine::statusOk());
+    QCOMPARE(entries(m_out), (QStringList{QStringLiteral("a.mkv"), QStringLiteral("b.mkv"), QStringLiteral("d.mkv"),
+                                          QStringLiteral("e.mkv"), QStringLiteral("f.mkv")}));
+}
+
+void TestBatchEngine::removingTheRunningRow()
+{
+    QVERIFY(!longClip().isEmpty());
+    BatchEngine engine;
+    setUp(engine);
+    const int first = engine.appendRow(copyClip(QStringLiteral("long.avi"), m_long));
+    const int second = engine.appendRow(copyClip(QStringLiteral("short.mp4")));
+    connect(&engine, &BatchEngine::rowProgressChanged, this, [&](int id, double fraction) {
+        if (id == first && fraction > 0)
+            engine.removeRow(first);
+    });
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(engine.rowIds(), QList<int>{second});
+    QCOMPARE(engine.rowStatus(second), BatchEngine::statusOk());
+    QCOMPARE(entries(m_out), QStringList{QStringLiteral("short.mkv")});
+}
+
+void TestBatchEngine::sameOutputNeverWrittenTwiceAtOnce()
+{
+    // Two inputs of one name in different folders: the later row's result stays, as one after another.
+    QVERIFY(QDir(m_in).mkpath(QStringLiteral("A")));
+    QVERIFY(QDir(m_in).mkpath(QStringLiteral("B")));
+    const QString longer = m_in + QStringLiteral("/B/trip.mp4");
+    QVERIFY(makeClip(longer, 3));
+    BatchEngine engine;
+    setUp(engine);
+    engine.setMaxParallel(2);
+    engine.appendRow(copyClip(QStringLiteral("A/trip.mp4")));
+    engine.appendRow(longer);
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(entries(m_out), QStringList{QStringLiteral("trip.mkv")});
+    const Result r = run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                                     QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+                                                     QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                                                     m_out + QStringLiteral("/trip.mkv")});
+    QVERIFY2(r.out.trimmed().toDouble() > 2.5, r.out.constData());
+}
+
+void TestBatchEngine::allFormats_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("container");
+    QTest::newRow("MKV") << "MKV" << "matroska,webm";
+    QTest::newRow("FLV") << "FLV" << "flv";
+    QTest::newRow("MOV") << "MOV" << "mov,mp4,m4a,3gp,3g2,mj2";
+    QTest::newRow("AVI") << "AVI" << "avi";
+    QTest::newRow("MPEG") << "MPEG" << "mpeg";
+    QTest::newRow("WMV") << "WMV" << "asf";
+}
+
+void TestBatchEngine::allFormats()
+{
+    QFETCH(QString, format);
+    BatchEngine engine;
+    WatermarkSettings s;
+    setUp(engine, &s);
+    s.formatText = format;
+    engine.setSettingsProvider([s] { return s; });
+    const int id = engine.appendRow(copyClip(QStringLiteral("clip.mp4")));
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(engine.rowStatus(id), BatchEngine::statusOk());
+    const QString output = m_out + QStringLiteral("/clip.") + format.toLower();
+    QCOMPARE(entries(m_out), QStringList{QFileInfo(output).fileName()});
+    QTEST(formatName(output), "container");
+    QVERIFY(decodesCleanly(output));
+}
+
+void TestBatchEngine::progress()
+{
+    QVERIFY(!longClip().isEmpty());
+    BatchEngine engine;
+    setUp(engine);
+    const int first = engine.appendRow(copyClip(QStringLiteral("short.mp4")));
+    const int second = engine.appendRow(copyClip(QStringLiteral("long.avi"), m_long));
+    QList<double> overall;
+    QList<double> rowFractions;
+    QList<int> numbers;
+    connect(&engine, &BatchEngine::overallProgressChanged, this, [&](double f) { overall.append(f); });
+    connect(&engine, &BatchEngine::rowProgressChanged, this, [&](int id, double f) {
+        if (id == second)
+            rowFractions.append(f);
+    });
+    connect(&engine, &BatchEngine::currentFileChanged, this, [&](int number, int total) {
+        QCOMPARE(total, 2);
+        if (numbers.isEmpty() || numbers.last() != number)
+            numbers.append(number);
+    });
+    QVERIFY(runToEnd(engine, 120000));
+    QCOMPARE(engine.rowStatus(first), BatchEngine::statusOk());
+    QCOMPARE(numbers, (QList<int>{1, 2}));
+    QVERIFY(rowFractions.size() > 1);
+    QVERIFY(std::is_sorted(rowFractions.begin(), rowFractions.end()));
+    QVERIFY(rowFractions.first() < 0.9);
+    QCOMPARE(rowFractions.last(), 1.0);
+    // While the long file runs, the whole batch is past its first half and climbs to the end.
+    QVERIFY(std::any_of(overall.begin(), overall.end(), [](double f) { return f > 0.5 && f < 1.0; }));
+    QCOMPARE(overall.last(), 1.0);
+}
+
+QTEST_GUILESS_MAIN(TestBatchEngine)
+#include "tst_batchengine.moc"

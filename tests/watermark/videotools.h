@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+// Small clips and frame grabs made with the real encoder, for the engine's tests.
+namespace videotools {
+
+struct Result
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+inline Result run(const QString& program, const QStringList& args, int timeoutMs = 60000)
+{
+    QProcess p;
+    p.setProgram(program);
+    p.setArguments(args);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start();
+    Result r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+inline Result ffmpeg(const QStringList& args)
+{
+    return run(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                                     QStringLiteral("error"), QStringLiteral("-y")}
+                                             + args);
+}
+
+// A testsrc clip; "file:" keeps any name literal.
+inline bool makeClip(const QString& path, int seconds = 1, const QString& size = QStringLiteral("160x120"),
+                     int rate = 25)
+{
+    const Result r = ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("testsrc=size=%1:rate=%2:duration=%3").arg(size).arg(rate).arg(seconds),
+                             QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("file:") + path});
+    return r.exitCode == 0;
+}
+
+// Frame number n of a video as raw RGB bytes (empty on failure).
+inline QByteArray frameBytes(const QString& video, int n = 0)
+{
+    const Result r = ffmpeg({QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-vf"),
+                             QStringLiteral("select=eq(n\\,%1)").arg(n), QStringLiteral("-frames:v"),
+                             QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
+                             QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("pipe:1")});
+    return r.exitCode == 0 ? r.out : QByteArray();
+}
+
+// The container name ffprobe reports ("matroska,webm", "avi", ...).
+inline QString formatName(const QString& video)
+{
+    const Result r = run(QStringLiteral("ffprobe"),
+                         {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                          QStringLiteral("format=format_name"), QStringLiteral("-of"),
+                          QStringLiteral("default=nw=1:nk=1"),
+                          QStringLiteral("file:") + video});
+    return QString::fromUtf8(r.out).trimmed();
+}
+
+// True when every frame decodes without a single error message.
+inline bool decodesCleanly(const QString& video)
+{
+    const Result r = ffmpeg({QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-f"),
+                             QStringLiteral("null"), QStringLiteral("-")});
+    return r.exitCode == 0 && r.err.trimmed().isEmpty();
+}
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every entry of a folder, hidden ones included, sorted.
+inline QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+} // namespace videotools
