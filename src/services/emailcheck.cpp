@@ -1,9 +1,8 @@
 #include "emailcheck.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 #include <memory>
+#include <pcre2.h>
 
 namespace {
 

@@ -81,7 +81,7 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel5 = new ChoicePanel(QStringLiteral("I dislike it!"), Panel3);
     Panel5->setObjectName(QStringLiteral("Panel5"));
-    for (ChoicePanel* panel : {Panel4, Panel5}) {
+    for (ChoicePanel* panel : { Panel4, Panel5 }) {
         panel->setFont(tahoma(16));
         panel->setFixedHeight(40);
         choices->addWidget(panel);
@@ -151,7 +151,7 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
 
     setTabOrder(Memo1, Edit1);
     setTabOrder(Edit1, BitBtn1);
-    for (QWidget* w : {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(BitBtn1)})
+    for (QWidget* w : { static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(BitBtn1) })
         w->installEventFilter(this);
     Memo1->setFocus();
 
@@ -233,8 +233,8 @@ void TFeedbackForm::postFinished(bool delivered)
 {
     setBusy(false);
     if (delivered) {
-        AppMessageBox::show(this, QStringLiteral("Success"),
-                            QStringLiteral("Your feedback is received.\r\rThank you!"), QMessageBox::Information);
+        AppMessageBox::show(this, QStringLiteral("Success"), QStringLiteral("Your feedback is received.\r\rThank you!"),
+                            QMessageBox::Information);
         Q_EMIT sendFinished(true);
         close();
         return;

@@ -54,7 +54,7 @@ QString FeedbackEmail(const QString& editText)
 
 QStringList FeedbackFields(const QString& feedback, const QString& email)
 {
-    QStringList fields{
+    QStringList fields {
         QStringLiteral("cmd=feedback"),
         QStringLiteral("appname=") + AppTitle,
         QStringLiteral("version=") + AppVersion,

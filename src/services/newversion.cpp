@@ -1,8 +1,8 @@
 #include "newversion.h"
 
 #include "app/identity.h"
-#include "downloadaddress.h"
 #include "check.h"
+#include "downloadaddress.h"
 #include "platform/pageopener.h"
 #include "watermark/appform.h"
 
@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVariantAnimation>
-
 #include <functional>
 
 TNewVer* NewVer = nullptr;
@@ -73,8 +72,7 @@ private:
 } // namespace
 
 TNewVer::TNewVer(QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     initServicesArtwork();
     setObjectName(QStringLiteral("NewVer"));
@@ -137,8 +135,8 @@ TNewVer::TNewVer(QWidget* parent)
     const int linkTop = 3 + headingHeight + 3;
     Label2->setGeometry(0, linkTop, 230, PopupHeight - 2 - linkTop);
 
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1),
-                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(Panel3)})
+    for (QWidget* w : { static_cast<QWidget*>(this), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1),
+                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(Panel3) })
         w->installEventFilter(this);
 
     TimerStart = new QTimer(this);
@@ -214,8 +212,9 @@ void TNewVer::TimerLinkTimer()
 {
     const QPoint p = Label2->mapFromGlobal(QCursor::pos());
     QPalette palette = Label2->palette();
-    palette.setColor(QPalette::WindowText, QApplication::palette().color(
-                                               Label2->rect().contains(p) ? QPalette::Highlight : QPalette::WindowText));
+    palette.setColor(
+        QPalette::WindowText,
+        QApplication::palette().color(Label2->rect().contains(p) ? QPalette::Highlight : QPalette::WindowText));
     Label2->setPalette(palette);
 }
 

@@ -22,8 +22,8 @@ using Mode = TestServiceServer::Mode;
 namespace {
 
 const QString SuccessText = QStringLiteral("Your feedback is received.\r\rThank you!");
-const QString FailureText =
-    QStringLiteral("Something went wrong. Your feedback could not be delivered.\r\rPlease try again later.");
+const QString FailureText
+    = QStringLiteral("Something went wrong. Your feedback could not be delivered.\r\rPlease try again later.");
 
 QString fieldValue(const Fields& fields, const QString& name, bool* present = nullptr)
 {
@@ -153,15 +153,15 @@ void TestFeedback::choosing_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<int>("choice");
 
-    QTest::newRow("like panel") << QStringList{QStringLiteral("Panel4")} << int(FeedbackChoice::Like);
-    QTest::newRow("laughing face") << QStringList{QStringLiteral("Image1")} << int(FeedbackChoice::Like);
-    QTest::newRow("sad face") << QStringList{QStringLiteral("Image2")} << int(FeedbackChoice::Dislike);
-    QTest::newRow("like, then dislike") << QStringList{QStringLiteral("Panel4"), QStringLiteral("Panel5")}
+    QTest::newRow("like panel") << QStringList { QStringLiteral("Panel4") } << int(FeedbackChoice::Like);
+    QTest::newRow("laughing face") << QStringList { QStringLiteral("Image1") } << int(FeedbackChoice::Like);
+    QTest::newRow("sad face") << QStringList { QStringLiteral("Image2") } << int(FeedbackChoice::Dislike);
+    QTest::newRow("like, then dislike") << QStringList { QStringLiteral("Panel4"), QStringLiteral("Panel5") }
                                         << int(FeedbackChoice::Dislike);
-    QTest::newRow("dislike, then laughing face") << QStringList{QStringLiteral("Panel5"), QStringLiteral("Image1")}
-                                                 << int(FeedbackChoice::Like);
-    QTest::newRow("chosen again stays chosen") << QStringList{QStringLiteral("Panel4"), QStringLiteral("Panel4")}
-                                               << int(FeedbackChoice::Like);
+    QTest::newRow("dislike, then laughing face")
+        << QStringList { QStringLiteral("Panel5"), QStringLiteral("Image1") } << int(FeedbackChoice::Like);
+    QTest::newRow("chosen again stays chosen")
+        << QStringList { QStringLiteral("Panel4"), QStringLiteral("Panel4") } << int(FeedbackChoice::Like);
 }
 
 void TestFeedback::choosing()
@@ -176,10 +176,9 @@ void TestFeedback::choosing()
     const QPalette app = QApplication::palette();
     const auto* like = m_form->findChild<ChoicePanel*>(QStringLiteral("Panel4"));
     const auto* dislike = m_form->findChild<ChoicePanel*>(QStringLiteral("Panel5"));
-    for (const ChoicePanel* panel : {like, dislike}) {
+    for (const ChoicePanel* panel : { like, dislike }) {
         const bool chosen = (panel == like) == (choice == int(FeedbackChoice::Like));
-        QCOMPARE(panel->palette().color(QPalette::Window),
-                 app.color(chosen ? QPalette::Highlight : QPalette::Button));
+        QCOMPARE(panel->palette().color(QPalette::Window), app.color(chosen ? QPalette::Highlight : QPalette::Button));
         QCOMPARE(panel->palette().color(QPalette::WindowText),
                  app.color(chosen ? QPalette::HighlightedText : QPalette::WindowText));
         QCOMPARE(panel->frameShadow(), chosen ? QFrame::Sunken : QFrame::Raised);
@@ -194,20 +193,20 @@ void TestFeedback::sendComposesTheNote_data()
     QTest::addColumn<QString>("feedback");
     QTest::addColumn<QString>("sentEmail"); // empty: no e-mail field
 
-    QTest::newRow("like only") << QStringList{QStringLiteral("Panel4")} << QString() << QString()
+    QTest::newRow("like only") << QStringList { QStringLiteral("Panel4") } << QString() << QString()
                                << QStringLiteral("I like it!\r") << QString();
     QTest::newRow("dislike and two lines")
-        << QStringList{QStringLiteral("Panel5")} << QStringLiteral("  \nToo slow on big files.\nPlease fix. \n\n")
+        << QStringList { QStringLiteral("Panel5") } << QStringLiteral("  \nToo slow on big files.\nPlease fix. \n\n")
         << QString() << QStringLiteral("I dislike it!\rToo slow on big files.\r\nPlease fix.") << QString();
     QTest::newRow("like then dislike sends dislike")
-        << QStringList{QStringLiteral("Panel4"), QStringLiteral("Image2")} << QStringLiteral("hm") << QString()
+        << QStringList { QStringLiteral("Panel4"), QStringLiteral("Image2") } << QStringLiteral("hm") << QString()
         << QStringLiteral("I dislike it!\rhm") << QString();
-    QTest::newRow("memo only, e-mail trimmed") << QStringList{} << QStringLiteral("Nice.")
-                                               << QStringLiteral("  ann.lee+x@mail.example.org ")
-                                               << QStringLiteral("Nice.") << QStringLiteral("ann.lee+x@mail.example.org");
-    QTest::newRow("e-mail of blanks is no e-mail") << QStringList{QStringLiteral("Panel4")} << QString()
-                                                   << QStringLiteral("    ") << QStringLiteral("I like it!\r")
-                                                   << QString();
+    QTest::newRow("memo only, e-mail trimmed")
+        << QStringList {} << QStringLiteral("Nice.") << QStringLiteral("  ann.lee+x@mail.example.org ")
+        << QStringLiteral("Nice.") << QStringLiteral("ann.lee+x@mail.example.org");
+    QTest::newRow("e-mail of blanks is no e-mail")
+        << QStringList { QStringLiteral("Panel4") } << QString() << QStringLiteral("    ")
+        << QStringLiteral("I like it!\r") << QString();
 }
 
 void TestFeedback::sendComposesTheNote()
@@ -240,12 +239,12 @@ void TestFeedback::sendComposesTheNote()
     const QList<TestHttpRequest> got = m_server.requests();
     QCOMPARE(got.size(), 1);
     QVERIFY(got[0].secure);
-    Fields expected{{QStringLiteral("cmd"), QStringLiteral("feedback")},
-                    {QStringLiteral("appname"), QStringLiteral("KESTRIX - Lumetta")},
-                    {QStringLiteral("version"), QStringLiteral("1.7")},
-                    {QStringLiteral("feedback"), feedback}};
+    Fields expected { { QStringLiteral("cmd"), QStringLiteral("feedback") },
+                      { QStringLiteral("appname"), QStringLiteral("KESTRIX - Lumetta") },
+                      { QStringLiteral("version"), QStringLiteral("1.7") },
+                      { QStringLiteral("feedback"), feedback } };
     if (!sentEmail.isEmpty())
-        expected.append({QStringLiteral("email"), sentEmail});
+        expected.append({ QStringLiteral("email"), sentEmail });
     QCOMPARE(got[0].formFields(), expected);
 }
 

@@ -25,8 +25,8 @@ void TestFeedbackNote::email_data()
     QTest::addColumn<bool>("valid");
 
     QTest::newRow("shortest") << QStringLiteral("a@b.c") << true;
-    QTest::newRow("dots underscore plus, three labels") << QStringLiteral("first.last_x+tag@mail.example.co.uk")
-                                                        << true;
+    QTest::newRow("dots underscore plus, three labels")
+        << QStringLiteral("first.last_x+tag@mail.example.co.uk") << true;
     QTest::newRow("hyphens in labels") << QStringLiteral("x-y@my-host.sub-domain.org") << true;
     QTest::newRow("digits") << QStringLiteral("007@123.45") << true;
     QTest::newRow("capitals") << QStringLiteral("Ann.Lee@Example.COM") << true;
@@ -72,9 +72,8 @@ void TestFeedbackNote::compose_data()
     QTest::newRow("blank memo only") << none << QStringLiteral("  \n\t \n ") << QString();
     QTest::newRow("like, empty memo: a single CR") << like << QString() << QStringLiteral("I like it!\r");
     QTest::newRow("like, blank memo") << like << QStringLiteral(" \n ") << QStringLiteral("I like it!\r");
-    QTest::newRow("dislike, two lines in blanks")
-        << dislike << QStringLiteral("  \n first line\nsecond line \n\n")
-        << QStringLiteral("I dislike it!\rfirst line\r\nsecond line");
+    QTest::newRow("dislike, two lines in blanks") << dislike << QStringLiteral("  \n first line\nsecond line \n\n")
+                                                  << QStringLiteral("I dislike it!\rfirst line\r\nsecond line");
     QTest::newRow("memo only") << none << QStringLiteral(" hello ") << QStringLiteral("hello");
     QTest::newRow("inner blank lines stay") << none << QStringLiteral("a\n\n b") << QStringLiteral("a\r\n\r\n b");
     QTest::newRow("CR LF not doubled") << none << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nb");
@@ -95,12 +94,12 @@ void TestFeedbackNote::fields_data()
     QTest::addColumn<QString>("emailBox");
     QTest::addColumn<QStringList>("fields");
 
-    const QStringList base{QStringLiteral("cmd=feedback"), QStringLiteral("appname=KESTRIX - Lumetta"),
-                           QStringLiteral("version=1.7"), QStringLiteral("feedback=I like it!\r")};
+    const QStringList base { QStringLiteral("cmd=feedback"), QStringLiteral("appname=KESTRIX - Lumetta"),
+                             QStringLiteral("version=1.7"), QStringLiteral("feedback=I like it!\r") };
     QTest::newRow("no e-mail") << QString() << base;
     QTest::newRow("blanks only: no e-mail field") << QStringLiteral("   \t ") << base;
     QTest::newRow("e-mail trimmed") << QStringLiteral("  ann@example.com \t")
-                                    << base + QStringList{QStringLiteral("email=ann@example.com")};
+                                    << base + QStringList { QStringLiteral("email=ann@example.com") };
 }
 
 void TestFeedbackNote::fields()

@@ -71,10 +71,10 @@ void TestFeedbackPost::fieldsArrive()
     QFETCH(bool, overTls);
     if (!overTls)
         m_server.setTlsMode(Mode::Refuse);
-    const QStringList fields{QStringLiteral("cmd=feedback"), QStringLiteral("appname=KESTRIX - Lumetta"),
-                             QStringLiteral("version=1.7"),
-                             QStringLiteral("feedback=I dislike it!\rline & one\r\nx=y \u00e7"),
-                             QStringLiteral("email=a+b@example.com")};
+    const QStringList fields { QStringLiteral("cmd=feedback"), QStringLiteral("appname=KESTRIX - Lumetta"),
+                               QStringLiteral("version=1.7"),
+                               QStringLiteral("feedback=I dislike it!\rline & one\r\nx=y \u00e7"),
+                               QStringLiteral("email=a+b@example.com") };
     QVERIFY(post(fields));
 
     const QList<TestHttpRequest> got = m_server.requests();
@@ -85,11 +85,11 @@ void TestFeedbackPost::fieldsArrive()
     // One form for both schemes, with the charset; no "Connection: close" of our own.
     QCOMPARE(got[0].header("content-type"), QByteArray("application/x-www-form-urlencoded; charset=UTF-8"));
     QVERIFY(got[0].header("connection").toLower() != "close");
-    const Fields expected{{QStringLiteral("cmd"), QStringLiteral("feedback")},
-                          {QStringLiteral("appname"), QStringLiteral("KESTRIX - Lumetta")},
-                          {QStringLiteral("version"), QStringLiteral("1.7")},
-                          {QStringLiteral("feedback"), QStringLiteral("I dislike it!\rline & one\r\nx=y \u00e7")},
-                          {QStringLiteral("email"), QStringLiteral("a+b@example.com")}};
+    const Fields expected { { QStringLiteral("cmd"), QStringLiteral("feedback") },
+                            { QStringLiteral("appname"), QStringLiteral("KESTRIX - Lumetta") },
+                            { QStringLiteral("version"), QStringLiteral("1.7") },
+                            { QStringLiteral("feedback"), QStringLiteral("I dislike it!\rline & one\r\nx=y \u00e7") },
+                            { QStringLiteral("email"), QStringLiteral("a+b@example.com") } };
     QCOMPARE(got[0].formFields(), expected);
 }
 
@@ -112,7 +112,7 @@ void TestFeedbackPost::reply()
     QFETCH(QByteArray, body);
     QFETCH(bool, delivered);
     m_server.setReply(body);
-    QCOMPARE(post({QStringLiteral("cmd=feedback")}), delivered);
+    QCOMPARE(post({ QStringLiteral("cmd=feedback") }), delivered);
     // An answer over HTTPS, whatever it says, is final: no second try.
     QCOMPARE(m_server.requests().size(), 1);
 }
@@ -146,7 +146,7 @@ void TestFeedbackPost::schemes()
     if (!trusted)
         SetServiceTestCaCertificates({});
     // Two silent tries end through the time-outs, 3 s each.
-    QCOMPARE(post({QStringLiteral("cmd=feedback")}, 15000), delivered);
+    QCOMPARE(post({ QStringLiteral("cmd=feedback") }, 15000), delivered);
     QCOMPARE(m_server.requests().size(), requests);
     if (requests == 1 && tls != int(Mode::Answer))
         QVERIFY(!m_server.requests()[0].secure);
@@ -156,17 +156,16 @@ void TestFeedbackPost::errorPageIsAnAnswer()
 {
     // An error status over HTTPS is the service's answer, not a reason to go around it over plain HTTP.
     m_server.setHandler([](const TestHttpRequest&) { return Response::text("<h1>Not Found</h1>", 404, "text/html"); });
-    QCOMPARE(post({QStringLiteral("cmd=feedback")}), false);
+    QCOMPARE(post({ QStringLiteral("cmd=feedback") }), false);
     QCOMPARE(m_server.requests().size(), 1);
     QVERIFY(m_server.requests()[0].secure);
 }
 
 void TestFeedbackPost::oversizedReplyFails()
 {
-    m_server.setHandler([](const TestHttpRequest&) {
-        return Response::text("OK" + QByteArray(MaxServiceReplyBytes + 10, ' '));
-    });
-    QCOMPARE(post({QStringLiteral("cmd=feedback")}), false);
+    m_server.setHandler(
+        [](const TestHttpRequest&) { return Response::text("OK" + QByteArray(MaxServiceReplyBytes + 10, ' ')); });
+    QCOMPARE(post({ QStringLiteral("cmd=feedback") }), false);
 }
 
 void TestFeedbackPost::leavingMidPostIsSafe()
@@ -174,7 +173,7 @@ void TestFeedbackPost::leavingMidPostIsSafe()
     m_server.setTlsMode(Mode::Silent);
     auto* poster = new FeedbackPost;
     QSignalSpy done(poster, &FeedbackPost::finished);
-    poster->start({QStringLiteral("cmd=feedback")}, m_server.host());
+    poster->start({ QStringLiteral("cmd=feedback") }, m_server.host());
     QVERIFY(poster->isRunning());
     QTRY_COMPARE(m_server.connectionCount(), 1);
     delete poster;

@@ -1,7 +1,7 @@
 #include "app/identity.h"
 #include "platform/pageopener.h"
-#include "services/newversion.h"
 #include "services/check.h"
+#include "services/newversion.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -35,8 +35,7 @@ private Q_SLOTS:
 
 private:
     TNewVer* create();
-    template<typename T = QWidget>
-    T* child(const char* name)
+    template <typename T = QWidget> T* child(const char* name)
     {
         if (qstrcmp(name, "NewVer") == 0)
             return qobject_cast<T*>(m_popup.data());
@@ -97,8 +96,8 @@ void TestNewVer::linkText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("plain") << QStringLiteral("1.8") << QStringLiteral("Click to download Lumetta 1.8");
     QTest::newRow("as announced") << QStringLiteral("1.7.0") << QStringLiteral("Click to download Lumetta 1.7.0");
-    QTest::newRow("markup shown as text") << QStringLiteral("<b>2.0</b>")
-                                          << QStringLiteral("Click to download Lumetta <b>2.0</b>");
+    QTest::newRow("markup shown as text")
+        << QStringLiteral("<b>2.0</b>") << QStringLiteral("Click to download Lumetta <b>2.0</b>");
 }
 
 void TestNewVer::linkText()
@@ -134,13 +133,13 @@ void TestNewVer::linkColourFollowsTheMouse()
     auto* link = child<QLabel>("Label2");
     const int w = link->width();
     const int h = link->height();
-    const QHash<QString, QPoint> points{{QStringLiteral("topleft"), {0, 0}},
-                                        {QStringLiteral("middle"), {w / 2, h / 2}},
-                                        {QStringLiteral("bottomright"), {w - 1, h - 1}},
-                                        {QStringLiteral("right"), {w, h / 2}},
-                                        {QStringLiteral("bottom"), {w / 2, h}},
-                                        {QStringLiteral("left"), {-1, h / 2}},
-                                        {QStringLiteral("heading"), {w / 2, -8}}};
+    const QHash<QString, QPoint> points { { QStringLiteral("topleft"), { 0, 0 } },
+                                          { QStringLiteral("middle"), { w / 2, h / 2 } },
+                                          { QStringLiteral("bottomright"), { w - 1, h - 1 } },
+                                          { QStringLiteral("right"), { w, h / 2 } },
+                                          { QStringLiteral("bottom"), { w / 2, h } },
+                                          { QStringLiteral("left"), { -1, h / 2 } },
+                                          { QStringLiteral("heading"), { w / 2, -8 } } };
     const QColor highlight = QApplication::palette().color(QPalette::Highlight);
     const QColor text = QApplication::palette().color(QPalette::WindowText);
     QVERIFY(highlight != text);
@@ -196,7 +195,7 @@ void TestNewVer::linkClick()
     create();
     auto* link = child<QLabel>("Label2");
     QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
-    QCOMPARE(m_opened, QList<QUrl>{QUrl(opened)});
+    QCOMPARE(m_opened, QList<QUrl> { QUrl(opened) });
     // Closed at once, without the collapse.
     QTRY_VERIFY(m_popup.isNull());
 }
@@ -255,9 +254,11 @@ void TestNewVer::drag()
     const QPoint start = m_popup->pos();
     const auto b = Qt::MouseButton(button);
     // A point of the control that no other control covers.
-    const QPoint local = control == "Panel1" ? QPoint(1, 1) : control == "Panel3" ? QPoint(11, 40)
-                       : control == "NewVer" ? QPoint(0, 0) : control == "Panel2" ? QPoint(2, 60)
-                                                                                     : QPoint(w->width() / 2, w->height() / 2);
+    const QPoint local = control == "Panel1" ? QPoint(1, 1)
+        : control == "Panel3"                ? QPoint(11, 40)
+        : control == "NewVer"                ? QPoint(0, 0)
+        : control == "Panel2"                ? QPoint(2, 60)
+                                             : QPoint(w->width() / 2, w->height() / 2);
     const QPoint press = w->mapToGlobal(local);
     mouseAt(w, QEvent::MouseButtonPress, b, b, press);
     mouseAt(w, QEvent::MouseMove, Qt::NoButton, b, press + step);
@@ -293,8 +294,7 @@ void TestNewVer::createdOncePerRun()
     ShowUpdatePopup();
     QCOMPARE(NewVer, first.data());
     const QWidgetList windows = QApplication::topLevelWidgets();
-    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<TNewVer*>(w); }),
-             1);
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<TNewVer*>(w); }), 1);
     first->close();
     QTRY_VERIFY(first.isNull());
     QVERIFY(!NewVer);
