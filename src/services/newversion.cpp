@@ -4,7 +4,6 @@
 #include "check.h"
 #include "downloadaddress.h"
 #include "platform/pageopener.h"
-#include "watermark/appform.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -189,9 +188,7 @@ void TNewVer::TimerStartTimer()
     TimerStart->stop();
     // The keyboard goes back to the program's window that had it: the main window, or the dialog
     // that is open over it. When another program has the keyboard, it keeps it.
-    QPointer<QWidget> previous = QApplication::activeWindow();
-    if (!previous && AppForm && AppForm->isActiveWindow())
-        previous = AppForm;
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     setRevealed(0);
     show();
     animate(true);
