@@ -66,18 +66,18 @@ void FeedbackPost::start(const QStringList& fields, const QString& host)
     m_running = true;
     m_fields = fields;
     m_host = host;
-    attempt(QStringLiteral("https"));
+    m_secure = true;
+    PostFeedbackForm(QStringLiteral("https://") + m_host + QStringLiteral("/php/feedback.php"));
 }
 
-void FeedbackPost::attempt(const QString& scheme)
+void FeedbackPost::PostFeedbackForm(const QString& url)
 {
-    m_scheme = scheme;
     // The previous attempt's client may still be delivering its signal: free it afterwards.
     if (m_client)
         m_client->deleteLater();
     m_client = new QNetworkAccessManager(this);
 
-    QNetworkRequest request(QUrl(scheme + QStringLiteral("://") + m_host + QStringLiteral("/php/feedback.php")));
+    QNetworkRequest request(QUrl(url, QUrl::StrictMode));
     // The same form, client and time-outs for both schemes.
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded; charset=UTF-8"));
@@ -114,8 +114,9 @@ void FeedbackPost::attemptDone()
         finish(IsFeedbackReplyOk(replyText(reply)));
         return;
     }
-    if (m_scheme == QLatin1String("https")) {
-        attempt(QStringLiteral("http"));
+    if (m_secure) {
+        m_secure = false;
+        PostFeedbackForm(QStringLiteral("http://") + m_host + QStringLiteral("/php/feedback.php"));
         return;
     }
     finish(false);

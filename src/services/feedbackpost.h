@@ -26,13 +26,14 @@ Q_SIGNALS:
     void finished(bool delivered);
 
 private:
-    void attempt(const QString& scheme);
+    // Posts the fields to url with a client of its own; attemptDone takes the outcome.
+    void PostFeedbackForm(const QString& url);
     void attemptDone();
     void finish(bool delivered);
 
     QStringList m_fields;
     QString m_host;
-    QString m_scheme;
+    bool m_secure = true; // the HTTPS try is running
     bool m_running = false;
     bool m_tooLarge = false;
     // A client of its own for each attempt, freed after it.
