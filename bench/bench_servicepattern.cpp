@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-
 #include <cstdio>
 
 namespace {
@@ -18,7 +17,7 @@ void measure(const char* label, const QString& endpoint, int runs)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;
         clock.start();
-        const std::optional<QString> reply = PostHttpsThenHttp(endpoint, {QStringLiteral("cmd=check")});
+        const std::optional<QString> reply = PostHttpsThenHttp(endpoint, { QStringLiteral("cmd=check") });
         const qint64 ms = clock.elapsed();
         total += ms;
         worst = qMax(worst, ms);

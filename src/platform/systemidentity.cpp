@@ -14,7 +14,6 @@
 #else
 #include <pwd.h>
 #include <unistd.h>
-
 #include <vector>
 #endif
 
@@ -150,7 +149,7 @@ QString GetUserNameStr()
 {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
-    passwd entry{};
+    passwd entry {};
     passwd* found = nullptr;
     if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_name)
         return QStringLiteral("Unknown");
@@ -164,7 +163,7 @@ QString GetUserNameStr()
 QString GetMachineGuid()
 {
     // systemd's id, then the older D-Bus copy of it.
-    for (const QString& path : {QStringLiteral("/etc/machine-id"), QStringLiteral("/var/lib/dbus/machine-id")}) {
+    for (const QString& path : { QStringLiteral("/etc/machine-id"), QStringLiteral("/var/lib/dbus/machine-id") }) {
         if (QFile::exists(path))
             return MachineGuidFromIdFile(path);
     }

@@ -14,11 +14,10 @@
 #include <QMutex>
 #include <QPointer>
 #include <QSemaphore>
-
 #include <memory>
 
 bool CheckStarted = false;
-std::atomic<bool> CheckFinished{false};
+std::atomic<bool> CheckFinished { false };
 bool UpdateAvailable = false;
 qint32 ShowUpdateValue = 0;
 QString CurrentVersion;
@@ -74,14 +73,14 @@ void showImportantMessage(const QString& text)
 
 ServiceFields requestFields()
 {
-    return {QStringLiteral("cmd=check"),
-            QStringLiteral("appname=") + AppTitle,
-            QStringLiteral("version=") + AppVersion,
-            QStringLiteral("computername=") + platform::GetComputerNameStr(),
-            QStringLiteral("username=") + platform::GetUserNameStr(),
-            QStringLiteral("os=") + platform::GetOSDescription(),
-            QStringLiteral("local=") + platform::GetUserLocaleName(),
-            QStringLiteral("guid=") + platform::GetMachineGuid()};
+    return { QStringLiteral("cmd=check"),
+             QStringLiteral("appname=") + AppTitle,
+             QStringLiteral("version=") + AppVersion,
+             QStringLiteral("computername=") + platform::GetComputerNameStr(),
+             QStringLiteral("username=") + platform::GetUserNameStr(),
+             QStringLiteral("os=") + platform::GetOSDescription(),
+             QStringLiteral("local=") + platform::GetUserLocaleName(),
+             QStringLiteral("guid=") + platform::GetMachineGuid() };
 }
 
 } // namespace
@@ -123,7 +122,7 @@ TChecker::TChecker(QObject* parent)
     setObjectName(QStringLiteral("TChecker"));
 }
 
-void TChecker::startOnce()
+void TChecker::launch()
 {
     auto* checker = new TChecker;
     connect(checker, &QThread::finished, checker, &QObject::deleteLater);

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QThread>
-
 #include <atomic>
 #include <functional>
 
@@ -35,7 +34,7 @@ public:
 
     // Creates the thread, starts it and lets it delete itself when done. At application shutdown
     // a check still running is stopped and waited for.
-    static void startOnce();
+    static void launch();
 
 protected:
     void run() override;

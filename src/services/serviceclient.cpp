@@ -10,7 +10,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
-
 #include <memory>
 
 namespace {
@@ -124,10 +123,13 @@ void SetServiceTestCaCertificates(const QList<QSslCertificate>& certificates)
 
 QString PostServiceRequest(const QString& url, const ServiceFields& fields)
 {
+    if (QThread::currentThread()->isInterruptionRequested())
+        throw ServiceError(QStringLiteral("The request was stopped"));
     const bool secure = url.startsWith(QLatin1String("https://"));
     const QUrl target(url, QUrl::StrictMode);
     const QString scheme = target.scheme();
-    if (!target.isValid() || target.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!target.isValid() || target.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         throw ServiceError(QStringLiteral("Not a web address: %1").arg(url));
 
     QNetworkRequest request(target);

@@ -4,7 +4,6 @@
 #include <QSslCertificate>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 #include <stdexcept>

@@ -18,8 +18,8 @@ TSettingsStore::TSettingsStore() = default;
 // the update check's thread and later by the main window.
 std::unique_ptr<QSettings> TSettingsStore::open() const
 {
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization,
-                                                Application);
+    auto settings
+        = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization, Application);
     settings->beginGroup(Section);
     return settings;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-
-
 #include <optional>
 
 // A 32-bit signed number written as decimal digits with an optional leading sign, nothing else

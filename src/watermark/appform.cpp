@@ -9,7 +9,10 @@
 #include "helppage.h"
 #include "platform/oserror.h"
 #include "platform/pageopener.h"
+#include "services/check.h"
 #include "services/feedback.h"
+#include "services/importantmessage.h"
+#include "services/newversion.h"
 #include "spinedit.h"
 #include "videofiles.h"
 
@@ -698,12 +701,29 @@ void TAppForm::SendFeedback1Click()
 
 void TAppForm::UpdateNotifications1Click()
 {
-    // Filled in with the update check's settings.
+    // The item has already toggled its own mark: checked now means notices on. The choice takes
+    // effect at the next start; this run's notice was decided by the check.
+    if (!SettingsStore)
+        SettingsStore = new TSettingsStore;
+    SettingsStore->writeInteger(QStringLiteral("ShowUpdate"), UpdateNotifications1->isChecked() ? 1 : 0);
 }
 
 void TAppForm::TimerCheckerTimer()
 {
-    // Filled in with the update check.
+    if (!CheckStarted) {
+        CheckStarted = true;
+        InstallImportantMessagePresenter();
+        TChecker::launch();
+        return;
+    }
+    if (!CheckFinished.load(std::memory_order_acquire))
+        return;
+    TimerChecker->stop();
+    UpdateNotifications1->setEnabled(true);
+    if (ShowUpdateValue == 0)
+        UpdateNotifications1->setChecked(false);
+    if (UpdateAvailable)
+        ShowUpdatePopup();
 }
 
 void TAppForm::updateRowCommands()

@@ -63,18 +63,20 @@ void TestServiceClient::formEncoding_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QByteArray>("body");
 
-    QTest::newRow("order kept") << QStringList{QStringLiteral("cmd=check"), QStringLiteral("b=2"), QStringLiteral("a=1")}
+    QTest::newRow("order kept") << QStringList { QStringLiteral("cmd=check"), QStringLiteral("b=2"),
+                                                 QStringLiteral("a=1") }
                                 << QByteArray("cmd=check&b=2&a=1");
-    QTest::newRow("blank as plus") << QStringList{QStringLiteral("username=Ann Lee")} << QByteArray("username=Ann+Lee");
+    QTest::newRow("blank as plus") << QStringList { QStringLiteral("username=Ann Lee") }
+                                   << QByteArray("username=Ann+Lee");
     QTest::newRow("ampersand and equals stay in the value")
-        << QStringList{QStringLiteral("os=a&b=c"), QStringLiteral("x===")} << QByteArray("os=a%26b%3Dc&x=%3D%3D");
-    QTest::newRow("utf-8 bytes") << QStringList{QStringLiteral("name=G\u00fcl \u20ac")}
+        << QStringList { QStringLiteral("os=a&b=c"), QStringLiteral("x===") } << QByteArray("os=a%26b%3Dc&x=%3D%3D");
+    QTest::newRow("utf-8 bytes") << QStringList { QStringLiteral("name=G\u00fcl \u20ac") }
                                  << QByteArray("name=G%C3%BCl+%E2%82%AC");
-    QTest::newRow("form-safe punctuation") << QStringList{QStringLiteral("v=*-._~+/")}
-                                           << QByteArray("v=*-._%7E%2B%2F");
+    QTest::newRow("form-safe punctuation")
+        << QStringList { QStringLiteral("v=*-._~+/") } << QByteArray("v=*-._%7E%2B%2F");
     QTest::newRow("empty value and empty list entry")
-        << QStringList{QStringLiteral("guid="), QStringLiteral("bare")} << QByteArray("guid=&bare=");
-    QTest::newRow("no fields") << QStringList{} << QByteArray();
+        << QStringList { QStringLiteral("guid="), QStringLiteral("bare") } << QByteArray("guid=&bare=");
+    QTest::newRow("no fields") << QStringList {} << QByteArray();
 }
 
 void TestServiceClient::formEncoding()
@@ -86,19 +88,19 @@ void TestServiceClient::formEncoding()
 
 void TestServiceClient::fieldsArriveAsPosted()
 {
-    const ServiceFields fields{QStringLiteral("cmd=check"), QStringLiteral("username=Ann Lee"),
-                               QStringLiteral("os=Linux (a&b=c)"), QStringLiteral("local=tr-TR \u015e")};
-    for (const char* scheme : {"https://", "http://"}) {
+    const ServiceFields fields { QStringLiteral("cmd=check"), QStringLiteral("username=Ann Lee"),
+                                 QStringLiteral("os=Linux (a&b=c)"), QStringLiteral("local=tr-TR \u015e") };
+    for (const char* scheme : { "https://", "http://" }) {
         m_server.clearRequests();
         PostServiceRequest(url(scheme), fields);
         const QList<TestHttpRequest> got = m_server.requests();
         QCOMPARE(got.size(), 1);
         QCOMPARE(got[0].method, QByteArray("POST"));
         QCOMPARE(got[0].target, QByteArray("/php/check2.php"));
-        const Fields expected{{QStringLiteral("cmd"), QStringLiteral("check")},
-                              {QStringLiteral("username"), QStringLiteral("Ann Lee")},
-                              {QStringLiteral("os"), QStringLiteral("Linux (a&b=c)")},
-                              {QStringLiteral("local"), QStringLiteral("tr-TR \u015e")}};
+        const Fields expected { { QStringLiteral("cmd"), QStringLiteral("check") },
+                                { QStringLiteral("username"), QStringLiteral("Ann Lee") },
+                                { QStringLiteral("os"), QStringLiteral("Linux (a&b=c)") },
+                                { QStringLiteral("local"), QStringLiteral("tr-TR \u015e") } };
         QCOMPARE(got[0].formFields(), expected);
         QVERIFY(got[0].body.contains("username=Ann+Lee"));
     }
@@ -127,7 +129,7 @@ void TestServiceClient::branchHeaders()
     QFETCH(QByteArray, contentType);
     QFETCH(bool, connectionClose);
 
-    PostServiceRequest(scheme + m_server.host() + QStringLiteral("/x"), {QStringLiteral("a=1")});
+    PostServiceRequest(scheme + m_server.host() + QStringLiteral("/x"), { QStringLiteral("a=1") });
     const QList<TestHttpRequest> got = m_server.requests();
     QCOMPARE(got.size(), 1);
     QCOMPARE(got[0].secure, overTls);
@@ -149,10 +151,10 @@ void TestServiceClient::statusAndRedirects_data()
     QTest::newRow("http 200") << QStringLiteral("http://") << 0 << 200 << false << QStringLiteral("page");
     QTest::newRow("http 404 raises") << QStringLiteral("http://") << 0 << 404 << true << QString();
     QTest::newRow("http 500 raises") << QStringLiteral("http://") << 0 << 500 << true << QString();
-    QTest::newRow("https redirect followed") << QStringLiteral("https://") << 1 << 200 << false
-                                            << QStringLiteral("final");
-    QTest::newRow("https five redirects followed") << QStringLiteral("https://") << 5 << 200 << false
-                                                  << QStringLiteral("final");
+    QTest::newRow("https redirect followed")
+        << QStringLiteral("https://") << 1 << 200 << false << QStringLiteral("final");
+    QTest::newRow("https five redirects followed")
+        << QStringLiteral("https://") << 5 << 200 << false << QStringLiteral("final");
     QTest::newRow("https six redirects raise") << QStringLiteral("https://") << 6 << 200 << true << QString();
     QTest::newRow("http redirect not followed") << QStringLiteral("http://") << 1 << 200 << true << QString();
 }
@@ -170,13 +172,15 @@ void TestServiceClient::statusAndRedirects()
             return Response::text("final");
         const int hop = request.target == "/php/check2.php" ? 0 : request.target.mid(5).toInt();
         if (hop < redirects)
-            return Response::redirect(hop + 1 == redirects ? QByteArray("/final") : "/hop/" + QByteArray::number(hop + 1));
+            return Response::redirect(hop + 1 == redirects ? QByteArray("/final")
+                                                           : "/hop/" + QByteArray::number(hop + 1));
         return Response::text("page", status, "text/html");
     });
     QString got;
     bool raised = false;
     try {
-        got = PostServiceRequest(scheme + m_server.host() + QStringLiteral("/php/check2.php"), {QStringLiteral("a=1")});
+        got = PostServiceRequest(scheme + m_server.host() + QStringLiteral("/php/check2.php"),
+                                 { QStringLiteral("a=1") });
     } catch (const ServiceError&) {
         raised = true;
     }
@@ -196,14 +200,15 @@ void TestServiceClient::replyDecoding_data()
     const QByteArray utf8 = QStringLiteral("<version>\u00e7\u20ac</version>").toUtf8();
     QTest::newRow("https undeclared is utf-8") << QStringLiteral("https://") << QByteArray("text/plain") << utf8
                                                << QStringLiteral("<version>\u00e7\u20ac</version>");
-    QTest::newRow("https declared latin-1") << QStringLiteral("https://") << QByteArray("text/plain; charset=ISO-8859-1")
-                                            << QByteArray("caf\xe9") << QStringLiteral("caf\u00e9");
+    QTest::newRow("https declared latin-1")
+        << QStringLiteral("https://") << QByteArray("text/plain; charset=ISO-8859-1") << QByteArray("caf\xe9")
+        << QStringLiteral("caf\u00e9");
     QTest::newRow("http undeclared is byte per character")
         << QStringLiteral("http://") << QByteArray("text/plain") << QByteArray("caf\xc3\xa9")
         << QStringLiteral("caf\u00c3\u00a9");
-    QTest::newRow("http declared utf-8, quoted") << QStringLiteral("http://")
-                                                 << QByteArray("text/plain; charset=\"utf-8\"") << utf8
-                                                 << QStringLiteral("<version>\u00e7\u20ac</version>");
+    QTest::newRow("http declared utf-8, quoted")
+        << QStringLiteral("http://") << QByteArray("text/plain; charset=\"utf-8\"") << utf8
+        << QStringLiteral("<version>\u00e7\u20ac</version>");
     QTest::newRow("no content type") << QStringLiteral("https://") << QByteArray() << QByteArray("OK\r\n")
                                      << QStringLiteral("OK\r\n");
 }
@@ -259,7 +264,7 @@ void TestServiceClient::unusableAddressRaises_data()
 void TestServiceClient::unusableAddressRaises()
 {
     QFETCH(QString, address);
-    QVERIFY_THROWS_EXCEPTION(ServiceError, PostServiceRequest(address, {QStringLiteral("a=1")}));
+    QVERIFY_THROWS_EXCEPTION(ServiceError, PostServiceRequest(address, { QStringLiteral("a=1") }));
 }
 
 void TestServiceClient::httpsThenHttp_data()
@@ -271,10 +276,10 @@ void TestServiceClient::httpsThenHttp_data()
     QTest::addColumn<QList<bool>>("requestsOverTls");
 
     using M = TestServiceServer::Mode;
-    QTest::newRow("https answers") << M::Answer << M::Answer << true << true << QList<bool>{true};
-    QTest::newRow("https refused, http answers") << M::Refuse << M::Answer << true << true << QList<bool>{false};
-    QTest::newRow("both refused") << M::Refuse << M::Refuse << true << false << QList<bool>{};
-    QTest::newRow("nobody listens") << M::Answer << M::Answer << false << false << QList<bool>{};
+    QTest::newRow("https answers") << M::Answer << M::Answer << true << true << QList<bool> { true };
+    QTest::newRow("https refused, http answers") << M::Refuse << M::Answer << true << true << QList<bool> { false };
+    QTest::newRow("both refused") << M::Refuse << M::Refuse << true << false << QList<bool> {};
+    QTest::newRow("nobody listens") << M::Answer << M::Answer << false << false << QList<bool> {};
 }
 
 void TestServiceClient::httpsThenHttp()
@@ -290,7 +295,7 @@ void TestServiceClient::httpsThenHttp()
     m_server.setHandler([](const TestHttpRequest& r) { return Response::text(r.secure ? "tls" : "plain"); });
     const QString endpoint = reachable ? m_server.host() + QStringLiteral("/php/check2.php")
                                        : QStringLiteral("127.0.0.1:%1/x").arg(TestServiceServer::closedPort());
-    const std::optional<QString> reply = PostHttpsThenHttp(endpoint, {QStringLiteral("cmd=check")});
+    const std::optional<QString> reply = PostHttpsThenHttp(endpoint, { QStringLiteral("cmd=check") });
     QCOMPARE(reply.has_value(), answered);
     QList<bool> overTls;
     for (const TestHttpRequest& r : m_server.requests())
@@ -319,7 +324,8 @@ void TestServiceClient::untrustedCertificateFallsBackToHttp()
 {
     SetServiceTestCaCertificates({});
     m_server.setHandler([](const TestHttpRequest& r) { return Response::text(r.secure ? "tls" : "plain"); });
-    QCOMPARE(PostHttpsThenHttp(m_server.host() + QStringLiteral("/x"), {}).value_or(QString()), QStringLiteral("plain"));
+    QCOMPARE(PostHttpsThenHttp(m_server.host() + QStringLiteral("/x"), {}).value_or(QString()),
+             QStringLiteral("plain"));
 }
 
 QTEST_GUILESS_MAIN(TestServiceClient)

@@ -28,10 +28,12 @@ void TestSystemIdentity::osDescriptionFormats_data()
     QTest::addColumn<bool>("is64");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("no service pack, 64-bit") << QStringLiteral("Debian GNU/Linux 12 (bookworm)") << 0 << true
-                                             << QStringLiteral("Debian GNU/Linux 12 (bookworm) (Version 6.1, Build 76, 64-bit Edition)");
-    QTest::newRow("service pack, 32-bit") << QStringLiteral("Windows 7") << 1 << false
-                                          << QStringLiteral("Windows 7 Service Pack 1 (Version 6.1, Build 76, 32-bit Edition)");
+    QTest::newRow("no service pack, 64-bit")
+        << QStringLiteral("Debian GNU/Linux 12 (bookworm)") << 0 << true
+        << QStringLiteral("Debian GNU/Linux 12 (bookworm) (Version 6.1, Build 76, 64-bit Edition)");
+    QTest::newRow("service pack, 32-bit")
+        << QStringLiteral("Windows 7") << 1 << false
+        << QStringLiteral("Windows 7 Service Pack 1 (Version 6.1, Build 76, 32-bit Edition)");
 }
 
 void TestSystemIdentity::osDescriptionFormats()

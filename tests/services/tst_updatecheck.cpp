@@ -31,8 +31,8 @@ QByteArray tagged(const char* tag, const QByteArray& value)
 // The usual six-line reply.
 QByteArray standardReply(const QByteArray& version, const QByteArray& result = "1", const QByteArray& important = "")
 {
-    return replyOf({tagged("version", version), tagged("url", "https://dl.example/lumetta.exe"), "2",
-                    tagged("result", result), "4", tagged("important", important)});
+    return replyOf({ tagged("version", version), tagged("url", "https://dl.example/lumetta.exe"), "2",
+                     tagged("result", result), "4", tagged("important", important) });
 }
 
 } // namespace
@@ -56,6 +56,7 @@ private Q_SLOTS:
     void storedAddressIsReadBack_data();
     void storedAddressIsReadBack();
     void unwritableStoreStopsTheCheck();
+    void stopsEarlyWhenAskedTo();
 
 private:
     // Runs one check to its end on its own thread, handling the interface's events meanwhile.
@@ -121,32 +122,36 @@ void TestUpdateCheck::decision_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("showUpdate"); // stored before the check; "<absent>" for none
-    QTest::addColumn<bool>("valid");         // the reply was taken up
-    QTest::addColumn<QString>("version");    // CurrentVersion afterwards
+    QTest::addColumn<bool>("valid"); // the reply was taken up
+    QTest::addColumn<QString>("version"); // CurrentVersion afterwards
     QTest::addColumn<int>("showUpdateValue");
     QTest::addColumn<bool>("notice");
 
     const QString absent = QStringLiteral("<absent>");
-    QTest::newRow("same version") << standardReply("1.7") << 200 << absent << true << QStringLiteral("1.7") << 1 << false;
-    QTest::newRow("newer version") << standardReply("1.8") << 200 << absent << true << QStringLiteral("1.8") << 1 << true;
-    QTest::newRow("older version") << standardReply("1.6") << 200 << absent << true << QStringLiteral("1.6") << 1 << true;
-    QTest::newRow("1.7.0 differs as text") << standardReply("1.7.0") << 200 << absent << true << QStringLiteral("1.7.0")
-                                           << 1 << true;
-    QTest::newRow("letters in the version") << standardReply("1.8b") << 200 << absent << true << QStringLiteral("1.8b")
-                                            << 1 << false;
-    QTest::newRow("version beyond 32 bits") << standardReply("99999.99999") << 200 << absent << true
-                                            << QStringLiteral("99999.99999") << 1 << false;
+    QTest::newRow("same version") << standardReply("1.7") << 200 << absent << true << QStringLiteral("1.7") << 1
+                                  << false;
+    QTest::newRow("newer version") << standardReply("1.8") << 200 << absent << true << QStringLiteral("1.8") << 1
+                                   << true;
+    QTest::newRow("older version") << standardReply("1.6") << 200 << absent << true << QStringLiteral("1.6") << 1
+                                   << true;
+    QTest::newRow("1.7.0 differs as text")
+        << standardReply("1.7.0") << 200 << absent << true << QStringLiteral("1.7.0") << 1 << true;
+    QTest::newRow("letters in the version")
+        << standardReply("1.8b") << 200 << absent << true << QStringLiteral("1.8b") << 1 << false;
+    QTest::newRow("version beyond 32 bits")
+        << standardReply("99999.99999") << 200 << absent << true << QStringLiteral("99999.99999") << 1 << false;
     QTest::newRow("line 0 not a version line")
-        << replyOf({tagged("url", "1.8"), tagged("url", "u"), "", tagged("result", "1")}) << 200 << absent << true
+        << replyOf({ tagged("url", "1.8"), tagged("url", "u"), "", tagged("result", "1") }) << 200 << absent << true
         << QString() << 1 << false;
-    QTest::newRow("result 0") << standardReply("1.8", "0") << 200 << absent << true << QStringLiteral("1.8") << 1 << true;
+    QTest::newRow("result 0") << standardReply("1.8", "0") << 200 << absent << true << QStringLiteral("1.8") << 1
+                              << true;
     QTest::newRow("result 2") << standardReply("1.8", "2") << 200 << absent << false << QString() << 1 << false;
     QTest::newRow("result word") << standardReply("1.8", "ok") << 200 << absent << false << QString() << 1 << false;
     QTest::newRow("result empty") << standardReply("1.8", "") << 200 << absent << false << QString() << 1 << false;
-    QTest::newRow("exactly four lines")
-        << replyOf({tagged("version", "1.8"), tagged("url", "u"), "", tagged("result", "1")}) << 200 << absent << true
-        << QStringLiteral("1.8") << 1 << true;
-    QTest::newRow("three lines") << replyOf({tagged("version", "1.8"), tagged("url", "u"), tagged("result", "1")})
+    QTest::newRow("exactly four lines") << replyOf(
+        { tagged("version", "1.8"), tagged("url", "u"), "", tagged("result", "1") })
+                                        << 200 << absent << true << QStringLiteral("1.8") << 1 << true;
+    QTest::newRow("three lines") << replyOf({ tagged("version", "1.8"), tagged("url", "u"), tagged("result", "1") })
                                  << 200 << absent << false << QString() << 1 << false;
     QTest::newRow("empty reply") << QByteArray() << 200 << absent << false << QString() << 1 << false;
     QTest::newRow("error page") << QByteArray("<html><body>Internal error</body></html>") << 500 << absent << false
@@ -155,8 +160,8 @@ void TestUpdateCheck::decision_data()
                                  << 0 << false;
     QTest::newRow("ShowUpdate 2") << standardReply("1.8") << 200 << QStringLiteral("2") << true << QStringLiteral("1.8")
                                   << 2 << false;
-    QTest::newRow("ShowUpdate not a number") << standardReply("1.8") << 200 << QStringLiteral("abc") << true
-                                             << QStringLiteral("1.8") << 1 << true;
+    QTest::newRow("ShowUpdate not a number")
+        << standardReply("1.8") << 200 << QStringLiteral("abc") << true << QStringLiteral("1.8") << 1 << true;
     QTest::newRow("ShowUpdate 1") << standardReply("1.8") << 200 << QStringLiteral("1") << true << QStringLiteral("1.8")
                                   << 1 << true;
 }
@@ -184,10 +189,11 @@ void TestUpdateCheck::decision()
     QCOMPARE(stored(QStringLiteral("InstalledVersion")), QStringLiteral("1.7"));
     QCOMPARE(stored(QStringLiteral("CurrentVersion")), valid ? version : QStringLiteral("<absent>"));
     const QString url = reply.contains("<url>u</url>") ? QStringLiteral("u")
-        : reply.contains("lumetta.exe")                 ? QStringLiteral("https://dl.example/lumetta.exe")
-                                                        : QString();
+        : reply.contains("lumetta.exe")                ? QStringLiteral("https://dl.example/lumetta.exe")
+                                                       : QString();
     QCOMPARE(CurrentURL, valid ? url : QString());
-    QCOMPARE(stored(QStringLiteral("CurrentURL")), valid ? ScrambleValue(url, ScrambleKey) : QStringLiteral("<absent>"));
+    QCOMPARE(stored(QStringLiteral("CurrentURL")),
+             valid ? ScrambleValue(url, ScrambleKey) : QStringLiteral("<absent>"));
     QCOMPARE(stored(QStringLiteral("LastUpdateInform")) != QLatin1String("<absent>"), notice);
     QCOMPARE(stored(QStringLiteral("ShowUpdate")), showUpdate); // the check never writes it
     QVERIFY(m_messages.isEmpty());
@@ -201,15 +207,15 @@ void TestUpdateCheck::requestFields()
     QCOMPARE(requests.size(), 1);
     QVERIFY(requests[0].secure);
     QCOMPARE(requests[0].target, QByteArray("/php/check2.php"));
-    const QList<QPair<QString, QString>> expected{
-        {QStringLiteral("cmd"), QStringLiteral("check")},
-        {QStringLiteral("appname"), QStringLiteral("KESTRIX - Lumetta")},
-        {QStringLiteral("version"), QStringLiteral("1.7")},
-        {QStringLiteral("computername"), platform::GetComputerNameStr()},
-        {QStringLiteral("username"), platform::GetUserNameStr()},
-        {QStringLiteral("os"), platform::GetOSDescription()},
-        {QStringLiteral("local"), platform::GetUserLocaleName()},
-        {QStringLiteral("guid"), platform::GetMachineGuid()},
+    const QList<QPair<QString, QString>> expected {
+        { QStringLiteral("cmd"), QStringLiteral("check") },
+        { QStringLiteral("appname"), QStringLiteral("KESTRIX - Lumetta") },
+        { QStringLiteral("version"), QStringLiteral("1.7") },
+        { QStringLiteral("computername"), platform::GetComputerNameStr() },
+        { QStringLiteral("username"), platform::GetUserNameStr() },
+        { QStringLiteral("os"), platform::GetOSDescription() },
+        { QStringLiteral("local"), platform::GetUserLocaleName() },
+        { QStringLiteral("guid"), platform::GetMachineGuid() },
     };
     QCOMPARE(requests[0].formFields(), expected);
     QVERIFY(requests[0].body.contains("appname=KESTRIX+-+Lumetta&"));
@@ -235,7 +241,7 @@ void TestUpdateCheck::importantMessage()
 
     m_server.setReply(standardReply("1.8", "1", important));
     runCheck();
-    QCOMPARE(m_messages, shown.isEmpty() ? QStringList{} : QStringList{shown});
+    QCOMPARE(m_messages, shown.isEmpty() ? QStringList {} : QStringList { shown });
     QVERIFY(!m_finishedWhileShown);
     QVERIFY(CheckFinished.load(std::memory_order_acquire));
     QVERIFY(UpdateAvailable); // the decision still runs after the message
@@ -286,6 +292,19 @@ void TestUpdateCheck::unwritableStoreStopsTheCheck()
     QVERIFY(!CheckFinished.load(std::memory_order_acquire));
     QVERIFY(!UpdateAvailable);
     QCOMPARE(m_server.connectionCount(), 0);
+}
+
+void TestUpdateCheck::stopsEarlyWhenAskedTo()
+{
+    // At shutdown the application asks a running check to stop; it must not sit out its time-outs.
+    m_server.setTlsMode(TestServiceServer::Mode::Silent);
+    TChecker checker;
+    checker.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.connectionCount(), 1, 10000);
+    checker.requestInterruption();
+    QVERIFY(checker.wait(ServiceTimeoutMs - 500));
+    QCOMPARE(m_server.connectionCount(), 1); // the plain try was not made either
+    QVERIFY(!UpdateAvailable);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateCheck)

@@ -32,14 +32,15 @@ Credentials makeCredentials()
     QProcess openssl;
     openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                   QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath, QStringLiteral("-days"),
-                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+                  { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                    QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                    QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath,
+                    QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                    QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                    QStringLiteral("subjectAltName=IP:127.0.0.1") });
     if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
-        made.error = QStringLiteral("openssl failed: ") + QString::fromLocal8Bit(openssl.readAll())
-            + openssl.errorString();
+        made.error
+            = QStringLiteral("openssl failed: ") + QString::fromLocal8Bit(openssl.readAll()) + openssl.errorString();
         return made;
     }
     QFile certFile(certPath);
@@ -64,14 +65,22 @@ const Credentials& credentials()
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return QByteArrayLiteral("OK");
-    case 301: return QByteArrayLiteral("Moved Permanently");
-    case 302: return QByteArrayLiteral("Found");
-    case 303: return QByteArrayLiteral("See Other");
-    case 307: return QByteArrayLiteral("Temporary Redirect");
-    case 404: return QByteArrayLiteral("Not Found");
-    case 500: return QByteArrayLiteral("Internal Server Error");
-    default: return QByteArrayLiteral("Status");
+    case 200:
+        return QByteArrayLiteral("OK");
+    case 301:
+        return QByteArrayLiteral("Moved Permanently");
+    case 302:
+        return QByteArrayLiteral("Found");
+    case 303:
+        return QByteArrayLiteral("See Other");
+    case 307:
+        return QByteArrayLiteral("Temporary Redirect");
+    case 404:
+        return QByteArrayLiteral("Not Found");
+    case 500:
+        return QByteArrayLiteral("Internal Server Error");
+    default:
+        return QByteArrayLiteral("Status");
     }
 }
 
@@ -100,9 +109,9 @@ QList<QPair<QString, QString>> TestHttpRequest::formFields() const
     for (const QByteArray& part : body.split('&')) {
         const qsizetype eq = part.indexOf('=');
         if (eq < 0)
-            fields.append({formDecode(part), QString()});
+            fields.append({ formDecode(part), QString() });
         else
-            fields.append({formDecode(part.left(eq)), formDecode(part.mid(eq + 1))});
+            fields.append({ formDecode(part.left(eq)), formDecode(part.mid(eq + 1)) });
     }
     return fields;
 }
@@ -113,14 +122,14 @@ TestHttpResponse TestHttpResponse::text(const QByteArray& body, int status, cons
     r.status = status;
     r.body = body;
     if (!contentType.isEmpty())
-        r.headers.append({QByteArrayLiteral("Content-Type"), contentType});
+        r.headers.append({ QByteArrayLiteral("Content-Type"), contentType });
     return r;
 }
 
 TestHttpResponse TestHttpResponse::redirect(const QByteArray& location, int status)
 {
     TestHttpResponse r = text(QByteArrayLiteral("moved"), status);
-    r.headers.append({QByteArrayLiteral("Location"), location});
+    r.headers.append({ QByteArrayLiteral("Location"), location });
     return r;
 }
 
@@ -218,7 +227,7 @@ private:
             const qsizetype colon = line.indexOf(':');
             if (colon <= 0)
                 continue;
-            request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+            request.headers.append({ line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
             if (line.left(colon).trimmed().compare("Content-Length", Qt::CaseInsensitive) == 0)
                 contentLength = line.mid(colon + 1).trimmed().toLongLong();
         }
@@ -236,8 +245,8 @@ private:
         const TestHttpResponse response = handler(request);
         if (response.silent)
             return;
-        QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
-            + "\r\n";
+        QByteArray out
+            = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
         for (const auto& h : response.headers)
             out += h.first + ": " + h.second + "\r\n";
         out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
@@ -352,7 +361,7 @@ QList<QSslCertificate> TestServiceServer::caCertificates()
 {
     if (credentials().certificate.isNull())
         return {};
-    return {credentials().certificate};
+    return { credentials().certificate };
 }
 
 QString TestServiceServer::certificateError()

@@ -5,7 +5,6 @@
 #include <QPair>
 #include <QSslCertificate>
 #include <QString>
-
 #include <functional>
 #include <memory>
 
