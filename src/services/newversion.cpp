@@ -4,6 +4,7 @@
 #include "check.h"
 #include "downloadaddress.h"
 #include "platform/pageopener.h"
+#include "watermark/appform.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -168,7 +169,10 @@ TNewVer::~TNewVer()
 
 void TNewVer::FormCreate()
 {
+    // The program's icon: the application's, else the main window's, else our own artwork.
     QIcon icon = QApplication::windowIcon();
+    if (icon.isNull() && AppForm)
+        icon = AppForm->windowIcon();
     if (icon.isNull())
         icon = QIcon(QStringLiteral(":/services/update.svg"));
     Image1->setPixmap(icon.pixmap(QSize(48, 48), devicePixelRatio()));
