@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class BatchEngine;
+class PreviewWindow;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -45,6 +46,8 @@ public:
     WatermarkSettings currentSettings() const;
 
     BatchEngine* engine() const { return m_engine; }
+    // The preview window once it was opened, otherwise null.
+    PreviewWindow* previewWindow() const { return m_preview; }
 
 public Q_SLOTS:
     void ToolButton3Click();
@@ -59,6 +62,8 @@ public Q_SLOTS:
     void ShowLog1Click(bool checked);
     void OpenOutputFolder1Click();
     void PlayOutput1Click();
+    // View "Preview..." and the Preview toolbar button: the live watermark preview.
+    void Preview1Click();
 
     // Help "About..." and the About toolbar button: the About window.
     void About1Click();
@@ -85,10 +90,15 @@ private:
     void createSettingsPanel(QWidget* panel);
     void setTabOrder();
     void connectEngine();
+    void connectPreview();
     void setClientHeight(int height);
     void setFontMarking(bool ownFont);
     void updateRowCommands();
     int selectedRowId() const;
+    // Shows the chosen row with the current settings in the preview, when it is open.
+    void updatePreview();
+    // The first selected row's path, or the first row's when none is selected; empty without rows.
+    QString previewSource() const;
 
     void onBatchStarted();
     void onRowStatusChanged(int id, const QString& status, const QString& reason);
@@ -99,6 +109,7 @@ private:
     void onBatchFinished();
 
     BatchEngine* m_engine = nullptr;
+    PreviewWindow* m_preview = nullptr;
     // Row id -> the row's status cell; the caption cell sits beside it in the same row.
     QHash<int, QTableWidgetItem*> m_statusItems;
     QLabel* m_statusText = nullptr;
@@ -123,9 +134,11 @@ private:
     QAction* Delete1 = nullptr;
     QAction* OpenOutputFolder1 = nullptr;
     QAction* PlayOutput1 = nullptr;
+    QAction* Preview1 = nullptr;
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton3 = nullptr;
+    QToolButton* ToolButton4 = nullptr;
     QWidget* ToolButton5 = nullptr;
     QToolButton* ToolButton1 = nullptr;
     QToolButton* ToolButton2 = nullptr;

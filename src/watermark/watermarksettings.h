@@ -14,6 +14,8 @@ struct WatermarkSettings
     QString formatText = QStringLiteral("MKV");       // "MKV", "FLV", "MOV", "AVI", "MPEG" or "WMV"
     QString destination;                              // folder the output goes to
 
+    bool operator==(const WatermarkSettings&) const = default;
+
     // The text a new window or a command line without --text starts with: the maker's web address.
     static QString defaultText() { return QStringLiteral("www.") + MakerHost(); }
 };

@@ -1,0 +1,116 @@
+// Time from the last keystroke to the new preview frame on screen, for a 1080p clip.
+// Prints figures; asserts nothing.
+#include "watermark/previewrenderer.h"
+#include "watermark/previewwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip1080p.mp4"));
+    out << "Preparing a 10 s 1080p clip..." << Qt::endl;
+    if (QProcess::execute(QStringLiteral("ffmpeg"),
+                          {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                           QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("testsrc2=size=1920x1080:rate=25:duration=10"), QStringLiteral("-pix_fmt"),
+                           QStringLiteral("yuv420p"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                           QStringLiteral("-preset"), QStringLiteral("veryfast"), clip})
+        != 0)
+        return 1;
+
+    PreviewWindow window;
+    window.setProgramFolder(QCoreApplication::applicationDirPath());
+    window.resize(960, 600);
+    window.show();
+
+    WatermarkSettings settings;
+    settings.text = QStringLiteral("Sample");
+    settings.fontSize = 48;
+    settings.corner = 4;
+
+    QElapsedTimer clock;
+    qint64 renderStart = 0;
+    qint64 renderEnd = 0;
+    QObject::connect(window.renderer(), &PreviewRenderer::renderStarted, &app,
+                     [&] { renderStart = clock.nsecsElapsed(); });
+    QObject::connect(window.renderer(), &PreviewRenderer::frameReady, &app, [&] {
+        // The new frame is on screen once the window has painted it.
+        window.repaint();
+        renderEnd = clock.nsecsElapsed();
+    });
+    const auto waitFrame = [&](int timeoutMs) {
+        QEventLoop loop;
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        const auto c1 = QObject::connect(window.renderer(), &PreviewRenderer::frameReady, &loop, &QEventLoop::quit,
+                                         Qt::QueuedConnection);
+        const auto c2 = QObject::connect(window.renderer(), &PreviewRenderer::failed, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(c1);
+        QObject::disconnect(c2);
+    };
+
+    clock.start();
+    window.showSource(clip, settings);
+    waitFrame(30000);
+    if (window.frame().isNull()) {
+        out << "no first frame: " << window.message() << Qt::endl;
+        return 1;
+    }
+    out << "First frame (probe, decode at 1.0 s, stamp): " << (renderEnd - renderStart) / 1000000 << " ms" << Qt::endl;
+
+    QList<double> latencies;
+    QList<double> renders;
+    const QString word = QStringLiteral("Lumetta");
+    for (int round = 0; round < rounds; ++round) {
+        // A burst of keystrokes 60 ms apart, as a quick typist makes them.
+        qint64 lastKey = 0;
+        for (int i = 1; i <= word.size(); ++i) {
+            settings.text = QStringLiteral("%1 %2").arg(word.left(i)).arg(round);
+            window.showSource(clip, settings);
+            lastKey = clock.nsecsElapsed();
+            QEventLoop pause;
+            QTimer::singleShot(60, &pause, &QEventLoop::quit);
+            if (i < word.size())
+                pause.exec();
+        }
+        waitFrame(30000);
+        latencies.append((renderEnd - lastKey) / 1e6);
+        renders.append((renderEnd - renderStart) / 1e6);
+    }
+    // A picture of the window as it looks now, for a person to check.
+    const QString shot = qEnvironmentVariable("LUMETTA_BENCH_SHOT");
+    if (!shot.isEmpty())
+        window.grab().save(shot);
+
+    std::sort(latencies.begin(), latencies.end());
+    std::sort(renders.begin(), renders.end());
+    const auto median = [](const QList<double>& v) { return v.at(v.size() / 2); };
+    out << QStringLiteral("Last keystroke to new frame on screen, %1 rounds: median %2 ms, best %3 ms, worst %4 ms "
+                          "(target < 300 ms)")
+               .arg(rounds)
+               .arg(median(latencies), 0, 'f', 0)
+               .arg(latencies.first(), 0, 'f', 0)
+               .arg(latencies.last(), 0, 'f', 0)
+        << Qt::endl;
+    out << QStringLiteral("  of which the wait after the last change: %1 ms; stamping the kept frame and showing it: "
+                          "median %2 ms")
+               .arg(window.renderer()->debounceMs())
+               .arg(median(renders), 0, 'f', 0)
+        << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,238 @@
+#include "testpaths.h"
+#include "videotools.h"
+#include "watermark/encodercommand.h"
+#include "watermark/previewrenderer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace videotools;
+
+class TestPreviewRenderer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void sameFrameAsTheBatch_data();
+    void sameFrameAsTheBatch();
+    void cornerMovesTheBox();
+    void burstOfChangesRendersOnce();
+    void newerRequestCancelsOlder();
+    void errorsAsText_data();
+    void errorsAsText();
+    void temporaryFilesRemoved();
+
+private:
+    QString renderOnce(PreviewRenderer& renderer, const QString& input, double seconds,
+                       const WatermarkSettings& settings);
+    QByteArray batchFrame(const QString& input, double seconds, const WatermarkSettings& settings);
+
+    QTemporaryDir m_dir;
+    QString m_clip;
+    int m_serial = 0;
+};
+
+static WatermarkSettings settingsFor(const QString& text, int corner = 1)
+{
+    WatermarkSettings s;
+    s.text = text;
+    s.fontSize = 20;
+    s.corner = corner;
+    return s;
+}
+
+void TestPreviewRenderer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_clip = m_dir.filePath(QStringLiteral("it's a clip.mp4"));
+    QVERIFY(makeClip(m_clip, 4, QStringLiteral("320x240")));
+}
+
+QString TestPreviewRenderer::renderOnce(PreviewRenderer& renderer, const QString& input, double seconds,
+                                        const WatermarkSettings& settings)
+{
+    QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
+    QSignalSpy failed(&renderer, &PreviewRenderer::failed);
+    renderer.request(input, seconds, settings);
+    if (!ready.wait(20000) || !failed.isEmpty())
+        return QString();
+    return ready.first().at(0).toString();
+}
+
+// The batch's own argument vector, stopped after one frame at the given time.
+QByteArray TestPreviewRenderer::batchFrame(const QString& input, double seconds, const WatermarkSettings& settings)
+{
+    const QString image = m_dir.filePath(QStringLiteral("batch%1.bmp").arg(++m_serial));
+    QStringList args = EncoderCommand::arguments(input, image, settings);
+    args.insert(args.indexOf(QStringLiteral("-i")), QStringLiteral("-ss"));
+    args.insert(args.indexOf(QStringLiteral("-i")), QString::number(seconds, 'f', 3));
+    args.insert(args.size() - 1, QStringLiteral("-frames:v"));
+    args.insert(args.size() - 1, QStringLiteral("1"));
+    args.insert(args.size() - 1, QStringLiteral("-update"));
+    args.insert(args.size() - 1, QStringLiteral("1"));
+    QProcess p;
+    p.setWorkingDirectory(testpaths::binDir());
+    p.start(QStringLiteral("ffmpeg"), args);
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return {};
+    return fileBytes(image);
+}
+
+void TestPreviewRenderer::sameFrameAsTheBatch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("default time is a tenth of the clip") << QStringLiteral("it's 100%") << 4 << -1.0;
+    QTest::newRow("chosen time") << QStringLiteral("a:b\\c,d;[e]") << 2 << 2.5;
+    QTest::newRow("start") << QStringLiteral("Grüße") << 3 << 0.0;
+}
+
+void TestPreviewRenderer::sameFrameAsTheBatch()
+{
+    QFETCH(QString, text);
+    QFETCH(int, corner);
+    QFETCH(double, seconds);
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    QSignalSpy duration(&renderer, &PreviewRenderer::durationChanged);
+    const WatermarkSettings settings = settingsFor(text, corner);
+    const QString frame = renderOnce(renderer, m_clip, seconds, settings);
+    QVERIFY(!frame.isEmpty());
+    QCOMPARE(duration.size(), 1);
+    QCOMPARE(duration.first().at(1).toDouble(), 4.0);
+    const QByteArray expected = batchFrame(m_clip, seconds < 0 ? 0.4 : seconds, settings);
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(fileBytes(frame) == expected);
+    // Another text on the same frame reuses the decoded source and still matches.
+    const WatermarkSettings other = settingsFor(QStringLiteral("second"), corner);
+    const QString again = renderOnce(renderer, m_clip, seconds, other);
+    QVERIFY(fileBytes(again) == batchFrame(m_clip, seconds < 0 ? 0.4 : seconds, other));
+    QCOMPARE(duration.size(), 1);
+}
+
+void TestPreviewRenderer::cornerMovesTheBox()
+{
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    const QImage topLeft(renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("MARK"), 1)));
+    const QImage bottomRight(renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("MARK"), 4)));
+    QVERIFY(!topLeft.isNull());
+    QCOMPARE(topLeft.size(), QSize(320, 240));
+    const auto region = [](const QImage& image, int qx, int qy) {
+        return image.copy(qx * image.width() / 2, qy * image.height() / 2, image.width() / 2, image.height() / 2);
+    };
+    QVERIFY(region(topLeft, 0, 0) != region(bottomRight, 0, 0));
+    QVERIFY(region(topLeft, 1, 1) != region(bottomRight, 1, 1));
+    QVERIFY(region(topLeft, 1, 0) == region(bottomRight, 1, 0));
+    QVERIFY(region(topLeft, 0, 1) == region(bottomRight, 0, 1));
+}
+
+void TestPreviewRenderer::burstOfChangesRendersOnce()
+{
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    QSignalSpy started(&renderer, &PreviewRenderer::renderStarted);
+    QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
+    // Typing "watermark" letter by letter, faster than the debounce.
+    const QString word = QStringLiteral("watermarks");
+    for (int i = 1; i <= word.size(); ++i) {
+        renderer.request(m_clip, 1.0, settingsFor(word.left(i)));
+        QTest::qWait(15);
+    }
+    QVERIFY(ready.wait(20000));
+    QVERIFY(started.size() <= 2);
+    QCOMPARE(ready.size(), 1);
+    QVERIFY(fileBytes(ready.first().at(0).toString()) == batchFrame(m_clip, 1.0, settingsFor(word)));
+}
+
+void TestPreviewRenderer::newerRequestCancelsOlder()
+{
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    renderer.setDebounceMs(0);
+    QSignalSpy started(&renderer, &PreviewRenderer::renderStarted);
+    QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
+    renderer.request(m_clip, 1.0, settingsFor(QStringLiteral("old")));
+    QVERIFY(started.wait(5000));
+    renderer.request(m_clip, 1.0, settingsFor(QStringLiteral("new")));
+    QVERIFY(ready.wait(20000));
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(ready.size(), 1);
+    QVERIFY(fileBytes(ready.first().at(0).toString())
+            == batchFrame(m_clip, 1.0, settingsFor(QStringLiteral("new"))));
+    QVERIFY(!renderer.isBusy());
+}
+
+void TestPreviewRenderer::errorsAsText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unreadable file") << "corrupt" << "Invalid data found when processing input";
+    QTest::newRow("missing file") << "missing" << "No such file or directory";
+    QTest::newRow("encoder missing") << "no encoder" << "ffmpeg was not found";
+}
+
+void TestPreviewRenderer::errorsAsText()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    QString input = m_clip;
+    const WatermarkSettings settings = settingsFor(QStringLiteral("x"));
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    if (kind == QLatin1String("corrupt")) {
+        input = m_dir.filePath(QStringLiteral("corrupt.mp4"));
+        QFile f(input);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, 'z'));
+    } else if (kind == QLatin1String("missing")) {
+        input = m_dir.filePath(QStringLiteral("gone.mp4"));
+    } else {
+        renderer.setProgramFolder(empty.path());
+        qputenv("PATH", QFile::encodeName(empty.path()));
+    }
+    QSignalSpy failed(&renderer, &PreviewRenderer::failed);
+    QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
+    renderer.request(input, -1, settings);
+    const bool gotError = failed.wait(20000);
+    qputenv("PATH", path);
+    QVERIFY(gotError);
+    QVERIFY2(failed.first().at(0).toString().contains(message, Qt::CaseInsensitive),
+             qPrintable(failed.first().at(0).toString()));
+    QCOMPARE(ready.size(), 0);
+    QVERIFY(!renderer.isBusy());
+}
+
+void TestPreviewRenderer::temporaryFilesRemoved()
+{
+    QString folder;
+    {
+        PreviewRenderer renderer;
+        renderer.setProgramFolder(testpaths::binDir());
+        QVERIFY(!renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("a"))).isEmpty());
+        folder = renderer.temporaryFolder();
+        QVERIFY(!folder.isEmpty());
+        // One decoded source and one frame, however many renders ran.
+        QVERIFY(!renderOnce(renderer, m_clip, 2.0, settingsFor(QStringLiteral("b"))).isEmpty());
+        QCOMPARE(entries(folder).size(), 2);
+        renderer.clear();
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("c"))).isEmpty());
+        folder = renderer.temporaryFolder();
+        QVERIFY(QFileInfo::exists(folder));
+        // Ended in the middle of a render.
+        renderer.request(m_clip, 3.0, settingsFor(QStringLiteral("d")));
+    }
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+QTEST_GUILESS_MAIN(TestPreviewRenderer)
+#include "tst_previewrenderer.moc"
