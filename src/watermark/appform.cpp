@@ -12,6 +12,7 @@
 #include "platform/pageopener.h"
 #include "previewwindow.h"
 #include "services/check.h"
+#include "services/feedback.h"
 #include "services/importantmessage.h"
 #include "services/newversion.h"
 #include "spinedit.h"
@@ -772,7 +773,8 @@ void TAppForm::About1Click()
 
 void TAppForm::SendFeedback1Click()
 {
-    // Filled in with the Feedback window.
+    // A new, blank window for each opening; it frees itself when it closes.
+    ShowFeedbackForm(this);
 }
 
 void TAppForm::UpdateNotifications1Click()
