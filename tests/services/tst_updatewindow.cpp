@@ -2,6 +2,7 @@
 #include "app/filedialogs.h"
 #include "platform/pageopener.h"
 #include "services/check.h"
+#include "services/newversion.h"
 #include "services/serviceclient.h"
 #include "testserviceserver.h"
 #include "watermark/appform.h"
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void importantMessageBox();
     void unwritableStoreKeepsTheItemDisabled();
     void itemSwitchesNotices();
+    // Last: the popup is created at most once per run.
     void noticeIsTakenUp();
 
 private:
@@ -135,6 +137,7 @@ void TestUpdateWindow::itemAfterTheCheck()
     openWindowAndWaitForCheck();
     QCOMPARE(item()->isChecked(), checked);
     QVERIFY(!UpdateAvailable);
+    QVERIFY(!NewVer);
     QVERIFY(AppMessageBox::shown().isEmpty());
 }
 
@@ -164,6 +167,7 @@ void TestUpdateWindow::unwritableStoreKeepsTheItemDisabled()
     QVERIFY(!item()->isEnabled());
     QVERIFY(item()->isChecked());
     QVERIFY(!UpdateAvailable);
+    QVERIFY(!NewVer);
     QCOMPARE(m_server.connectionCount(), 0);
 }
 
@@ -179,6 +183,7 @@ void TestUpdateWindow::itemSwitchesNotices()
     QVERIFY(item()->isChecked());
     QCOMPARE(stored(QStringLiteral("ShowUpdate")), QStringLiteral("1"));
     QVERIFY(!UpdateAvailable);
+    QVERIFY(!NewVer);
 }
 
 void TestUpdateWindow::noticeIsTakenUp()
@@ -187,11 +192,13 @@ void TestUpdateWindow::noticeIsTakenUp()
     openWindowAndWaitForCheck();
     QVERIFY(item()->isChecked());
     QVERIFY(UpdateAvailable);
+    QVERIFY(NewVer);
     QCOMPARE(CurrentVersion, QStringLiteral("1.8"));
-    // Switching notices off now does not change this run's decision.
+    // Switching notices off now does not take this run's popup away.
     item()->trigger();
     QCOMPARE(stored(QStringLiteral("ShowUpdate")), QStringLiteral("0"));
-    QVERIFY(UpdateAvailable);
+    QVERIFY(NewVer);
+    delete NewVer;
 }
 
 QTEST_MAIN(TestUpdateWindow)
