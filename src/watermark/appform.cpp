@@ -1,5 +1,6 @@
 #include "appform.h"
 
+#include "about/aboutbox.h"
 #include "app/appmessagebox.h"
 #include "app/filedialogs.h"
 #include "app/identity.h"
@@ -754,7 +755,9 @@ void TAppForm::updatePreview()
 
 void TAppForm::About1Click()
 {
-    // Filled in with the About window.
+    // A new window for each opening; it frees itself when it closes.
+    auto* box = new TAboutBox(this);
+    box->exec();
 }
 
 void TAppForm::SendFeedback1Click()

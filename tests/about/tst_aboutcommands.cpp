@@ -1,0 +1,70 @@
+#include "../watermark/appformfixture.h"
+#include "about/aboutbox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace appformtest;
+
+class TestAboutCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { setUpTestModes(); }
+    void init() { resetTestModes(); }
+    void opensModallyAndFreesOnClose_data();
+    void opensModallyAndFreesOnClose();
+};
+
+void TestAboutCommands::opensModallyAndFreesOnClose_data()
+{
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("Help, About...") << QStringLiteral("About1");
+    QTest::newRow("toolbar About") << QStringLiteral("ToolButton2");
+}
+
+void TestAboutCommands::opensModallyAndFreesOnClose()
+{
+    QFETCH(QString, command);
+
+    TAppForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(AppMessageBox::shown().size(), 0);
+
+    QPointer<TAboutBox> seen;
+    bool modal = false;
+    QString caption;
+    QString label2;
+    QTimer::singleShot(0, &form, [&] {
+        seen = AboutBox;
+        if (!seen)
+            return;
+        modal = QApplication::activeModalWidget() == seen.data();
+        caption = seen->windowTitle();
+        label2 = seen->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+        QTest::mouseClick(seen->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    });
+    if (command == QLatin1String("About1"))
+        child<QAction>(&form, "About1")->trigger();
+    else
+        QTest::mouseClick(child<QToolButton>(&form, "ToolButton2"), Qt::LeftButton);
+
+    // The command returned only after the window closed, and the window is gone.
+    QVERIFY(modal);
+    QCOMPARE(caption, QStringLiteral("About ") + AppProductName);
+    QCOMPARE(label2, AppProductName + QLatin1Char(' ') + AppVersion);
+    QVERIFY(!AppProductName.isEmpty());
+    QVERIFY(seen.isNull());
+    QCOMPARE(AboutBox, nullptr);
+    QVERIFY(form.isEnabled());
+}
+
+QTEST_MAIN(TestAboutCommands)
+#include "tst_aboutcommands.moc"
