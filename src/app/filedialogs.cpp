@@ -1,7 +1,6 @@
 #include "filedialogs.h"
 
 #include <QFileDialog>
-
 #include <optional>
 
 namespace {
@@ -39,7 +38,7 @@ QStringList runFileDialog(QFileDialog& dialog)
 
 QStringList FileDialogs::getOpenFileNames(QWidget* parent, const QString& filter)
 {
-    if (auto answer = answerForTest({Kind::OpenFiles, QString(), QString(), QString(), filter, QString()}))
+    if (auto answer = answerForTest({ Kind::OpenFiles, QString(), QString(), QString(), filter, QString() }))
         return *answer;
     QFileDialog dialog(parent);
     dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -49,7 +48,7 @@ QStringList FileDialogs::getOpenFileNames(QWidget* parent, const QString& filter
 
 QString FileDialogs::getOpenFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix)
 {
-    if (auto answer = answerForTest({Kind::OpenFile, QString(), QString(), QString(), filter, QString()}))
+    if (auto answer = answerForTest({ Kind::OpenFile, QString(), QString(), QString(), filter, QString() }))
         return answer->value(0);
     QFileDialog dialog(parent);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -61,7 +60,7 @@ QString FileDialogs::getOpenFileName(QWidget* parent, const QString& filter, con
 QString FileDialogs::getExistingDirectory(QWidget* parent, const QString& title, const QString& acceptLabel,
                                           const QString& startFolder)
 {
-    if (auto answer = answerForTest({Kind::Folder, title, startFolder, startFolder, QString(), acceptLabel}))
+    if (auto answer = answerForTest({ Kind::Folder, title, startFolder, startFolder, QString(), acceptLabel }))
         return answer->value(0);
     QFileDialog dialog(parent, title);
     dialog.setFileMode(QFileDialog::Directory);

@@ -10,12 +10,7 @@ class QWidget;
 class FileDialogs
 {
 public:
-    enum class Kind
-    {
-        OpenFiles,
-        OpenFile,
-        Folder
-    };
+    enum class Kind { OpenFiles, OpenFile, Folder };
 
     // What a dialog was asked to show; recorded in test mode.
     struct Request

@@ -30,15 +30,16 @@ int main(int argc, char** argv)
     }
     form.FilesDropped(files);
 
-    // Start-up check used by the test suite: report the shown windows and the list's rows, then quit after the given milliseconds.
+    // Start-up check used by the test suite: report the shown windows and the list's rows, then quit after the given
+    // milliseconds.
     const QString report = qEnvironmentVariable("LUMETTA_TEST_REPORT");
     if (!report.isEmpty()) {
         QTimer::singleShot(0, &app, [&app, report] {
             QTextStream out(stdout);
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (w->isVisible())
-                    out << "window " << w->metaObject()->className() << " " << w->objectName() << " title="
-                        << w->windowTitle() << Qt::endl;
+                    out << "window " << w->metaObject()->className() << " " << w->objectName()
+                        << " title=" << w->windowTitle() << Qt::endl;
             }
             for (int id : AppForm->engine()->rowIds())
                 out << "row " << AppForm->engine()->rowPath(id) << Qt::endl;

@@ -11,6 +11,10 @@
 #include "platform/oserror.h"
 #include "platform/pageopener.h"
 #include "previewwindow.h"
+#include "services/check.h"
+#include "services/feedback.h"
+#include "services/importantmessage.h"
+#include "services/newversion.h"
 #include "spinedit.h"
 #include "videofiles.h"
 
@@ -41,6 +45,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TAppForm* AppForm = nullptr;
 QString FontFileName;
@@ -68,7 +73,7 @@ QString uiFamily()
 {
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();
-        for (const char* name : {"Tahoma", "Liberation Sans", "Arimo", "DejaVu Sans"}) {
+        for (const char* name : { "Tahoma", "Liberation Sans", "Arimo", "DejaVu Sans" }) {
             if (families.contains(QLatin1String(name), Qt::CaseInsensitive))
                 return QString::fromLatin1(name);
         }
@@ -93,10 +98,7 @@ QIcon artwork(const char* name)
 // The maker's web address, the default watermark: the service host without its port.
 QString makerWebAddress()
 {
-    QString host = MakerHost();
-    const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
-    if (colon > 0 && !host.contains(QLatin1Char(']')))
-        host.truncate(colon);
+    QString host = QUrl(QStringLiteral("http://") + MakerHost()).host();
     if (QHostAddress(host).isNull() && !host.startsWith(QLatin1String("www.")))
         host.prepend(QStringLiteral("www."));
     return host;
@@ -154,11 +156,10 @@ TAppForm::TAppForm(QWidget* parent)
 
 TAppForm::~TAppForm()
 {
-    // Ends a running encode before the window's controls go, so no partial file is left.
-    if (m_engine->isRunning()) {
-        m_engine->disconnect(this);
-        m_engine->stop();
-    }
+    // The engine goes first, ending a running encode and removing its unfinished file, and
+    // reports nothing more to controls that are about to go.
+    m_engine->disconnect(this);
+    delete m_engine;
 }
 
 void TAppForm::FormCreate()
@@ -328,7 +329,7 @@ void TAppForm::createPanels()
 
     ListView1 = new QTableWidget(0, 2, Panel3);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setHorizontalHeaderLabels({QStringLiteral("Video File"), QStringLiteral("Status")});
+    ListView1->setHorizontalHeaderLabels({ QStringLiteral("Video File"), QStringLiteral("Status") });
     ListView1->horizontalHeader()->setHighlightSections(false);
     ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ListView1->horizontalHeader()->setStretchLastSection(false);
@@ -460,8 +461,8 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     ComboBox1 = new QComboBox(panel);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFont(uiFont(16));
-    ComboBox1->addItems({QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
-                         QStringLiteral("MPEG"), QStringLiteral("WMV")});
+    ComboBox1->addItems({ QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
+                          QStringLiteral("MPEG"), QStringLiteral("WMV") });
     ComboBox1->setGeometry(6, 216, 211, 27);
     ComboBox1->setAcceptDrops(false);
 
@@ -477,6 +478,13 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     connect(SpeedButton1, &QToolButton::clicked, this, &TAppForm::SpeedButton1Click);
     Edit1 = lineEdit("Edit1", QRect(35, 277, 182, 27));
 
+    // Screen readers name each box after its caption.
+    Label3->setBuddy(Edit2);
+    Label5->setBuddy(SpinEdit1);
+    Label1->setBuddy(ComboBox1);
+    Label2->setBuddy(Edit1);
+    SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
+
     Button1 = button("Button1", QStringLiteral("START"), QRect(6, 310, 211, 37));
     Button1->setFont(uiFont(19));
     connect(Button1, &QPushButton::clicked, this, &TAppForm::Button1Click);
@@ -487,8 +495,8 @@ void TAppForm::createSettingsPanel(QWidget* panel)
 
 void TAppForm::setTabOrder()
 {
-    QWidget* order[] = {ListView1, Edit2, BitBtn1, BitBtn2, SpinEdit1, RadioButton1, RadioButton2,
-                        RadioButton3, RadioButton4, ComboBox1, Edit1, Button1};
+    QWidget* order[] = { ListView1,    Edit2,        BitBtn1,      BitBtn2,   SpinEdit1, RadioButton1,
+                         RadioButton2, RadioButton3, RadioButton4, ComboBox1, Edit1,     Button1 };
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -523,7 +531,7 @@ WatermarkSettings TAppForm::currentSettings() const
     s.fontFileName = FontFileName;
     s.fontSize = SpinEdit1->readValue();
     // The first selected corner wins; one is always selected.
-    const QRadioButton* corners[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    const QRadioButton* corners[] = { RadioButton1, RadioButton2, RadioButton3, RadioButton4 };
     s.corner = 1;
     for (int i = 0; i < 4; ++i) {
         if (corners[i]->isChecked()) {
@@ -542,15 +550,15 @@ void TAppForm::Ekle(const QString& isim, const QString& tip)
     const int id = m_engine->appendRow(isim);
     if (id < 0)
         return;
-    const int row = ListView1->rowCount();
-    ListView1->insertRow(row);
     auto* caption = new QTableWidgetItem(isim);
     caption->setData(Qt::UserRole, id);
     caption->setToolTip(isim);
     auto* status = new QTableWidgetItem(m_engine->rowStatus(id));
+    m_statusItems.insert(id, status);
+    const int row = ListView1->rowCount();
+    ListView1->insertRow(row);
     ListView1->setItem(row, 0, caption);
     ListView1->setItem(row, 1, status);
-    m_statusItems.insert(id, status);
 }
 
 void TAppForm::FilesDropped(const QStringList& paths)
@@ -600,6 +608,9 @@ void TAppForm::Button1Click()
     // During a batch the button reads STOP.
     if (m_engine->isRunning()) {
         m_engine->stop();
+        // Until the encoder has ended and cleaned up; the end of the batch enables it again.
+        if (m_engine->isRunning())
+            Button1->setEnabled(false);
         return;
     }
     if (ListView1->rowCount() == 0)
@@ -612,8 +623,8 @@ void TAppForm::SpeedButton1Click()
     QString start = LastChosenFolder;
     if (!start.isEmpty() && !QFileInfo(start).isDir())
         start.clear(); // a vanished folder: the dialog opens at its own default
-    const QString chosen = FileDialogs::getExistingDirectory(this, QStringLiteral("Select folder:"),
-                                                             QStringLiteral("Select"), start);
+    const QString chosen
+        = FileDialogs::getExistingDirectory(this, QStringLiteral("Select folder:"), QStringLiteral("Select"), start);
     if (chosen.isEmpty())
         return;
     LastChosenFolder = QDir::toNativeSeparators(chosen);
@@ -622,18 +633,18 @@ void TAppForm::SpeedButton1Click()
 
 void TAppForm::BitBtn1Click()
 {
-    const QString chosen =
-        FileDialogs::getOpenFileName(this, QStringLiteral("True Type Font (*.ttf)"), QStringLiteral("ttf"));
+    const QString chosen
+        = FileDialogs::getOpenFileName(this, QStringLiteral("True Type Font (*.ttf)"), QStringLiteral("ttf"));
     if (chosen.isEmpty())
         return;
     const FontInstaller::Result result = FontInstaller::install(chosen, ProgramFolder());
     if (!result.ok) {
-        AppMessageBox::show(this, ApplicationTitle(),
-                            QStringLiteral("The font file \"%1\" could not be copied into the program folder "
-                                           "\"%2\": %3\n\nThe previous font stays in use.")
-                                .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(ProgramFolder()),
-                                     result.error),
-                            QMessageBox::Warning);
+        AppMessageBox::show(
+            this, ApplicationTitle(),
+            QStringLiteral("The font file \"%1\" could not be copied into the program folder "
+                           "\"%2\": %3\n\nThe previous font stays in use.")
+                .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(ProgramFolder()), result.error),
+            QMessageBox::Warning);
         return;
     }
     FontFileName = result.fileName;
@@ -762,24 +773,42 @@ void TAppForm::About1Click()
 
 void TAppForm::SendFeedback1Click()
 {
-    // Filled in with the Feedback window.
+    // A new, blank window for each opening; it frees itself when it closes.
+    ShowFeedbackForm(this);
 }
 
 void TAppForm::UpdateNotifications1Click()
 {
-    // Filled in with the update check's settings.
+    // The item has already toggled its own mark: checked now means notices on. The choice takes
+    // effect at the next start; this run's notice was decided by the check.
+    if (!SettingsStore)
+        SettingsStore = new TSettingsStore;
+    SettingsStore->writeInteger(QStringLiteral("ShowUpdate"), UpdateNotifications1->isChecked() ? 1 : 0);
 }
 
 void TAppForm::TimerCheckerTimer()
 {
-    // Filled in with the update check.
+    if (!CheckStarted) {
+        CheckStarted = true;
+        InstallImportantMessagePresenter();
+        TChecker::launch();
+        return;
+    }
+    if (!CheckFinished.load(std::memory_order_acquire))
+        return;
+    TimerChecker->stop();
+    UpdateNotifications1->setEnabled(true);
+    if (ShowUpdateValue == 0)
+        UpdateNotifications1->setChecked(false);
+    if (UpdateAvailable)
+        ShowUpdatePopup();
 }
 
 void TAppForm::updateRowCommands()
 {
     const int id = selectedRowId();
-    const bool playable = id >= 0 && m_engine->rowStatus(id) == BatchEngine::statusOk() &&
-                          !m_engine->rowOutput(id).isEmpty() && QFileInfo(m_engine->rowOutput(id)).isFile();
+    const bool playable = id >= 0 && m_engine->rowStatus(id) == BatchEngine::statusOk()
+        && !m_engine->rowOutput(id).isEmpty() && QFileInfo(m_engine->rowOutput(id)).isFile();
     PlayOutput1->setEnabled(playable);
 }
 
@@ -792,7 +821,8 @@ int TAppForm::selectedRowId() const
         if (first < 0 || index.row() < first)
             first = index.row();
     }
-    return first < 0 ? -1 : ListView1->item(first, 0)->data(Qt::UserRole).toInt();
+    const QTableWidgetItem* caption = first < 0 ? nullptr : ListView1->item(first, 0);
+    return caption ? caption->data(Qt::UserRole).toInt() : -1;
 }
 
 void TAppForm::onBatchStarted()
@@ -815,6 +845,13 @@ void TAppForm::onRowStatusChanged(int id, const QString& status, const QString& 
         return;
     item->setText(status);
     item->setToolTip(status.isEmpty() ? QString() : reason);
+    // A failed row stands out in a long list.
+    if (status == BatchEngine::statusError())
+        item->setForeground(QColor(0xc6, 0x28, 0x28));
+    else if (status == BatchEngine::statusStopped())
+        item->setForeground(QColor(0xe6, 0x51, 0x00));
+    else
+        item->setForeground(QBrush());
 }
 
 void TAppForm::onRowProgressChanged(int id, double fraction)
@@ -863,6 +900,7 @@ void TAppForm::onBatchFinished()
 {
     Button1->setText(QStringLiteral("START"));
     Button1->setToolTip(QString());
+    Button1->setEnabled(true);
     ProgressBar1->setVisible(false);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
@@ -908,9 +946,9 @@ void TAppForm::closeEvent(QCloseEvent* event)
         event->ignore();
         if (m_quitWhenFinished)
             return; // already stopping
-        const auto answer = AppMessageBox::show(this, ApplicationTitle(),
-                                                QStringLiteral("A batch is running. Stop it and quit?"),
-                                                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+        const auto answer
+            = AppMessageBox::show(this, ApplicationTitle(), QStringLiteral("A batch is running. Stop it and quit?"),
+                                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
         // The program ends once the running encode has stopped and cleaned up after itself.
@@ -924,14 +962,15 @@ void TAppForm::closeEvent(QCloseEvent* event)
 
 void TAppForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!localPaths(event->mimeData()).isEmpty())
+    // The pointer shows whether the drop would add anything.
+    const QStringList paths = localPaths(event->mimeData());
+    if (std::any_of(paths.begin(), paths.end(), [](const QString& p) { return VideoFiles::isAcceptedFile(p); }))
         event->acceptProposedAction();
 }
 
 void TAppForm::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!localPaths(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    event->acceptProposedAction();
 }
 
 void TAppForm::dropEvent(QDropEvent* event)

@@ -10,7 +10,7 @@ public:
     {
         bool ok = false;
         QString fileName; // the bare name to hand to the encoder
-        QString error;    // why the copy failed
+        QString error; // why the copy failed
     };
 
     // Copies source into folder under its own name, replacing a file of that name in one step, so a

@@ -1,7 +1,6 @@
 #include "spinedit.h"
 
 #include <QLineEdit>
-
 #include <algorithm>
 
 SpinEdit::SpinEdit(QWidget* parent)
@@ -47,9 +46,8 @@ int SpinEdit::interpretText(const QString& text) const
     if (!ok) {
         // Digits too many for a number are still a number beyond the maximum.
         const QString t = text.trimmed();
-        const bool allDigits = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) {
-            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        });
+        const bool allDigits = !t.isEmpty()
+            && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
         return allDigits ? maximum() : minimum();
     }
     return static_cast<int>(qBound(qlonglong(minimum()), n, qlonglong(maximum())));

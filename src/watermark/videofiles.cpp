@@ -19,8 +19,8 @@ QString asciiLower(const QString& s)
 
 QStringList VideoFiles::extensions()
 {
-    return {QStringLiteral(".mp4"), QStringLiteral(".mkv"), QStringLiteral(".avi"), QStringLiteral(".mpg"),
-            QStringLiteral(".mpeg"), QStringLiteral(".mov"), QStringLiteral(".wmv"), QStringLiteral(".flv")};
+    return { QStringLiteral(".mp4"),  QStringLiteral(".mkv"), QStringLiteral(".avi"), QStringLiteral(".mpg"),
+             QStringLiteral(".mpeg"), QStringLiteral(".mov"), QStringLiteral(".wmv"), QStringLiteral(".flv") };
 }
 
 QString VideoFiles::extensionOf(const QString& path)

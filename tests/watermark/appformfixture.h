@@ -16,7 +16,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 // Helpers shared by the main window tests: a fresh window per test, boxes and dialogs answered
@@ -53,8 +52,7 @@ inline void provideDefaultFont()
         QFile::copy(testpaths::binDir() + QStringLiteral("/Font.ttf"), target);
 }
 
-template <typename T>
-T* child(QWidget* form, const char* name)
+template <typename T> T* child(QWidget* form, const char* name)
 {
     T* w = form->findChild<T*>(QLatin1String(name));
     if (!w)

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
@@ -91,8 +92,8 @@ void TestAppForm::controlTexts_data()
     QTest::addColumn<QString>("expected");
 
     auto row = [](const char* name, const char* property, const char* expected) {
-        QTest::addRow("%s.%s", name, property) << QString::fromLatin1(name) << QString::fromLatin1(property)
-                                               << QString::fromUtf8(expected);
+        QTest::addRow("%s.%s", name, property)
+            << QString::fromLatin1(name) << QString::fromLatin1(property) << QString::fromUtf8(expected);
     };
     row("Label3", "text", "Watermark Text:");
     row("BitBtn1", "text", "Change Font");
@@ -156,8 +157,9 @@ void TestAppForm::defaults()
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items.append(combo->itemText(i));
-    QCOMPARE(items, (QStringList{QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"),
-                                 QStringLiteral("AVI"), QStringLiteral("MPEG"), QStringLiteral("WMV")}));
+    QCOMPARE(items,
+             (QStringList { QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
+                            QStringLiteral("MPEG"), QStringLiteral("WMV") }));
     QCOMPARE(combo->currentText(), QStringLiteral("MKV"));
     QVERIFY(!combo->isEditable());
 
@@ -220,12 +222,11 @@ void TestAppForm::clientArea()
 void TestAppForm::tabOrder()
 {
     // The focus chain holds every control in the laid-out order.
-    const QStringList chain = {QStringLiteral("ListView1"),    QStringLiteral("Edit2"),
-                               QStringLiteral("BitBtn1"),      QStringLiteral("BitBtn2"),
-                               QStringLiteral("SpinEdit1"),    QStringLiteral("RadioButton1"),
-                               QStringLiteral("RadioButton2"), QStringLiteral("RadioButton3"),
-                               QStringLiteral("RadioButton4"), QStringLiteral("ComboBox1"),
-                               QStringLiteral("Edit1"),        QStringLiteral("Button1")};
+    const QStringList chain
+        = { QStringLiteral("ListView1"),    QStringLiteral("Edit2"),        QStringLiteral("BitBtn1"),
+            QStringLiteral("BitBtn2"),      QStringLiteral("SpinEdit1"),    QStringLiteral("RadioButton1"),
+            QStringLiteral("RadioButton2"), QStringLiteral("RadioButton3"), QStringLiteral("RadioButton4"),
+            QStringLiteral("ComboBox1"),    QStringLiteral("Edit1"),        QStringLiteral("Button1") };
     QStringList inChain;
     QWidget* w = list(m_form.get());
     do {
@@ -241,11 +242,10 @@ void TestAppForm::tabOrder()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     list(m_form.get())->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), list(m_form.get()));
-    const QStringList expected = {QStringLiteral("Edit2"),     QStringLiteral("BitBtn1"),
-                                  QStringLiteral("BitBtn2"),   QStringLiteral("SpinEdit1"),
-                                  QStringLiteral("RadioButton1"), QStringLiteral("ComboBox1"),
-                                  QStringLiteral("Edit1"),     QStringLiteral("Button1"),
-                                  QStringLiteral("ListView1")};
+    const QStringList expected
+        = { QStringLiteral("Edit2"),     QStringLiteral("BitBtn1"),      QStringLiteral("BitBtn2"),
+            QStringLiteral("SpinEdit1"), QStringLiteral("RadioButton1"), QStringLiteral("ComboBox1"),
+            QStringLiteral("Edit1"),     QStringLiteral("Button1"),      QStringLiteral("ListView1") };
     QStringList seen;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -276,12 +276,13 @@ void TestAppForm::ekle_data()
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QStringList>("rows");
     const QString a = QStringLiteral("/clips/x.mp4");
-    QTest::newRow("one") << QStringList{a} << QStringList{a};
-    QTest::newRow("same path twice") << QStringList{a, a} << QStringList{a};
-    QTest::newRow("letter case differs")
-        << QStringList{a, QStringLiteral("/Clips/X.mp4")} << QStringList{a, QStringLiteral("/Clips/X.mp4")};
-    QTest::newRow("order kept") << QStringList{QStringLiteral("/b.mkv"), QStringLiteral("/a.mkv"), QStringLiteral("/b.mkv")}
-                                << QStringList{QStringLiteral("/b.mkv"), QStringLiteral("/a.mkv")};
+    QTest::newRow("one") << QStringList { a } << QStringList { a };
+    QTest::newRow("same path twice") << QStringList { a, a } << QStringList { a };
+    QTest::newRow("letter case differs") << QStringList { a, QStringLiteral("/Clips/X.mp4") }
+                                         << QStringList { a, QStringLiteral("/Clips/X.mp4") };
+    QTest::newRow("order kept") << QStringList { QStringLiteral("/b.mkv"), QStringLiteral("/a.mkv"),
+                                                 QStringLiteral("/b.mkv") }
+                                << QStringList { QStringLiteral("/b.mkv"), QStringLiteral("/a.mkv") };
 }
 
 void TestAppForm::ekle()
@@ -297,17 +298,17 @@ void TestAppForm::ekle()
 
 void TestAppForm::addFileDialog()
 {
-    const QStringList chosen = {QStringLiteral("/v/one.mp4"), QStringLiteral("/v/two.MOV"),
-                                QStringLiteral("/v/notes.txt")};
+    const QStringList chosen
+        = { QStringLiteral("/v/one.mp4"), QStringLiteral("/v/two.MOV"), QStringLiteral("/v/notes.txt") };
     FileDialogs::setNextAnswer(chosen);
     // The menu item performs the toolbar button's click.
     child<QAction>(m_form.get(), "Add1")->trigger();
     QCOMPARE(FileDialogs::requests().size(), 1);
     const FileDialogs::Request request = FileDialogs::requests().first();
     QCOMPARE(request.kind, FileDialogs::Kind::OpenFiles);
-    QVERIFY2(request.filter.startsWith(
-                 QStringLiteral("Video Files (*.mp4 *.mkv *.avi *.mpg *.mpeg *.mov *.wmv *.flv)")),
-             qPrintable(request.filter));
+    QVERIFY2(
+        request.filter.startsWith(QStringLiteral("Video Files (*.mp4 *.mkv *.avi *.mpg *.mpeg *.mov *.wmv *.flv)")),
+        qPrintable(request.filter));
     QVERIFY(request.filter.contains(QStringLiteral("All Files (*)")));
     // What the dialog hands back is added as it is, in its order ("All Files" lets anything through).
     QCOMPARE(captions(m_form.get()), chosen);
@@ -324,23 +325,37 @@ void TestAppForm::drops()
     QVERIFY(dir.mkpath(QStringLiteral("drops/folder.mp4")));
     QVERIFY(dir.mkpath(QStringLiteral("drops/plainfolder")));
     const QString d = dir.filePath(QStringLiteral("drops/"));
-    for (const char* name : {"CLIP.MP4", "clip.Mp4", "notes.txt", "movie.mp4.txt", "a.b.mkv", "noext", "song.mp3",
-                             "listed.avi", "last.wmv"})
+    for (const char* name : { "CLIP.MP4", "clip.Mp4", "notes.txt", "movie.mp4.txt", "a.b.mkv", "noext", "song.mp3",
+                              "listed.avi", "last.wmv" })
         writeFile(d + QLatin1String(name));
     QVERIFY(QFile::link(d + QStringLiteral("plainfolder"), d + QStringLiteral("linkdir.mov")));
 
     m_form->Ekle(d + QStringLiteral("listed.avi"), QStringLiteral("File"));
-    dropFiles(m_form.get(), {d + QStringLiteral("CLIP.MP4"), d + QStringLiteral("folder.mp4"),
-                             d + QStringLiteral("plainfolder"), d + QStringLiteral("notes.txt"),
-                             d + QStringLiteral("movie.mp4.txt"), d + QStringLiteral("a.b.mkv"),
-                             d + QStringLiteral("linkdir.mov"), d + QStringLiteral("noext"),
-                             d + QStringLiteral("song.mp3"), d + QStringLiteral("listed.avi"),
-                             d + QStringLiteral("clip.Mp4"), d + QStringLiteral("last.wmv")});
-    QCOMPARE(captions(m_form.get()),
-             (QStringList{d + QStringLiteral("listed.avi"), d + QStringLiteral("CLIP.MP4"),
-                          d + QStringLiteral("a.b.mkv"), d + QStringLiteral("clip.Mp4"),
-                          d + QStringLiteral("last.wmv")}));
+    dropFiles(m_form.get(),
+              { d + QStringLiteral("CLIP.MP4"), d + QStringLiteral("folder.mp4"), d + QStringLiteral("plainfolder"),
+                d + QStringLiteral("notes.txt"), d + QStringLiteral("movie.mp4.txt"), d + QStringLiteral("a.b.mkv"),
+                d + QStringLiteral("linkdir.mov"), d + QStringLiteral("noext"), d + QStringLiteral("song.mp3"),
+                d + QStringLiteral("listed.avi"), d + QStringLiteral("clip.Mp4"), d + QStringLiteral("last.wmv") });
+    QCOMPARE(
+        captions(m_form.get()),
+        (QStringList { d + QStringLiteral("listed.avi"), d + QStringLiteral("CLIP.MP4"), d + QStringLiteral("a.b.mkv"),
+                       d + QStringLiteral("clip.Mp4"), d + QStringLiteral("last.wmv") }));
     QCOMPARE(AppMessageBox::shown().size(), 0);
+
+    // A drag that carries no video is refused, so the pointer says a drop would add nothing.
+    auto dragAccepted = [this](const QStringList& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls.append(QUrl::fromLocalFile(p));
+        data.setUrls(urls);
+        QDragEnterEvent enter(m_form->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(m_form.get(), &enter);
+        return enter.isAccepted();
+    };
+    QVERIFY(!dragAccepted({ d + QStringLiteral("notes.txt"), d + QStringLiteral("plainfolder") }));
+    QVERIFY(dragAccepted({ d + QStringLiteral("notes.txt"), d + QStringLiteral("a.b.mkv") }));
 }
 
 void TestAppForm::dropOfLongPath()
@@ -353,13 +368,13 @@ void TestAppForm::dropOfLongPath()
     const QString path = folder + QStringLiteral("/clip.mkv");
     writeFile(path);
     QVERIFY(path.size() > 300);
-    dropFiles(m_form.get(), {path});
-    QCOMPARE(captions(m_form.get()), QStringList{path});
+    dropFiles(m_form.get(), { path });
+    QCOMPARE(captions(m_form.get()), QStringList { path });
 }
 
 void TestAppForm::deleteRows()
 {
-    for (const char* p : {"/a.mp4", "/b.mp4", "/c.mp4", "/d.mp4"})
+    for (const char* p : { "/a.mp4", "/b.mp4", "/c.mp4", "/d.mp4" })
         m_form->Ekle(QLatin1String(p), QStringLiteral("File"));
     m_form->show();
     QApplication::setActiveWindow(m_form.get());
@@ -375,19 +390,19 @@ void TestAppForm::deleteRows()
     l->selectionModel()->select(l->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     l->selectionModel()->select(l->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     child<QAction>(m_form.get(), "Delete1")->trigger();
-    QCOMPARE(captions(m_form.get()), (QStringList{QStringLiteral("/b.mp4"), QStringLiteral("/d.mp4")}));
+    QCOMPARE(captions(m_form.get()), (QStringList { QStringLiteral("/b.mp4"), QStringLiteral("/d.mp4") }));
     QCOMPARE(m_form->engine()->rowCount(), 2);
 
     // The Delete key on the list does the same.
     l->setFocus();
     l->selectRow(1);
     QTest::keyClick(l, Qt::Key_Delete);
-    QCOMPARE(captions(m_form.get()), QStringList{QStringLiteral("/b.mp4")});
+    QCOMPARE(captions(m_form.get()), QStringList { QStringLiteral("/b.mp4") });
     QCOMPARE(m_form->engine()->rowPath(m_form->engine()->rowIds().first()), QStringLiteral("/b.mp4"));
 
     // A deleted path can be added again.
     m_form->Ekle(QStringLiteral("/d.mp4"), QStringLiteral("File"));
-    QCOMPARE(captions(m_form.get()), (QStringList{QStringLiteral("/b.mp4"), QStringLiteral("/d.mp4")}));
+    QCOMPARE(captions(m_form.get()), (QStringList { QStringLiteral("/b.mp4"), QStringLiteral("/d.mp4") }));
 }
 
 void TestAppForm::deleteKeyInTextBoxKeepsRows()
@@ -420,9 +435,9 @@ void TestAppForm::commandLineFiles()
     p.setProcessEnvironment(env);
     // Relative names are taken from the folder the program starts in.
     p.setWorkingDirectory(dir.filePath(QStringLiteral("cli")));
-    p.start(testpaths::lumetta(), {QStringLiteral("one.mp4"), QStringLiteral("sub.mkv"), QStringLiteral("readme.txt"),
-                                   dir.filePath(QStringLiteral("cli/two.FLV")), QStringLiteral("missing.mp4"),
-                                   QStringLiteral("one.mp4")});
+    p.start(testpaths::lumetta(),
+            { QStringLiteral("one.mp4"), QStringLiteral("sub.mkv"), QStringLiteral("readme.txt"),
+              dir.filePath(QStringLiteral("cli/two.FLV")), QStringLiteral("missing.mp4"), QStringLiteral("one.mp4") });
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 0);
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
@@ -431,13 +446,15 @@ void TestAppForm::commandLineFiles()
         if (line.startsWith(QLatin1String("row ")))
             rows.append(line.mid(4));
     }
-    QCOMPARE(rows, (QStringList{dir.filePath(QStringLiteral("cli/one.mp4")), dir.filePath(QStringLiteral("cli/two.FLV"))}));
+    QCOMPARE(
+        rows,
+        (QStringList { dir.filePath(QStringLiteral("cli/one.mp4")), dir.filePath(QStringLiteral("cli/two.FLV")) }));
 }
 
 void TestAppForm::fontSize_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("read");        // the value a row started now would use
+    QTest::addColumn<int>("read"); // the value a row started now would use
     QTest::addColumn<QString>("afterExit"); // the field's text once it lost the focus
     QTest::newRow("in range") << QStringLiteral("36") << 36 << QStringLiteral("36");
     QTest::newRow("above maximum") << QStringLiteral("12000") << 9999 << QStringLiteral("9999");
@@ -490,7 +507,7 @@ void TestAppForm::destinationChooser()
     // A confirmed choice goes to Edit1, and the next opening starts there.
     const QString out = m_dir.filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(out));
-    FileDialogs::setNextAnswer({out});
+    FileDialogs::setNextAnswer({ out });
     QTest::mouseClick(child<QToolButton>(m_form.get(), "SpeedButton1"), Qt::LeftButton);
     QCOMPARE(edit1->text(), out);
 
@@ -506,7 +523,7 @@ void TestAppForm::destinationChooserForgetsVanishedFolder()
 {
     const QString gone = m_dir.filePath(QStringLiteral("gone"));
     QVERIFY(QDir().mkpath(gone));
-    FileDialogs::setNextAnswer({gone});
+    FileDialogs::setNextAnswer({ gone });
     QTest::mouseClick(child<QToolButton>(m_form.get(), "SpeedButton1"), Qt::LeftButton);
     QVERIFY(QDir(gone).removeRecursively());
     QTest::mouseClick(child<QToolButton>(m_form.get(), "SpeedButton1"), Qt::LeftButton);
@@ -524,7 +541,7 @@ void TestAppForm::changeFont()
     // An older file of the same name is replaced.
     writeFile(installed, QByteArray("old"));
 
-    FileDialogs::setNextAnswer({source});
+    FileDialogs::setNextAnswer({ source });
     QTest::mouseClick(child<QPushButton>(m_form.get(), "BitBtn1"), Qt::LeftButton);
     QCOMPARE(FileDialogs::requests().last().kind, FileDialogs::Kind::OpenFile);
     QCOMPARE(FileDialogs::requests().last().filter, QStringLiteral("True Type Font (*.ttf)"));
@@ -554,7 +571,7 @@ void TestAppForm::changeFontAlreadyInProgramFolder()
 {
     const QString inPlace = ProgramFolder() + QStringLiteral("/InPlace.ttf");
     writeFile(inPlace, QByteArray("in place"));
-    FileDialogs::setNextAnswer({inPlace});
+    FileDialogs::setNextAnswer({ inPlace });
     QTest::mouseClick(child<QPushButton>(m_form.get(), "BitBtn1"), Qt::LeftButton);
     QCOMPARE(FontFileName, QStringLiteral("InPlace.ttf"));
     QFile f(inPlace);
@@ -573,7 +590,7 @@ void TestAppForm::changeFontCopyFails()
     const QString source = m_dir.filePath(QStringLiteral("Blocked.ttf"));
     writeFile(source);
 
-    FileDialogs::setNextAnswer({source});
+    FileDialogs::setNextAnswer({ source });
     QTest::mouseClick(child<QPushButton>(m_form.get(), "BitBtn1"), Qt::LeftButton);
     QCOMPARE(FontFileName, QStringLiteral("Font.ttf"));
     QVERIFY(child<QPushButton>(m_form.get(), "BitBtn2")->font().bold());
@@ -587,7 +604,7 @@ void TestAppForm::changeFontCopyFails()
 
     // A file that vanished between the dialog and the copy fails the same way.
     AppMessageBox::clearShown();
-    FileDialogs::setNextAnswer({m_dir.filePath(QStringLiteral("vanished.ttf"))});
+    FileDialogs::setNextAnswer({ m_dir.filePath(QStringLiteral("vanished.ttf")) });
     QTest::mouseClick(child<QPushButton>(m_form.get(), "BitBtn1"), Qt::LeftButton);
     QCOMPARE(FontFileName, QStringLiteral("Font.ttf"));
     QCOMPARE(AppMessageBox::shown().size(), 1);
@@ -615,7 +632,8 @@ void TestAppForm::helpPage()
     child<QAction>(m_form.get(), "Help2")->trigger();
     QCOMPARE(openedPages().size(), 1);
     QCOMPARE(openedPages().first().toString(),
-             QStringLiteral("http://") + qEnvironmentVariable("LUMETTA_SERVICE_HOST") + QStringLiteral("/help/lumetta/"));
+             QStringLiteral("http://") + qEnvironmentVariable("LUMETTA_SERVICE_HOST")
+                 + QStringLiteral("/help/lumetta/"));
 }
 
 void TestAppForm::showLog()
@@ -644,7 +662,7 @@ void TestAppForm::openOutputFolder()
     auto* edit1 = child<QLineEdit>(m_form.get(), "Edit1");
     edit1->setText(m_dir.path());
     child<QAction>(m_form.get(), "OpenOutputFolder1")->trigger();
-    QCOMPARE(openedPages(), QList<QUrl>{QUrl::fromLocalFile(m_dir.path())});
+    QCOMPARE(openedPages(), QList<QUrl> { QUrl::fromLocalFile(m_dir.path()) });
     QCOMPARE(AppMessageBox::shown().size(), 0);
 
     // A destination that does not exist is said so, nothing opens.

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void corruptClipShowsErrorWithReason();
     void settingsChangedDuringBatchApplyToLaterRows();
     void closeDuringBatch();
+    void windowGoneMidBatchLeavesNoFile();
 
 private:
     QString clip(const QString& name) const { return m_clips.filePath(name); }
@@ -53,7 +54,7 @@ void TestAppFormBatch::initTestCase()
     provideDefaultFont();
     QVERIFY(m_clipDir.isValid());
     m_clips = QDir(m_clipDir.path());
-    for (const char* name : {"c1.mp4", "c2.mp4", "c3.mp4", "c4.mp4"})
+    for (const char* name : { "c1.mp4", "c2.mp4", "c3.mp4", "c4.mp4" })
         QVERIFY(videotools::makeClip(clip(QLatin1String(name)), 2, QStringLiteral("320x240")));
     // Long enough to be stopped while it is encoded.
     QVERIFY(videotools::makeClip(clip(QStringLiteral("long.avi")), 60, QStringLiteral("640x480")));
@@ -115,7 +116,7 @@ void TestAppFormBatch::startWithEmptyListDoesNothing()
 
 void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
 {
-    for (const char* name : {"c1.mp4", "c2.mp4", "c3.mp4"})
+    for (const char* name : { "c1.mp4", "c2.mp4", "c3.mp4" })
         m_form->Ekle(clip(QLatin1String(name)), QStringLiteral("File"));
     // Statuses of an earlier batch are cleared when a new one starts.
     list(m_form.get())->item(0, 1)->setText(QStringLiteral("OK"));
@@ -138,12 +139,13 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
     start();
     QCOMPARE(m_button->text(), QStringLiteral("STOP"));
     QVERIFY(child<QProgressBar>(m_form.get(), "ProgressBar1")->isVisible());
-    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("Encoding"), QString(), QString()}));
+    QCOMPARE(statuses(m_form.get()), (QStringList { QStringLiteral("Encoding"), QString(), QString() }));
     QVERIFY(finished.wait(60000));
     ticker.stop();
 
-    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK")}));
-    QCOMPARE(outputs(), (QStringList{QStringLiteral("c1.mkv"), QStringLiteral("c2.mkv"), QStringLiteral("c3.mkv")}));
+    QCOMPARE(statuses(m_form.get()),
+             (QStringList { QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK") }));
+    QCOMPARE(outputs(), (QStringList { QStringLiteral("c1.mkv"), QStringLiteral("c2.mkv"), QStringLiteral("c3.mkv") }));
     QVERIFY2(ticksWhileEncoding >= 3, qPrintable(QString::number(ticksWhileEncoding)));
     QVERIFY2(messages.contains(QStringLiteral("Encoding file 1 of 3")), qPrintable(messages.join(QLatin1Char('|'))));
     QVERIFY2(messages.contains(QStringLiteral("Encoding file 3 of 3")), qPrintable(messages.join(QLatin1Char('|'))));
@@ -161,8 +163,9 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
     popup->close();
     play->trigger();
     child<QAction>(m_form.get(), "OpenOutputFolder1")->trigger();
-    QCOMPARE(openedPages(), (QList<QUrl>{QUrl::fromLocalFile(QDir(m_out->path()).filePath(QStringLiteral("c2.mkv"))),
-                                         QUrl::fromLocalFile(m_out->path())}));
+    QCOMPARE(openedPages(),
+             (QList<QUrl> { QUrl::fromLocalFile(QDir(m_out->path()).filePath(QStringLiteral("c2.mkv"))),
+                            QUrl::fromLocalFile(m_out->path()) }));
 
     // An output that has gone since has nothing to play.
     QVERIFY(QFile::remove(QDir(m_out->path()).filePath(QStringLiteral("c2.mkv"))));
@@ -172,20 +175,22 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
 
 void TestAppFormBatch::rowsAddedAndDeletedDuringBatch()
 {
-    for (const char* name : {"c1.mp4", "c2.mp4", "c3.mp4"})
+    for (const char* name : { "c1.mp4", "c2.mp4", "c3.mp4" })
         m_form->Ekle(clip(QLatin1String(name)), QStringLiteral("File"));
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
     start();
     QVERIFY(waitForRunningRow(0));
     // A dropped file joins the running batch; a deleted one leaves it and the list.
-    dropFiles(m_form.get(), {clip(QStringLiteral("c4.mp4"))});
+    dropFiles(m_form.get(), { clip(QStringLiteral("c4.mp4")) });
     list(m_form.get())->selectRow(1);
     child<QAction>(m_form.get(), "Delete1")->trigger();
     QVERIFY(finished.wait(60000));
     QCOMPARE(captions(m_form.get()),
-             (QStringList{clip(QStringLiteral("c1.mp4")), clip(QStringLiteral("c3.mp4")), clip(QStringLiteral("c4.mp4"))}));
-    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK")}));
-    QCOMPARE(outputs(), (QStringList{QStringLiteral("c1.mkv"), QStringLiteral("c3.mkv"), QStringLiteral("c4.mkv")}));
+             (QStringList { clip(QStringLiteral("c1.mp4")), clip(QStringLiteral("c3.mp4")),
+                            clip(QStringLiteral("c4.mp4")) }));
+    QCOMPARE(statuses(m_form.get()),
+             (QStringList { QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK") }));
+    QCOMPARE(outputs(), (QStringList { QStringLiteral("c1.mkv"), QStringLiteral("c3.mkv"), QStringLiteral("c4.mkv") }));
 }
 
 void TestAppFormBatch::stopMidBatch()
@@ -196,8 +201,10 @@ void TestAppFormBatch::stopMidBatch()
     start();
     QVERIFY(waitForRunningRow(0));
     start(); // the button reads STOP now
-    QVERIFY(finished.wait(30000));
-    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("Stopped"), QString()}));
+    QVERIFY(finished.size() == 1 || !m_button->isEnabled()); // one press is enough
+    QVERIFY(finished.size() == 1 || finished.wait(30000));
+    QVERIFY(m_button->isEnabled());
+    QCOMPARE(statuses(m_form.get()), (QStringList { QStringLiteral("Stopped"), QString() }));
     // Nothing half-written is left behind.
     QCOMPARE(outputs(), QStringList());
     QCOMPARE(m_button->text(), QStringLiteral("START"));
@@ -211,18 +218,18 @@ void TestAppFormBatch::corruptClipShowsErrorWithReason()
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
     start();
     QVERIFY(finished.wait(60000));
-    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("Error"), QStringLiteral("OK")}));
+    QCOMPARE(statuses(m_form.get()), (QStringList { QStringLiteral("Error"), QStringLiteral("OK") }));
     // Hovering the status tells why.
     QVERIFY(!list(m_form.get())->item(0, 1)->toolTip().isEmpty());
     QVERIFY(list(m_form.get())->item(1, 1)->toolTip().isEmpty());
-    QCOMPARE(outputs(), QStringList{QStringLiteral("c1.mkv")});
+    QCOMPARE(outputs(), QStringList { QStringLiteral("c1.mkv") });
     const QString summary = child<QStatusBar>(m_form.get(), "StatusBar1")->findChild<QLabel*>()->text();
     QVERIFY2(summary.contains(QStringLiteral("1 OK, 1 Error")), qPrintable(summary));
 }
 
 void TestAppFormBatch::settingsChangedDuringBatchApplyToLaterRows()
 {
-    for (const char* name : {"c1.mp4", "c2.mp4", "c3.mp4"})
+    for (const char* name : { "c1.mp4", "c2.mp4", "c3.mp4" })
         m_form->Ekle(clip(QLatin1String(name)), QStringLiteral("File"));
     // Once the first row has started, corner, size and format change.
     connect(m_form->engine(), &BatchEngine::currentFileChanged, this, [this](int number, int) {
@@ -235,8 +242,9 @@ void TestAppFormBatch::settingsChangedDuringBatchApplyToLaterRows()
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
     start();
     QVERIFY(finished.wait(60000));
-    QCOMPARE(statuses(m_form.get()), (QStringList{QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK")}));
-    QCOMPARE(outputs(), (QStringList{QStringLiteral("c1.mkv"), QStringLiteral("c2.avi"), QStringLiteral("c3.avi")}));
+    QCOMPARE(statuses(m_form.get()),
+             (QStringList { QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK") }));
+    QCOMPARE(outputs(), (QStringList { QStringLiteral("c1.mkv"), QStringLiteral("c2.avi"), QStringLiteral("c3.avi") }));
 
     // Each row's command, as the log shows it, was built from the settings of its start.
     const QString log = child<QPlainTextEdit>(m_form.get(), "Memo1")->toPlainText();
@@ -273,9 +281,19 @@ void TestAppFormBatch::closeDuringBatch()
     m_form->close();
     QVERIFY(finished.wait(30000));
     QTRY_VERIFY(!m_form->isVisible());
-    QCOMPARE(statuses(m_form.get()), QStringList{QStringLiteral("Stopped")});
+    QCOMPARE(statuses(m_form.get()), QStringList { QStringLiteral("Stopped") });
     QCOMPARE(outputs(), QStringList());
     QCOMPARE(AppMessageBox::shown().size(), 2);
+}
+
+void TestAppFormBatch::windowGoneMidBatchLeavesNoFile()
+{
+    m_form->Ekle(clip(QStringLiteral("long.avi")), QStringLiteral("File"));
+    start();
+    QVERIFY(waitForRunningRow(0));
+    QTRY_VERIFY(!outputs().isEmpty()); // the encoder is writing
+    m_form.reset();
+    QCOMPARE(outputs(), QStringList());
 }
 
 QTEST_MAIN(TestAppFormBatch)

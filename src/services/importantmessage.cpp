@@ -1,0 +1,14 @@
+#include "importantmessage.h"
+
+#include "app/appmessagebox.h"
+#include "check.h"
+
+#include <QApplication>
+
+void InstallImportantMessagePresenter()
+{
+    SetImportantMessagePresenter([](const QString& text) {
+        AppMessageBox::show(QApplication::activeWindow(), QStringLiteral("IMPORTANT"), text, QMessageBox::Warning,
+                            QMessageBox::Ok, Qt::PlainText);
+    });
+}
