@@ -1,5 +1,6 @@
 // Wall time of lumetta-cli against a plain sequential loop of the very same encoder commands,
 // and size and PSNR of each output format. Prints figures; asserts nothing.
+#include "platform/cputime.h"
 #include "watermark/encodercommand.h"
 #include "watermark/outputpath.h"
 
@@ -61,6 +62,13 @@ WatermarkSettings settingsFor(const QString& binDir, const QString& destination,
     return s;
 }
 
+// Wall and processor seconds of one way of running the batch.
+struct Cost
+{
+    double wall = 1e9;
+    double cpu = 1e9;
+};
+
 // The plain loop: the same argument vectors, one after another, no engine around them.
 double plainLoop(const QString& binDir, const QStringList& inputs, const QString& destination)
 {
@@ -107,23 +115,38 @@ double psnr(const QString& output, const QString& input)
     return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
 }
 
+void keepBest(Cost& best, double wall, double cpuBefore)
+{
+    best.wall = std::min(best.wall, wall);
+    best.cpu = std::min(best.cpu, platform::finishedChildrenCpuSeconds() - cpuBefore);
+}
+
 void compare(const QString& name, const QString& binDir, const QStringList& inputs, const QString& work, int jobs,
              int rounds, double target)
 {
-    double plain = 1e9;
-    double cli = 1e9;
+    Cost plain;
+    Cost cli;
     // Alternate and keep the best of each, as other work on the machine only ever slows a run down.
     for (int i = 0; i < rounds; ++i) {
-        plain = std::min(plain, plainLoop(binDir, inputs, work + QStringLiteral("/plain")));
-        cli = std::min(cli, cliRun(binDir, inputs, work + QStringLiteral("/cli"), jobs));
+        double before = platform::finishedChildrenCpuSeconds();
+        keepBest(plain, plainLoop(binDir, inputs, work + QStringLiteral("/plain")), before);
+        before = platform::finishedChildrenCpuSeconds();
+        keepBest(cli, cliRun(binDir, inputs, work + QStringLiteral("/cli"), jobs), before);
     }
-    out << QStringLiteral("%1  plain loop %2 s   lumetta-cli --jobs %3 %4 s   ratio %5 (target <= %6)")
-               .arg(name, -28)
-               .arg(plain, 6, 'f', 2)
+    out << QStringLiteral("%1  plain loop %2 s   lumetta-cli --jobs %3 %4 s   wall ratio %5 (target <= %6)")
+               .arg(name, -24)
+               .arg(plain.wall, 6, 'f', 2)
                .arg(jobs)
-               .arg(cli, 6, 'f', 2)
-               .arg(cli / plain, 5, 'f', 3)
+               .arg(cli.wall, 6, 'f', 2)
+               .arg(cli.wall / plain.wall, 5, 'f', 3)
                .arg(target, 0, 'f', 2)
+        << Qt::endl;
+    // Processor time hardly depends on what else the machine runs, so it shows our own overhead.
+    out << QStringLiteral("%1  processor time: plain loop %2 s   lumetta-cli %3 s   ratio %4")
+               .arg(QString(), -24)
+               .arg(plain.cpu, 6, 'f', 2)
+               .arg(cli.cpu, 6, 'f', 2)
+               .arg(cli.cpu / plain.cpu, 5, 'f', 3)
         << Qt::endl;
 }
 

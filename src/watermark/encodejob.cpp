@@ -251,9 +251,7 @@ void EncodeJob::finish(const QString& status, const QString& reason)
     m_status = status;
     m_reason = reason;
     const QString closing = status == QLatin1String("OK") ? QStringLiteral("Processing completed successfully.")
-                            : status == QLatin1String("Stopped")
-                                ? QStringLiteral("Processing failed: stopped (%1)").arg(reason)
-                                : QStringLiteral("Processing failed: ") + reason;
+                                                          : QStringLiteral("Processing failed: ") + reason;
     // Reported from the event loop, so the engine is never re-entered from inside its own calls.
     QTimer::singleShot(0, this, [this, closing] {
         m_finished = true;

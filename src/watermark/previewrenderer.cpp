@@ -32,11 +32,15 @@ PreviewRenderer::~PreviewRenderer()
 
 void PreviewRenderer::setProgramFolder(const QString& folder)
 {
+    if (folder != m_programFolder)
+        dropSpare(); // it runs in the old folder
     m_programFolder = folder;
 }
 
 void PreviewRenderer::setEncoderProgram(const QString& program)
 {
+    if (program != m_encoderProgram)
+        dropSpare();
     m_encoderProgram = program;
 }
 
@@ -174,6 +178,10 @@ void PreviewRenderer::next()
     // that the encoder reads only after its input arrived.
     prepareSpare(encoder);
     QProcess* process = m_spare.process;
+    if (!process) {
+        fail(QStringLiteral("Cannot create a temporary folder for the preview."));
+        return;
+    }
     m_renderingFile = m_spare.output;
     m_renderingScript = m_spare.script;
     m_spare = Spare();

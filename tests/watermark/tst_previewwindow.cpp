@@ -155,13 +155,17 @@ void TestPreviewWindow::followsTheSettings()
 
     QSignalSpy started(preview->renderer(), &PreviewRenderer::renderStarted);
     QSignalSpy ready(preview->renderer(), &PreviewRenderer::frameReady);
+    // While the new frame renders, the old one stays with a note.
+    bool oldFrameWithNote = false;
+    connect(preview->renderer(), &PreviewRenderer::renderStarted, this, [&] {
+        if (started.size() == 1)
+            oldFrameWithNote = child<QLabel>(preview, "RenderingNote")->isVisible() && preview->frame() == before;
+    });
     QLineEdit* text = child<QLineEdit>(m_form.get(), "Edit2");
     text->clear();
     QTest::keyClicks(text, QStringLiteral("it's 100%"));
-    // While the new frame renders, the old one stays with a note.
-    QTRY_VERIFY(child<QLabel>(preview, "RenderingNote")->isVisible());
-    QCOMPARE(preview->frame(), before);
     QVERIFY(ready.wait(20000));
+    QVERIFY(oldFrameWithNote);
     QTRY_VERIFY(!preview->isRendering());
     QVERIFY(started.size() <= 2);
     QVERIFY(!child<QLabel>(preview, "RenderingNote")->isVisible());
