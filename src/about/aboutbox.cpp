@@ -3,6 +3,7 @@
 #include "app/appmessagebox.h"
 #include "app/identity.h"
 #include "app/servicehost.h"
+#include "app/windowfont.h"
 #include "platform/pageopener.h"
 #include "platform/tickcount.h"
 #include "rainmodel.h"
@@ -39,14 +40,6 @@ QPointer<QMenu> LastPopupMenu;
 
 // A click that closes the menu arrives this soon after it closed.
 constexpr quint32 MenuReopenGuardMs = 100;
-
-QFont tahoma(int pixelSize)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 QPixmap renderSvg(const QString& resource, QSize size, qreal ratio)
 {
@@ -105,7 +98,7 @@ TAboutBox::~TAboutBox()
 void TAboutBox::buildLayout()
 {
     setFixedSize(446, 374);
-    setFont(tahoma(11));
+    setFont(WindowFont(11));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     black.setColor(QPalette::WindowText, Qt::white);
@@ -145,19 +138,19 @@ void TAboutBox::buildLayout()
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setFont(tahoma(16));
+    Label2->setFont(WindowFont(16));
 
     // Both captions keep the button face's own text colour: white would vanish on a light face.
     BitBtn1 = new QPushButton(QStringLiteral("OK"), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(49, 224, 122, 33);
-    BitBtn1->setFont(tahoma(16));
+    BitBtn1->setFont(WindowFont(16));
     BitBtn1->setPalette(QApplication::palette(BitBtn1));
 
     BitBtn2 = new QPushButton(QStringLiteral("Info"), Panel1);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(177, 224, 122, 33);
-    BitBtn2->setFont(tahoma(16));
+    BitBtn2->setFont(WindowFont(16));
     BitBtn2->setPalette(QApplication::palette(BitBtn2));
     BitBtn2->setIcon(QIcon(renderSvg(QStringLiteral(":/about/arrow.svg"), QSize(16, 16), ratio)));
     BitBtn2->setIconSize(QSize(16, 16));

@@ -3,6 +3,7 @@
 #include "app/appmessagebox.h"
 #include "app/identity.h"
 #include "app/servicehost.h"
+#include "app/windowfont.h"
 #include "choicepanel.h"
 #include "emailcheck.h"
 #include "feedbackpost.h"
@@ -34,14 +35,6 @@ namespace {
 constexpr int MemoMaxLength = 10000;
 constexpr int EmailMaxLength = 100;
 
-QFont tahoma(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* face(const QString& name, const QString& resource, QWidget* panel)
 {
     auto* image = new QLabel(panel);
@@ -64,7 +57,7 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     setObjectName(QStringLiteral("FeedbackForm"));
     // Every close frees the window, so each opening starts blank.
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(tahoma(11));
+    setFont(WindowFont(11));
     setFixedSize(525, 326);
 
     auto* layout = new QVBoxLayout(this);
@@ -82,7 +75,7 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     Panel5 = new ChoicePanel(QStringLiteral("I dislike it!"), Panel3);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     for (ChoicePanel* panel : { Panel4, Panel5 }) {
-        panel->setFont(tahoma(16));
+        panel->setFont(WindowFont(16));
         panel->setFixedHeight(40);
         choices->addWidget(panel);
     }
@@ -94,17 +87,17 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("We would really appreciate your feedback."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(tahoma(16));
+    Label1->setFont(WindowFont(16));
     layout->addWidget(Label1);
 
     Label2 = new QLabel(QStringLiteral("What did you like or dislike?"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(tahoma(13, true));
+    Label2->setFont(WindowFont(13, true));
     layout->addWidget(Label2);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(tahoma(13));
+    Memo1->setFont(WindowFont(13));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the e-mail box; Enter starts a new line.
     Memo1->setTabChangesFocus(true);
@@ -121,11 +114,11 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     emailRow->setContentsMargins(3, 3, 3, 3);
     Label3 = new QLabel(QStringLiteral("Include my e-mail:"), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(tahoma(13));
+    Label3->setFont(WindowFont(13));
     Label3->setAlignment(Qt::AlignCenter);
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setFont(tahoma(13));
+    Edit1->setFont(WindowFont(13));
     Edit1->setMaxLength(EmailMaxLength);
     emailRow->addWidget(Label3);
     emailRow->addWidget(Edit1, 1);
@@ -139,7 +132,7 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     buttonRow->addStretch(1);
     BitBtn1 = new QPushButton(QStringLiteral("Send"), Panel2);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFont(tahoma(13, true));
+    BitBtn1->setFont(WindowFont(13, true));
     BitBtn1->setIcon(QIcon(QStringLiteral(":/services/envelope.svg")));
     BitBtn1->setIconSize(QSize(16, 16));
     BitBtn1->setFixedSize(180, 34);

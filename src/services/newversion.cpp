@@ -1,6 +1,7 @@
 #include "newversion.h"
 
 #include "app/identity.h"
+#include "app/windowfont.h"
 #include "check.h"
 #include "downloadaddress.h"
 #include "platform/pageopener.h"
@@ -34,15 +35,6 @@ constexpr int PopupWidth = 320;
 constexpr int PopupHeight = 68;
 constexpr int ScreenGap = 5;
 constexpr int AnimationMs = 100;
-
-QFont tahoma(int pixelSize, bool bold = false, bool underline = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 // The download link: reacts to a left click that ends on it, and keeps presses to itself
 // so they never start a drag of the window.
@@ -80,7 +72,7 @@ TNewVer::TNewVer(QWidget* parent)
     // Never takes the keyboard away from whatever the user is typing into.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(PopupWidth, PopupHeight);
-    setFont(tahoma(11));
+    setFont(WindowFont(11));
     setCursor(Qt::ArrowCursor);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
@@ -118,7 +110,7 @@ TNewVer::TNewVer(QWidget* parent)
 
     Label1 = new QLabel(Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(tahoma(13, true));
+    Label1->setFont(WindowFont(13, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setTextFormat(Qt::PlainText);
     const int headingHeight = QFontMetrics(Label1->font()).height();
@@ -126,7 +118,7 @@ TNewVer::TNewVer(QWidget* parent)
 
     Label2 = new LinkLabel(Panel2, [this] { Label2Click(); });
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(tahoma(13, false, true));
+    Label2->setFont(WindowFont(13, false, true));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
     // The announced version comes from the network: never read it as markup.

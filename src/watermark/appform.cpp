@@ -5,6 +5,7 @@
 #include "app/filedialogs.h"
 #include "app/identity.h"
 #include "app/servicehost.h"
+#include "app/windowfont.h"
 #include "batchengine.h"
 #include "fontinstaller.h"
 #include "helppage.h"
@@ -68,28 +69,6 @@ constexpr int ProgressHeight = 17;
 constexpr int StatusHeight = 19;
 constexpr int ProgressSteps = 1000;
 
-// The window's typeface: Tahoma where the system has it, otherwise the closest sans-serif at hand.
-QString uiFamily()
-{
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char* name : { "Tahoma", "Liberation Sans", "Arimo", "DejaVu Sans" }) {
-            if (families.contains(QLatin1String(name), Qt::CaseInsensitive))
-                return QString::fromLatin1(name);
-        }
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }();
-    return family;
-}
-
-QFont uiFont(int pixelSize, bool bold = false)
-{
-    QFont font(uiFamily());
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 QIcon artwork(const char* name)
 {
     return QIcon(QStringLiteral(":/artwork/") + QLatin1String(name) + QStringLiteral(".svg"));
@@ -124,7 +103,7 @@ TAppForm::TAppForm(QWidget* parent)
 {
     initArtwork();
     setObjectName(QStringLiteral("AppForm"));
-    setFont(uiFont(11));
+    setFont(WindowFont(11));
     setWindowIcon(artwork("lumetta"));
 
     m_engine = new BatchEngine(this);
@@ -401,7 +380,7 @@ void TAppForm::createSettingsPanel(QWidget* panel)
         auto* l = new QLabel(text, panel);
         l->setObjectName(QLatin1String(name));
         if (pixelSize)
-            l->setFont(uiFont(pixelSize));
+            l->setFont(WindowFont(pixelSize));
         l->move(x, y);
         l->adjustSize();
         return l;
@@ -409,7 +388,7 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     auto lineEdit = [panel](const char* name, const QRect& bounds) {
         auto* e = new QLineEdit(panel);
         e->setObjectName(QLatin1String(name));
-        e->setFont(uiFont(16));
+        e->setFont(WindowFont(16));
         e->setGeometry(bounds);
         // Dropped files go to the list, not into the text.
         e->setAcceptDrops(false);
@@ -444,7 +423,7 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     Label5 = label("Label5", QStringLiteral("Font Size:"), 6, 96, 0);
     SpinEdit1 = new SpinEdit(panel);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setFont(uiFont(12));
+    SpinEdit1->setFont(WindowFont(12));
     SpinEdit1->setRange(1, 9999);
     SpinEdit1->setValue(24);
     SpinEdit1->setGeometry(60, 92, 157, 22);
@@ -460,7 +439,7 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     Label1 = label("Label1", QStringLiteral("Output:"), 6, 191, 16);
     ComboBox1 = new QComboBox(panel);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setFont(uiFont(16));
+    ComboBox1->setFont(WindowFont(16));
     ComboBox1->addItems({ QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
                           QStringLiteral("MPEG"), QStringLiteral("WMV") });
     ComboBox1->setGeometry(6, 216, 211, 27);
@@ -486,7 +465,7 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
 
     Button1 = button("Button1", QStringLiteral("START"), QRect(6, 310, 211, 37));
-    Button1->setFont(uiFont(19));
+    Button1->setFont(WindowFont(19));
     connect(Button1, &QPushButton::clicked, this, &TAppForm::Button1Click);
 
     // Everything stays reachable when the window is made small.
@@ -520,8 +499,8 @@ void TAppForm::setClientHeight(int height)
 
 void TAppForm::setFontMarking(bool ownFont)
 {
-    BitBtn1->setFont(uiFont(11, ownFont));
-    BitBtn2->setFont(uiFont(11, !ownFont));
+    BitBtn1->setFont(WindowFont(11, ownFont));
+    BitBtn2->setFont(WindowFont(11, !ownFont));
 }
 
 WatermarkSettings TAppForm::currentSettings() const
