@@ -3,6 +3,7 @@
 #include "services/check.h"
 #include "services/scramble.h"
 #include "services/serviceclient.h"
+#include "storedsettings.h"
 #include "testserviceserver.h"
 
 #include <QFile>
@@ -61,18 +62,8 @@ private Q_SLOTS:
 private:
     // Runs one check to its end on its own thread, handling the interface's events meanwhile.
     void runCheck();
-    QString stored(const QString& name) const
-    {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KESTRIX"),
-                           QStringLiteral("Lumetta"));
-        return settings.value(QStringLiteral("Settings/") + name, QStringLiteral("<absent>")).toString();
-    }
-    void store(const QString& name, const QString& value)
-    {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KESTRIX"),
-                           QStringLiteral("Lumetta"));
-        settings.setValue(QStringLiteral("Settings/") + name, value);
-    }
+    QString stored(const QString& name) const { return storedsettings::value(name); }
+    void store(const QString& name, const QString& value) { storedsettings::setValue(name, value); }
 
     TestServiceServer m_server;
     std::unique_ptr<QTemporaryDir> m_config;

@@ -4,6 +4,7 @@
 #include "services/check.h"
 #include "services/newversion.h"
 #include "services/serviceclient.h"
+#include "storedsettings.h"
 #include "testserviceserver.h"
 #include "watermark/appform.h"
 
@@ -51,18 +52,8 @@ private:
     void openWindowAndWaitForCheck();
     QAction* item() const { return m_form->findChild<QAction*>(QStringLiteral("UpdateNotifications1")); }
     QTimer* timer() const { return m_form->findChild<QTimer*>(QStringLiteral("TimerChecker")); }
-    QString stored(const QString& name) const
-    {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KESTRIX"),
-                           QStringLiteral("Lumetta"));
-        return settings.value(QStringLiteral("Settings/") + name, QStringLiteral("<absent>")).toString();
-    }
-    void store(const QString& name, const QString& value)
-    {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KESTRIX"),
-                           QStringLiteral("Lumetta"));
-        settings.setValue(QStringLiteral("Settings/") + name, value);
-    }
+    QString stored(const QString& name) const { return storedsettings::value(name); }
+    void store(const QString& name, const QString& value) { storedsettings::setValue(name, value); }
 
     TestServiceServer m_server;
     std::unique_ptr<QTemporaryDir> m_config;
