@@ -148,6 +148,7 @@ void TAppForm::FormCreate()
     SetProductIdentity(QCoreApplication::applicationFilePath());
     setWindowTitle(AppTitle);
     Edit1->setText(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    Edit1->setCursorPosition(0); // a long path shows where it starts
     FontFileName = QStringLiteral("Font.ttf");
     setClientHeight(ClientHeight);
 }
@@ -608,6 +609,7 @@ void TAppForm::SpeedButton1Click()
         return;
     LastChosenFolder = QDir::toNativeSeparators(chosen);
     Edit1->setText(LastChosenFolder);
+    Edit1->setCursorPosition(0);
 }
 
 void TAppForm::BitBtn1Click()
