@@ -324,27 +324,17 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 
 void TAboutBox::FormMouseDown(Qt::MouseButton button, QPoint screenPos)
 {
-    if (button == Qt::RightButton)
-        return;
-    dragging = true;
-    dx = screenPos.x();
-    dy = screenPos.y();
+    m_drag.press(button, screenPos);
 }
 
 void TAboutBox::FormMouseMove(QPoint screenPos)
 {
-    if (!dragging)
-        return;
-    const int left = x() + screenPos.x() - dx;
-    const int top = y() + screenPos.y() - dy;
-    dx = screenPos.x();
-    dy = screenPos.y();
-    move(left, top);
+    m_drag.moveTo(this, screenPos);
 }
 
 void TAboutBox::FormMouseUp()
 {
-    dragging = false;
+    m_drag.release();
 }
 
 void TAboutBox::BitBtn1Click()

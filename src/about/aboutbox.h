@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/windowdrag.h"
 #include "rainsurface.h"
 
 #include <QDialog>
@@ -64,9 +65,7 @@ private:
     QRegion m_rainRegion; // drawn by the rain and not yet on screen
     bool m_placed = false;
 
-    bool dragging = false;
-    int dx = 0;
-    int dy = 0;
+    WindowDrag m_drag;
 };
 
 // The open About window, if any.

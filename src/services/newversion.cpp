@@ -272,29 +272,17 @@ bool TNewVer::eventFilter(QObject* watched, QEvent* event)
 
 void TNewVer::FormMouseDown(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton)
-        return;
-    const QPoint screen = event->globalPosition().toPoint();
-    dragging = true;
-    dx = screen.x();
-    dy = screen.y();
+    m_drag.press(event->button(), event->globalPosition().toPoint());
 }
 
 void TNewVer::FormMouseMove(QMouseEvent* event)
 {
-    if (!dragging)
-        return;
-    const QPoint screen = event->globalPosition().toPoint();
-    const int left = x() + screen.x() - dx;
-    const int top = y() + screen.y() - dy;
-    dx = screen.x();
-    dy = screen.y();
-    move(left, top);
+    m_drag.moveTo(this, event->globalPosition().toPoint());
 }
 
 void TNewVer::FormMouseUp()
 {
-    dragging = false;
+    m_drag.release();
 }
 
 void ShowUpdatePopup()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/windowdrag.h"
 #include <QWidget>
 
 class QFrame;
@@ -50,9 +51,7 @@ private:
     QTimer* TimerLink = nullptr;
     QVariantAnimation* m_animation = nullptr;
 
-    bool dragging = false;
-    int dx = 0;
-    int dy = 0;
+    WindowDrag m_drag;
 };
 
 // The popup while it exists.
