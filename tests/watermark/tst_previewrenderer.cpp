@@ -68,17 +68,7 @@ QString TestPreviewRenderer::renderOnce(PreviewRenderer& renderer, const QString
 QByteArray TestPreviewRenderer::batchFrame(const QString& input, double seconds, const WatermarkSettings& settings)
 {
     const QString image = m_dir.filePath(QStringLiteral("batch%1.bmp").arg(++m_serial));
-    QStringList args = EncoderCommand::arguments(input, image, settings);
-    args.insert(args.indexOf(QStringLiteral("-i")), QStringLiteral("-ss"));
-    args.insert(args.indexOf(QStringLiteral("-i")), QString::number(seconds, 'f', 3));
-    args.insert(args.size() - 1, QStringLiteral("-frames:v"));
-    args.insert(args.size() - 1, QStringLiteral("1"));
-    args.insert(args.size() - 1, QStringLiteral("-update"));
-    args.insert(args.size() - 1, QStringLiteral("1"));
-    QProcess p;
-    p.setWorkingDirectory(testpaths::binDir());
-    p.start(QStringLiteral("ffmpeg"), args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+    if (!videotools::batchFrame(input, seconds, image, settings, testpaths::binDir()))
         return {};
     return fileBytes(image);
 }

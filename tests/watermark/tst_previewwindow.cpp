@@ -76,17 +76,7 @@ PreviewWindow* TestPreviewWindow::openPreview()
 QImage TestPreviewWindow::batchFrame(const QString& input, double seconds)
 {
     const QString image = m_dir.filePath(QStringLiteral("batch.bmp"));
-    QStringList args = EncoderCommand::arguments(input, image, m_form->currentSettings());
-    args.insert(args.indexOf(QStringLiteral("-i")), QStringLiteral("-ss"));
-    args.insert(args.indexOf(QStringLiteral("-i")), QString::number(seconds, 'f', 3));
-    args.insert(args.size() - 1, QStringLiteral("-frames:v"));
-    args.insert(args.size() - 1, QStringLiteral("1"));
-    args.insert(args.size() - 1, QStringLiteral("-update"));
-    args.insert(args.size() - 1, QStringLiteral("1"));
-    QProcess p;
-    p.setWorkingDirectory(ProgramFolder());
-    p.start(QStringLiteral("ffmpeg"), args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+    if (!videotools::batchFrame(input, seconds, image, m_form->currentSettings(), ProgramFolder()))
         return {};
     return QImage(image);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "watermark/encodercommand.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -81,6 +83,24 @@ inline bool decodesCleanly(const QString& video)
     const Result r = ffmpeg({QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-f"),
                              QStringLiteral("null"), QStringLiteral("-")});
     return r.exitCode == 0 && r.err.trimmed().isEmpty();
+}
+
+// Renders one frame at the given time into image with the batch's own argument vector,
+// run in workingDir as the batch runs it. False when the encoder fails.
+inline bool batchFrame(const QString& input, double seconds, const QString& image, const WatermarkSettings& settings,
+                       const QString& workingDir)
+{
+    QStringList args = EncoderCommand::arguments(input, image, settings);
+    args.insert(args.indexOf(QStringLiteral("-i")), QStringLiteral("-ss"));
+    args.insert(args.indexOf(QStringLiteral("-i")), QString::number(seconds, 'f', 3));
+    args.insert(args.size() - 1, QStringLiteral("-frames:v"));
+    args.insert(args.size() - 1, QStringLiteral("1"));
+    args.insert(args.size() - 1, QStringLiteral("-update"));
+    args.insert(args.size() - 1, QStringLiteral("1"));
+    QProcess p;
+    p.setWorkingDirectory(workingDir);
+    p.start(QStringLiteral("ffmpeg"), args);
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 inline QByteArray fileBytes(const QString& path)
