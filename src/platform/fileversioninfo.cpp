@@ -115,7 +115,7 @@ QByteArray elfSection(const QByteArray& data)
         const auto [off, size] = sectionOffsetSize(i);
         if (off < 0 || size < 6 || off + size > data.size())
             throwNoBlock();
-        return data.mid(off, size);
+        return QByteArray(data.constData() + off, size); // a copy: the file may be mapped
     }
     throwNoBlock();
 }
@@ -127,7 +127,10 @@ QByteArray loadFileVersionInfo(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throwErrno(file.exists() ? EACCES : ENOENT);
-    const QByteArray data = file.readAll();
+    // Mapped, not read: only the headers and the one section are touched, not the whole executable.
+    const qint64 size = file.size();
+    uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.readAll();
     QByteArray block = elfSection(data);
     const auto root = readNode(block, 0, block.size());
     if (!root || root->key != QLatin1String("VS_VERSION_INFO"))
