@@ -18,6 +18,7 @@
 #include "services/newversion.h"
 #include "spinedit.h"
 #include "videofiles.h"
+#include "watermarkstyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,6 +118,7 @@ TAppForm::TAppForm(QWidget* parent)
     setTabOrder();
     connectEngine();
     connectPreview();
+    createStyleControls();
     setClientHeight(DesignedClientHeight);
 
     TimerChecker = new QTimer(this);
@@ -510,15 +512,17 @@ WatermarkSettings TAppForm::currentSettings() const
     s.text = Edit2->text();
     s.fontFileName = FontFileName;
     s.fontSize = SpinEdit1->readValue();
-    // The first selected corner wins; one is always selected.
+    // The first selected corner wins; none is selected while the style window's grid holds an
+    // edge's middle or the centre.
     const QRadioButton* corners[] = { RadioButton1, RadioButton2, RadioButton3, RadioButton4 };
-    s.corner = 1;
+    s.corner = m_otherPosition > 0 ? m_otherPosition : 1;
     for (int i = 0; i < 4; ++i) {
         if (corners[i]->isChecked()) {
             s.corner = i + 1;
             break;
         }
     }
+    WatermarkStyle::copyLook(m_look, &s);
     s.formatText = ComboBox1->currentText();
     s.destination = Edit1->text();
     return s;

@@ -24,6 +24,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class SpinEdit;
+class StyleWindow;
 
 // The main window: the file list, the watermark settings and the batch.
 class TAppForm : public QMainWindow
@@ -48,6 +49,8 @@ public:
     BatchEngine* engine() const { return m_engine; }
     // The preview window once it was opened, otherwise null.
     PreviewWindow* previewWindow() const { return m_preview; }
+    // The Watermark Style window once it was opened, otherwise null.
+    StyleWindow* styleWindow() const { return m_styleWindow; }
 
 public Q_SLOTS:
     void ToolButton3Click();
@@ -64,6 +67,8 @@ public Q_SLOTS:
     void PlayOutput1Click();
     // View "Preview..." and the Preview toolbar button: the live watermark preview.
     void Preview1Click();
+    // View "Watermark Style..." and the Style button: colours, box, outline, positions, logo.
+    void WatermarkStyle1Click();
 
     // Help "About..." and the About toolbar button: the About window.
     void About1Click();
@@ -91,6 +96,11 @@ private:
     void setTabOrder();
     void connectEngine();
     void connectPreview();
+    // The style window's menu item and button, its stored look, and the corner buttons kept in
+    // step with its position grid (appformstyle.cpp).
+    void createStyleControls();
+    void setStampPosition(int position);
+    void onLookChanged();
     void setClientHeight(int height);
     void setFontMarking(bool ownFont);
     void updateRowCommands();
@@ -110,6 +120,11 @@ private:
 
     BatchEngine* m_engine = nullptr;
     PreviewWindow* m_preview = nullptr;
+    StyleWindow* m_styleWindow = nullptr;
+    // The stamp's look beyond this window's controls, and a position none of the four corner
+    // buttons stands for (0 while a corner button is chosen).
+    WatermarkSettings m_look;
+    int m_otherPosition = 0;
     // Row id -> the row's status cell; the caption cell sits beside it in the same row.
     QHash<int, QTableWidgetItem*> m_statusItems;
     QLabel* m_statusText = nullptr;
@@ -135,6 +150,7 @@ private:
     QAction* OpenOutputFolder1 = nullptr;
     QAction* PlayOutput1 = nullptr;
     QAction* Preview1 = nullptr;
+    QAction* WatermarkStyle1 = nullptr;
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton3 = nullptr;
@@ -156,6 +172,7 @@ private:
     QLineEdit* Edit2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
+    QToolButton* StyleButton = nullptr;
     SpinEdit* SpinEdit1 = nullptr;
     QRadioButton* RadioButton1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;

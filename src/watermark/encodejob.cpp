@@ -3,13 +3,13 @@
 #include "encodercommand.h"
 #include "outputpath.h"
 #include "platform/childprocess.h"
+#include "stamptext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTimer>
-
 #include <filesystem>
 #include <system_error>
 
@@ -53,8 +53,8 @@ void EncodeJob::start()
     // The encoder runs in the program folder, so relative names are taken from there too.
     const QDir base(m_programFolder);
     const QString input = base.absoluteFilePath(m_input);
-    const QString destination =
-        m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
+    const QString destination
+        = m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
     if (!destination.isEmpty())
         m_output = OutputPath::forInput(input, destination, m_settings.formatText);
 
@@ -67,7 +67,8 @@ void EncodeJob::start()
     } else if (destination.isEmpty()) {
         failure = QStringLiteral("No destination folder is set.");
     } else if (!QFileInfo(destination).isDir()) {
-        failure = QStringLiteral("The destination folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(destination));
+        failure = QStringLiteral("The destination folder \"%1\" does not exist.")
+                      .arg(QDir::toNativeSeparators(destination));
     } else if (OutputPath::sameFile(m_output, input)) {
         // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
         failure = QStringLiteral("The output would replace the input file.");
@@ -78,8 +79,8 @@ void EncodeJob::start()
         const QString stem = QLatin1Char('.') + OutputPath::baseName(input).left(64);
         for (int attempt = 0; attempt < 16 && m_temporary.isEmpty(); ++attempt) {
             const QString candidate = OutputPath::join(
-                destination, stem + QStringLiteral(".part-") + QString::number(QRandomGenerator::global()->generate(), 16),
-                ext);
+                destination,
+                stem + QStringLiteral(".part-") + QString::number(QRandomGenerator::global()->generate(), 16), ext);
             QFile file(candidate);
             if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 m_temporary = candidate;
@@ -91,8 +92,16 @@ void EncodeJob::start()
         }
     }
 
-    const QStringList arguments =
-        EncoderCommand::arguments(input, m_temporary.isEmpty() ? m_output : m_temporary, m_settings);
+    StampContext context = StampContext::forInput(input);
+    context.workingFolder = m_programFolder;
+    if (failure.isEmpty() && StampText::hasTimecode(m_settings.text))
+        context.frameRate = EncoderCommand::probeFrameRate(EncoderCommand::locateProbe(m_programFolder), input);
+    const FilterPlan plan = EncoderCommand::plan(m_settings, context);
+    // A stamp that cannot be drawn as asked (a missing logo, say) gives no output at all.
+    if (failure.isEmpty() && !plan.error.isEmpty())
+        failure = plan.error;
+    const QStringList arguments
+        = EncoderCommand::arguments(input, m_temporary.isEmpty() ? m_output : m_temporary, plan);
     Q_EMIT logAppended(EncoderCommand::displayCommandLine(encoderFound ? program : QStringLiteral("ffmpeg"), arguments)
                        + QStringLiteral("\nCommencing processing...\n"));
 

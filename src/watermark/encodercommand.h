@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logoimage.h"
 #include "watermarksettings.h"
 
 #include <QString>
@@ -7,10 +8,36 @@
 
 // Builds the encoder's argument vector for one file: no shell is involved, and every text the
 // user controls is escaped so that it reaches the drawtext filter literally.
+// What a stamp needs to know of the file it is drawn on, besides the settings.
+struct StampContext
+{
+    QString name; // {name}: the input's file name without its extension
+    QString date; // {date}: the encode's date, ISO form
+    QString frameRate; // the input's frame rate ("25/1"); needed only for {timecode}
+    qint64 firstFrame = 0; // number of the first frame drawn (the preview draws one frame mid-clip)
+    QString workingFolder; // a relative logo path is taken from here
+    bool logoInGraph = false; // the graph reads the logo itself instead of a second input
+
+    // Name from the input's path, today's date, no frame rate.
+    static StampContext forInput(const QString& input);
+};
+
+// The filter graph of one stamp: a simple drawtext filter, or with a logo a graph that reads the
+// logo as a second input.
+struct FilterPlan
+{
+    QString graph; // escaped for the filter-graph level
+    QString logoInput; // the logo file, the encoder's second input; empty without a logo
+    QString error; // why this stamp cannot be drawn; empty when it can
+
+    bool isComplex() const { return !logoInput.isEmpty(); }
+};
+
 class EncoderCommand
 {
 public:
-    // The corner's x= and y= expressions (corner 1..4; anything else counts as 1).
+    // The x= and y= expressions of the text alone at a position (1..9; anything else counts as 1)
+    // with the original margin.
     static QString cornerX(int corner);
     static QString cornerY(int corner);
 
@@ -19,12 +46,18 @@ public:
     // Escapes an already quoted filter description for the filter-graph level.
     static QString escapeGraphLevel(const QString& filter);
 
-    // The drawtext filter text as it is given to -filter:v.
+    // The drawtext filter text as it is given to -filter:v (fields filled in from context).
     static QString filterText(const WatermarkSettings& settings);
+    static QString filterText(const WatermarkSettings& settings, const StampContext& context);
+    // The whole stamp: the drawtext filter, and the logo when there is one.
+    static FilterPlan plan(const WatermarkSettings& settings, const StampContext& context);
+    // The encoder's own timecode text for a frame number at a rate ("00:00:01:05" at 25/1).
+    static QString timecodeAt(qint64 frame, const QString& rate);
 
     // The complete argument vector (without the program itself) that encodes input into output.
     // Both paths are passed with the "file:" prefix so that no name is taken for a protocol.
     static QStringList arguments(const QString& input, const QString& output, const WatermarkSettings& settings);
+    static QStringList arguments(const QString& input, const QString& output, const FilterPlan& plan);
 
     // Arguments that render one frame at the given time (seconds) into an image file, with the
     // very same filter the batch uses.
@@ -38,4 +71,7 @@ public:
     // search path; empty when neither has it.
     static QString locateEncoder(const QString& programFolder);
     static QString locateProbe(const QString& programFolder);
+    // The first picture stream's frame rate ("30000/1001"), asked of the probe program; empty
+    // when it cannot tell.
+    static QString probeFrameRate(const QString& probe, const QString& input);
 };

@@ -51,7 +51,7 @@ void PreviewRenderer::setDebounceMs(int ms)
 
 void PreviewRenderer::request(const QString& input, double seconds, const WatermarkSettings& settings)
 {
-    m_pending = Request{input, seconds, settings};
+    m_pending = Request { input, seconds, settings };
     m_hasPending = true;
     m_debounce->start(m_debounceMs);
 }
@@ -126,8 +126,8 @@ void PreviewRenderer::next()
 {
     const QString input = QDir(m_programFolder).absoluteFilePath(m_current.input);
     const qint64 stamp = fileStamp(input);
-    const QString encoder =
-        m_encoderProgram.isEmpty() ? EncoderCommand::locateEncoder(m_programFolder) : m_encoderProgram;
+    const QString encoder
+        = m_encoderProgram.isEmpty() ? EncoderCommand::locateEncoder(m_programFolder) : m_encoderProgram;
 
     if (!encoder.isEmpty())
         prepareSpare(encoder);
@@ -137,11 +137,13 @@ void PreviewRenderer::next()
         m_durationInput = input;
         m_durationStamp = stamp;
         m_duration = -1.0;
+        m_frameRate.clear();
         if (!probe.isEmpty()) {
             startProcess(Step::Probe, probe,
-                         {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                          QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"),
-                          QStringLiteral("file:") + input});
+                         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                           QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                           QStringLiteral("format=duration:stream=r_frame_rate"), QStringLiteral("-of"),
+                           QStringLiteral("default=nw=1"), QStringLiteral("file:") + input });
             return;
         }
         Q_EMIT durationChanged(m_current.input, m_duration);
@@ -165,12 +167,28 @@ void PreviewRenderer::next()
         // The decoded frame is kept in its own pixel format, so filtering it later gives the very
         // pixels that filtering the video at that time would.
         startProcess(Step::Extract, encoder,
-                     {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
-                      QStringLiteral("-ss"), QString::number(m_current.seconds, 'f', 3), QStringLiteral("-i"),
-                      QStringLiteral("file:") + input, QStringLiteral("-an"), QStringLiteral("-sn"),
-                      QStringLiteral("-dn"), QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-c:v"),
-                      QStringLiteral("rawvideo"), QStringLiteral("-f"), QStringLiteral("nut"),
-                      QStringLiteral("file:") + m_cacheFile});
+                     { QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
+                       QStringLiteral("-ss"), QString::number(m_current.seconds, 'f', 3), QStringLiteral("-i"),
+                       QStringLiteral("file:") + input, QStringLiteral("-an"), QStringLiteral("-sn"),
+                       QStringLiteral("-dn"), QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-c:v"),
+                       QStringLiteral("rawvideo"), QStringLiteral("-f"), QStringLiteral("nut"),
+                       QStringLiteral("file:") + m_cacheFile });
+        return;
+    }
+
+    // The batch's own filter, with the fields of this input, at this frame.
+    StampContext context = StampContext::forInput(input);
+    context.workingFolder = m_programFolder;
+    context.frameRate = m_frameRate;
+    context.logoInGraph = true;
+    if (!m_frameRate.isEmpty()) {
+        const QStringList rate = m_frameRate.split(QLatin1Char('/'));
+        const double fps = rate.value(0).toDouble() / qMax(1.0, rate.value(1, QStringLiteral("1")).toDouble());
+        context.firstFrame = qRound64(m_current.seconds * fps);
+    }
+    const FilterPlan plan = EncoderCommand::plan(m_current.settings, context);
+    if (!plan.error.isEmpty()) {
+        fail(plan.error);
         return;
     }
 
@@ -187,7 +205,7 @@ void PreviewRenderer::next()
     m_spare = Spare();
     QFile script(m_renderingScript);
     QFile source(m_cacheFile);
-    if (!script.open(QIODevice::WriteOnly) || script.write(EncoderCommand::filterText(m_current.settings).toUtf8()) < 0
+    if (!script.open(QIODevice::WriteOnly) || script.write(plan.graph.toUtf8()) < 0
         || !source.open(QIODevice::ReadOnly)) {
         process->kill();
         process->waitForFinished(2000);
@@ -222,11 +240,12 @@ void PreviewRenderer::prepareSpare(const QString& encoder)
     m_spare.script = m_folder->filePath(QStringLiteral("filter-%1.txt").arg(serial));
     m_spare.process = new QProcess(this);
     m_spare.process->setProgram(encoder);
-    m_spare.process->setArguments(
-        {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
-         QStringLiteral("-f"), QStringLiteral("nut"), QStringLiteral("-i"), QStringLiteral("pipe:0"),
-         QStringLiteral("-filter_script:v"), QStringLiteral("file:") + m_spare.script, QStringLiteral("-frames:v"),
-         QStringLiteral("1"), QStringLiteral("-update"), QStringLiteral("1"), QStringLiteral("file:") + m_spare.output});
+    m_spare.process->setArguments({ QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"),
+                                    QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("nut"),
+                                    QStringLiteral("-i"), QStringLiteral("pipe:0"), QStringLiteral("-filter_script:v"),
+                                    QStringLiteral("file:") + m_spare.script, QStringLiteral("-frames:v"),
+                                    QStringLiteral("1"), QStringLiteral("-update"), QStringLiteral("1"),
+                                    QStringLiteral("file:") + m_spare.output });
     m_spare.process->setWorkingDirectory(m_programFolder);
     platform::keepFromConsoleSignals(*m_spare.process);
     m_spare.process->start();
@@ -292,7 +311,14 @@ void PreviewRenderer::onFinished(int exitCode, QProcess::ExitStatus status)
         return;
     case Step::Probe: {
         bool number = false;
-        const double seconds = QString::fromLatin1(out).trimmed().toDouble(&number);
+        double seconds = -1.0;
+        for (const QString& line : QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString value = line.section(QLatin1Char('='), 1).trimmed();
+            if (line.startsWith(QLatin1String("duration=")))
+                seconds = value.toDouble(&number);
+            else if (line.startsWith(QLatin1String("r_frame_rate=")) && value != QLatin1String("0/0"))
+                m_frameRate = value;
+        }
         m_duration = ok && number && seconds > 0 ? seconds : -1.0;
         Q_EMIT durationChanged(m_current.input, m_duration);
         next();
@@ -348,9 +374,9 @@ void PreviewRenderer::stopProcess()
     QProcess* process = m_process;
     m_process = nullptr;
     process->disconnect(this);
-    const QString partial = m_step == Step::Extract  ? m_cacheFile
-                            : m_step == Step::Render ? m_renderingFile
-                                                     : QString();
+    const QString partial = m_step == Step::Extract ? m_cacheFile
+        : m_step == Step::Render                    ? m_renderingFile
+                                                    : QString();
     if (m_step == Step::Render) {
         QFile::remove(m_renderingScript);
         m_renderingScript.clear();

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QProcess>
 #include <QString>
-
 #include <memory>
 
 class QTemporaryDir;
@@ -51,13 +50,7 @@ Q_SIGNALS:
     void failed(const QString& message);
 
 private:
-    enum class Step
-    {
-        Idle,
-        Probe,
-        Extract,
-        Render
-    };
+    enum class Step { Idle, Probe, Extract, Render };
 
     struct Request
     {
@@ -96,6 +89,7 @@ private:
     QString m_durationInput;
     qint64 m_durationStamp = -1;
     double m_duration = -1.0;
+    QString m_frameRate; // of the probed input, for {timecode}; empty when unknown
     QString m_cacheInput;
     double m_cacheSeconds = -1.0;
     qint64 m_cacheStamp = -1;

@@ -4,6 +4,8 @@
 #include "platform/oserror.h"
 #include "platform/stopsignals.h"
 #include "watermark/batchengine.h"
+#include "watermark/stampcolor.h"
+#include "watermark/stamptext.h"
 #include "watermark/watermarksettings.h"
 
 #include <QCommandLineParser>
@@ -13,7 +15,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTextStream>
-
 #include <cstdio>
 
 namespace {
@@ -61,8 +62,8 @@ private:
     {
         if (!m_enabled || m_number <= 0)
             return;
-        const QString percent =
-            m_fraction < 0 ? QStringLiteral(" ...") : QStringLiteral("%1%").arg(int(m_fraction * 100.0), 3);
+        const QString percent
+            = m_fraction < 0 ? QStringLiteral(" ...") : QStringLiteral("%1%").arg(int(m_fraction * 100.0), 3);
         const QString line = QStringLiteral("\r\033[K[%1] file %2 of %3").arg(percent).arg(m_number).arg(m_total);
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
@@ -75,6 +76,30 @@ private:
     int m_number = 0;
     int m_total = 0;
 };
+
+// A number in [low, high], with an optional "%" after it when percent is allowed.
+bool readNumber(const QString& text, double low, double high, bool percent, double* value)
+{
+    QString t = text.trimmed();
+    if (percent && t.endsWith(QLatin1Char('%')))
+        t.chop(1);
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !(v >= low && v <= high))
+        return false;
+    *value = v;
+    return true;
+}
+
+bool readWhole(const QString& text, int low, int high, int* value)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok || v < low || v > high)
+        return false;
+    *value = v;
+    return true;
+}
 
 } // namespace
 
@@ -103,12 +128,57 @@ int main(int argc, char* argv[])
     const QCommandLineOption fontOption(QStringLiteral("font"),
                                         QStringLiteral("TrueType font file (default: Font.ttf of the program folder)."),
                                         QStringLiteral("file"));
-    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Font size, 1 to 9999 (default: 24)."),
-                                        QStringLiteral("n"), QString::number(defaults.fontSize));
-    const QCommandLineOption cornerOption(
-        QStringLiteral("corner"),
-        QStringLiteral("top-left, top-right, bottom-left or bottom-right (default: top-left)."),
-        QStringLiteral("corner"), QStringLiteral("top-left"));
+    const QCommandLineOption sizeOption(
+        QStringLiteral("size"),
+        QStringLiteral("Font size in pixels, 1 to 9999, or N% of the picture height, 0.5% to 50% (default: 24)."),
+        QStringLiteral("n"), QString::number(defaults.fontSize));
+    const QCommandLineOption cornerOption(QStringLiteral("corner"),
+                                          QStringLiteral("top-left, top-right, bottom-left or bottom-right."),
+                                          QStringLiteral("corner"));
+    const QCommandLineOption positionOption(
+        QStringLiteral("position"),
+        QStringLiteral("top-left, top, top-right, left, center, right, bottom-left, bottom or bottom-right "
+                       "(default: top-left)."),
+        QStringLiteral("position"));
+    const QCommandLineOption colorOption(QStringLiteral("color"),
+                                         QStringLiteral("Text colour: a colour name or #RRGGBB (default: black)."),
+                                         QStringLiteral("c"), defaults.textColor);
+    const QCommandLineOption opacityOption(QStringLiteral("opacity"),
+                                           QStringLiteral("Text opacity, 0 to 100 (default: 100)."),
+                                           QStringLiteral("p"), QString::number(defaults.textOpacity));
+    const QCommandLineOption boxOption(QStringLiteral("box"),
+                                       QStringLiteral("Draw a box behind the text: on or off (default: on)."),
+                                       QStringLiteral("on|off"), QStringLiteral("on"));
+    const QCommandLineOption boxColorOption(QStringLiteral("box-color"),
+                                            QStringLiteral("Box colour: a colour name or #RRGGBB (default: white)."),
+                                            QStringLiteral("c"), defaults.boxColor);
+    const QCommandLineOption boxOpacityOption(QStringLiteral("box-opacity"),
+                                              QStringLiteral("Box opacity, 0 to 100 (default: 100)."),
+                                              QStringLiteral("p"), QString::number(defaults.boxOpacity));
+    const QCommandLineOption boxPaddingOption(QStringLiteral("box-padding"),
+                                              QStringLiteral("Room around the text inside the box, in pixels "
+                                                             "(default: 0)."),
+                                              QStringLiteral("n"), QString::number(defaults.boxPadding));
+    const QCommandLineOption outlineOption(QStringLiteral("outline"),
+                                           QStringLiteral("Outline width around the letters, in pixels (default: 0)."),
+                                           QStringLiteral("n"), QString::number(defaults.outlineWidth));
+    const QCommandLineOption outlineColorOption(
+        QStringLiteral("outline-color"), QStringLiteral("Outline colour: a colour name or #RRGGBB (default: black)."),
+        QStringLiteral("c"), defaults.outlineColor);
+    const QCommandLineOption marginOption(QStringLiteral("margin"),
+                                          QStringLiteral("Distance from the picture's edges in pixels (default: 1)."),
+                                          QStringLiteral("n"), QString::number(defaults.margin));
+    const QCommandLineOption logoOption(QStringLiteral("logo"),
+                                        QStringLiteral("A PNG or SVG logo, drawn beside the text (alone when the "
+                                                       "text is empty)."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption logoSizeOption(QStringLiteral("logo-size"),
+                                            QStringLiteral("Logo height in percent of the picture height, 0.5 to 100 "
+                                                           "(default: 10)."),
+                                            QStringLiteral("p"), QString::number(defaults.logoSizePercent));
+    const QCommandLineOption logoOpacityOption(QStringLiteral("logo-opacity"),
+                                               QStringLiteral("Logo opacity, 0 to 100 (default: 100)."),
+                                               QStringLiteral("p"), QString::number(defaults.logoOpacity));
     const QCommandLineOption formatOption(QStringLiteral("format"),
                                           QStringLiteral("mkv, flv, mov, avi, mpeg or wmv (default: mkv)."),
                                           QStringLiteral("format"), QStringLiteral("mkv"));
@@ -120,8 +190,11 @@ int main(int argc, char* argv[])
                                         QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write the encoder's log to this file."),
                                        QStringLiteral("file"));
-    parser.addOptions({textOption, fontOption, sizeOption, cornerOption, formatOption, destOption, jobsOption,
-                       logOption});
+    parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
+                        colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
+                        boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
+                        logoSizeOption,   logoOpacityOption, formatOption,       destOption,     jobsOption,
+                        logOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
                                  QStringLiteral("FILE..."));
 
@@ -138,25 +211,98 @@ int main(int argc, char* argv[])
 
     WatermarkSettings settings;
     settings.text = parser.value(textOption);
+    if (const QString why = StampText::expand(settings.text, QString(), QString()).error; !why.isEmpty())
+        return usageError(QStringLiteral("--text '%1': %2").arg(settings.text, why));
 
     bool ok = false;
-    settings.fontSize = parser.value(sizeOption).toInt(&ok);
-    if (!ok || settings.fontSize < 1 || settings.fontSize > 9999)
-        return usageError(QStringLiteral("--size must be a whole number from 1 to 9999, not '%1'.")
-                              .arg(parser.value(sizeOption)));
+    const QString size = parser.value(sizeOption).trimmed();
+    if (size.endsWith(QLatin1Char('%'))) {
+        if (!readNumber(size, 0.5, 50.0, true, &settings.sizePercent))
+            return usageError(QStringLiteral("--size in percent must be from 0.5% to 50%, not '%1'.").arg(size));
+        settings.sizeInPercent = true;
+    } else if (!readWhole(size, 1, 9999, &settings.fontSize)) {
+        return usageError(
+            QStringLiteral("--size must be a whole number from 1 to 9999 or a percentage, not '%1'.").arg(size));
+    }
 
-    static const QHash<QString, int> corners = {{QStringLiteral("top-left"), 1},
-                                                {QStringLiteral("top-right"), 2},
-                                                {QStringLiteral("bottom-left"), 3},
-                                                {QStringLiteral("bottom-right"), 4}};
-    const QString corner = parser.value(cornerOption).toLower();
-    if (!corners.contains(corner))
-        return usageError(QStringLiteral("unknown corner '%1' (use top-left, top-right, bottom-left or bottom-right).")
-                              .arg(parser.value(cornerOption)));
-    settings.corner = corners.value(corner);
+    // The nine positions; the first four are the corners --corner also accepts.
+    static const QList<std::pair<QString, int>> positions
+        = { { QStringLiteral("top-left"), WatermarkSettings::TopLeft },
+            { QStringLiteral("top-right"), WatermarkSettings::TopRight },
+            { QStringLiteral("bottom-left"), WatermarkSettings::BottomLeft },
+            { QStringLiteral("bottom-right"), WatermarkSettings::BottomRight },
+            { QStringLiteral("top"), WatermarkSettings::Top },
+            { QStringLiteral("left"), WatermarkSettings::Left },
+            { QStringLiteral("center"), WatermarkSettings::Center },
+            { QStringLiteral("right"), WatermarkSettings::Right },
+            { QStringLiteral("bottom"), WatermarkSettings::Bottom } };
+    const auto positionNamed = [](const QString& name, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (positions.at(i).first == name.toLower())
+                return positions.at(i).second;
+        }
+        return 0;
+    };
+    if (parser.isSet(cornerOption)) {
+        settings.corner = positionNamed(parser.value(cornerOption), 4);
+        if (!settings.corner)
+            return usageError(
+                QStringLiteral("unknown corner '%1' (use top-left, top-right, bottom-left or bottom-right).")
+                    .arg(parser.value(cornerOption)));
+    }
+    if (parser.isSet(positionOption)) {
+        settings.corner = positionNamed(parser.value(positionOption), 9);
+        if (!settings.corner)
+            return usageError(QStringLiteral("unknown position '%1' (use top-left, top, top-right, left, center, "
+                                             "right, bottom-left, bottom or bottom-right).")
+                                  .arg(parser.value(positionOption)));
+    }
 
-    static const QStringList formats = {QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
-                                        QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv")};
+    const std::pair<const QCommandLineOption*, QString*> colors[] = { { &colorOption, &settings.textColor },
+                                                                      { &boxColorOption, &settings.boxColor },
+                                                                      { &outlineColorOption, &settings.outlineColor } };
+    for (const auto& [option, target] : colors) {
+        const QString value = parser.value(*option);
+        if (!StampColor::isValid(value))
+            return usageError(QStringLiteral("--%1 must be a colour name or #RRGGBB, not '%2'.")
+                                  .arg(option->names().constFirst(), value));
+        *target = value;
+    }
+
+    const std::pair<const QCommandLineOption*, int*> percentages[] = { { &opacityOption, &settings.textOpacity },
+                                                                       { &boxOpacityOption, &settings.boxOpacity },
+                                                                       { &logoOpacityOption, &settings.logoOpacity } };
+    for (const auto& [option, target] : percentages) {
+        double value = 0;
+        if (!readNumber(parser.value(*option), 0, 100, true, &value))
+            return usageError(QStringLiteral("--%1 must be a number from 0 to 100, not '%2'.")
+                                  .arg(option->names().constFirst(), parser.value(*option)));
+        *target = qRound(value);
+    }
+
+    const std::pair<const QCommandLineOption*, int*> pixels[] = { { &outlineOption, &settings.outlineWidth },
+                                                                  { &boxPaddingOption, &settings.boxPadding },
+                                                                  { &marginOption, &settings.margin } };
+    for (const auto& [option, target] : pixels) {
+        if (!readWhole(parser.value(*option), 0, 9999, target))
+            return usageError(QStringLiteral("--%1 must be a whole number of pixels from 0 to 9999, not '%2'.")
+                                  .arg(option->names().constFirst(), parser.value(*option)));
+    }
+
+    const QString box = parser.value(boxOption).toLower();
+    if (box != QLatin1String("on") && box != QLatin1String("off"))
+        return usageError(QStringLiteral("--box must be on or off, not '%1'.").arg(parser.value(boxOption)));
+    settings.box = box == QLatin1String("on");
+
+    if (!readNumber(parser.value(logoSizeOption), 0.5, 100, true, &settings.logoSizePercent))
+        return usageError(
+            QStringLiteral("--logo-size must be from 0.5 to 100, not '%1'.").arg(parser.value(logoSizeOption)));
+    // A logo that cannot be read is each row's error, so no file is ever stamped without it.
+    if (parser.isSet(logoOption))
+        settings.logoFile = QFileInfo(parser.value(logoOption)).absoluteFilePath();
+
+    static const QStringList formats = { QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
+                                         QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv") };
     const QString format = parser.value(formatOption).toLower();
     if (!formats.contains(format))
         return usageError(QStringLiteral("unknown format '%1' (use mkv, flv, mov, avi, mpeg or wmv).")
@@ -178,8 +324,8 @@ int main(int argc, char* argv[])
 
     const int jobs = parser.value(jobsOption).toInt(&ok);
     if (!ok || jobs < 1)
-        return usageError(QStringLiteral("--jobs must be a whole number of at least 1, not '%1'.")
-                              .arg(parser.value(jobsOption)));
+        return usageError(
+            QStringLiteral("--jobs must be a whole number of at least 1, not '%1'.").arg(parser.value(jobsOption)));
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
@@ -234,9 +380,8 @@ int main(int argc, char* argv[])
             logFile.flush();
         }
     });
-    QObject::connect(&engine, &BatchEngine::rowStatusChanged, &app, [&](int, const QString&, const QString&) {
-        printReady();
-    });
+    QObject::connect(&engine, &BatchEngine::rowStatusChanged, &app,
+                     [&](int, const QString&, const QString&) { printReady(); });
     QObject::connect(&engine, &BatchEngine::overallProgressChanged, &app,
                      [&progress](double fraction) { progress.setFraction(fraction); });
     QObject::connect(&engine, &BatchEngine::currentFileChanged, &app,
