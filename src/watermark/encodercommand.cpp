@@ -336,7 +336,10 @@ FilterPlan EncoderCommand::plan(const WatermarkSettings& s, const StampContext& 
 
 QStringList EncoderCommand::arguments(const QString& input, const QString& output, const WatermarkSettings& settings)
 {
-    return arguments(input, output, plan(settings, StampContext::forInput(input)));
+    StampContext context = StampContext::forInput(input);
+    if (StampText::hasTimecode(settings.text))
+        context.frameRate = probeFrameRate(locateProbe(QString()), input);
+    return arguments(input, output, plan(settings, context));
 }
 
 // The inputs and the filter option of a plan: a second input and a filter graph for a logo.
