@@ -322,15 +322,16 @@ FilterPlan EncoderCommand::plan(const WatermarkSettings& s, const StampContext& 
 
     if (context.logoInGraph)
         plan.graph = escapeGraphLevel(QStringLiteral("movie=") + quoteOptionValue(asFileUrl(logoPath)))
-            + QLatin1Char(',') + prepare + QStringLiteral("[logo];[logo][in]");
+            + QLatin1Char(',') + prepare + QStringLiteral("[logo];[logo]");
     else
-        plan.graph = QStringLiteral("[1:v]") + prepare + QStringLiteral("[logo];[logo][0:v]");
-    plan.graph += scale + QStringLiteral("[logo2][base];");
+        plan.graph = QStringLiteral("[1:v]") + prepare + QStringLiteral("[logo];[logo]");
+    plan.graph += context.pictureIn + scale + QStringLiteral("[logo2][base];");
     if (alone)
         plan.graph += QStringLiteral("[base][logo2]") + overlay;
     else
         plan.graph += QStringLiteral("[base]") + drawtext(s, text, context, logo.size)
             + QStringLiteral("[stamped];[stamped][logo2]") + overlay;
+    plan.graph += context.pictureOut;
     return plan;
 }
 

@@ -181,6 +181,7 @@ void PreviewRenderer::next()
     context.workingFolder = m_programFolder;
     context.frameRate = m_frameRate;
     context.logoInGraph = true;
+    context.pictureIn = QStringLiteral("[in]");
     if (!m_frameRate.isEmpty()) {
         const QStringList rate = m_frameRate.split(QLatin1Char('/'));
         const double fps = rate.value(0).toDouble() / qMax(1.0, rate.value(1, QStringLiteral("1")).toDouble());

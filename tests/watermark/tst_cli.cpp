@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
 #include <unistd.h>
 
@@ -23,6 +22,8 @@ private Q_SLOTS:
     void version();
     void batch();
     void relativePathsAndDefaultDestination();
+    void styleOptions();
+    void missingLogoIsAnErrorPerRow();
     void stopsOnSignal_data();
     void stopsOnSignal();
 
@@ -66,17 +67,38 @@ void TestCli::badUsage_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     const QString clip = QStringLiteral("clip.mp4");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour"), clip} << "Unknown option 'colour'";
-    QTest::newRow("size too small") << QStringList{QStringLiteral("--size"), QStringLiteral("0"), clip} << "--size";
-    QTest::newRow("size too large") << QStringList{QStringLiteral("--size=10000"), clip} << "--size";
-    QTest::newRow("size not a number") << QStringList{QStringLiteral("--size=big"), clip} << "--size";
-    QTest::newRow("unknown corner") << QStringList{QStringLiteral("--corner=middle"), clip} << "unknown corner";
-    QTest::newRow("unknown format") << QStringList{QStringLiteral("--format=mp4"), clip} << "unknown format";
-    QTest::newRow("missing destination") << QStringList{QStringLiteral("--dest=nowhere"), clip}
+    QTest::newRow("unknown option") << QStringList { QStringLiteral("--colour"), clip } << "Unknown option 'colour'";
+    QTest::newRow("size too small") << QStringList { QStringLiteral("--size"), QStringLiteral("0"), clip } << "--size";
+    QTest::newRow("size too large") << QStringList { QStringLiteral("--size=10000"), clip } << "--size";
+    QTest::newRow("size not a number") << QStringList { QStringLiteral("--size=big"), clip } << "--size";
+    QTest::newRow("unknown corner") << QStringList { QStringLiteral("--corner=middle"), clip } << "unknown corner";
+    QTest::newRow("unknown format") << QStringList { QStringLiteral("--format=mp4"), clip } << "unknown format";
+    QTest::newRow("missing destination") << QStringList { QStringLiteral("--dest=nowhere"), clip }
                                          << "destination folder 'nowhere' does not exist";
-    QTest::newRow("missing font") << QStringList{QStringLiteral("--font=none.ttf"), clip} << "font file";
-    QTest::newRow("no jobs") << QStringList{QStringLiteral("--jobs=0"), clip} << "--jobs";
-    QTest::newRow("no file") << QStringList{QStringLiteral("--text=x")} << "no video file";
+    QTest::newRow("missing font") << QStringList { QStringLiteral("--font=none.ttf"), clip } << "font file";
+    QTest::newRow("no jobs") << QStringList { QStringLiteral("--jobs=0"), clip } << "--jobs";
+    QTest::newRow("no file") << QStringList { QStringLiteral("--text=x") } << "no video file";
+    // Each bad value is named in the message.
+    const auto bad = [&](const char* row, const char* option, const char* value) {
+        QTest::newRow(row) << QStringList { QLatin1String(option), QString::fromUtf8(value), clip }
+                           << QStringLiteral("'%1'").arg(QString::fromUtf8(value));
+    };
+    bad("size percent too large", "--size", "60%");
+    bad("size percent too small", "--size", "0.1%");
+    bad("size percent not a number", "--size", "x%");
+    bad("unknown colour", "--color", "chartreux");
+    bad("short hex colour", "--box-color", "#12345");
+    bad("outline colour", "--outline-color", "0x00ff00");
+    bad("opacity too large", "--opacity", "101");
+    bad("box opacity negative", "--box-opacity", "-1");
+    bad("logo opacity", "--logo-opacity", "half");
+    bad("box neither on nor off", "--box", "maybe");
+    bad("outline not a number", "--outline", "thick");
+    bad("margin negative", "--margin", "-3");
+    bad("unknown position", "--position", "middle");
+    bad("corner is only the four corners", "--corner", "center");
+    bad("logo size zero", "--logo-size", "0");
+    bad("timecode before more text", "--text", "{timecode} later");
 }
 
 void TestCli::badUsage()
@@ -92,7 +114,7 @@ void TestCli::badUsage()
 
 void TestCli::version()
 {
-    const Result r = cli({QStringLiteral("--version")});
+    const Result r = cli({ QStringLiteral("--version") });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(QString::fromUtf8(r.out).trimmed(), QStringLiteral("lumetta-cli 1.7"));
 }
@@ -109,9 +131,9 @@ void TestCli::batch()
     QVERIFY(QFile::copy(m_clip, second) || QFile::exists(second));
     const QString log = out.filePath(QStringLiteral("run.log"));
 
-    Result r = cli({QStringLiteral("--text=it's 100%"), QStringLiteral("--corner=bottom-right"),
-                    QStringLiteral("--format=AVI"), QStringLiteral("--jobs=2"), QStringLiteral("--dest"), out.path(),
-                    QStringLiteral("--log"), log, m_clip, bad, second});
+    Result r = cli({ QStringLiteral("--text=it's 100%"), QStringLiteral("--corner=bottom-right"),
+                     QStringLiteral("--format=AVI"), QStringLiteral("--jobs=2"), QStringLiteral("--dest"), out.path(),
+                     QStringLiteral("--log"), log, m_clip, bad, second });
     QCOMPARE(r.exitCode, 1);
     const QStringList lines = QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
@@ -124,9 +146,77 @@ void TestCli::batch()
     QCOMPARE(logText.count(QStringLiteral("Processing completed successfully.")), 2);
     QVERIFY(logText.contains(QStringLiteral(":x=(w-text_w):y=(h-text_h)")));
 
-    r = cli({QStringLiteral("--dest=") + out.path(), m_clip});
+    r = cli({ QStringLiteral("--dest=") + out.path(), m_clip });
     QCOMPARE(r.exitCode, 0);
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("clip.mkv"))));
+}
+
+void TestCli::styleOptions()
+{
+    // The command line's look gives the very frame the shared builder gives for the same settings.
+    QTemporaryDir out;
+    const QString logo = out.filePath(QStringLiteral("logo.png"));
+    QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("color=red@0.5:size=30x20,format=rgba"), QStringLiteral("-frames:v"),
+                      QStringLiteral("1"), QStringLiteral("file:") + logo })
+                 .exitCode,
+             0);
+    const Result r
+        = cli({ QStringLiteral("--text=Look"), QStringLiteral("--size=12%"), QStringLiteral("--color=#00FF00"),
+                QStringLiteral("--opacity=80"), QStringLiteral("--box=on"), QStringLiteral("--box-color=navy"),
+                QStringLiteral("--box-opacity=40"), QStringLiteral("--outline=2"),
+                QStringLiteral("--outline-color=yellow"), QStringLiteral("--margin=6"),
+                QStringLiteral("--position=right"), QStringLiteral("--logo"), logo, QStringLiteral("--logo-size=25%"),
+                QStringLiteral("--logo-opacity=70"), QStringLiteral("--dest"), out.path(), m_clip });
+    QCOMPARE(r.exitCode, 0);
+
+    WatermarkSettings s;
+    s.text = QStringLiteral("Look");
+    s.fontFileName = testpaths::binDir() + QStringLiteral("/Font.ttf");
+    s.sizeInPercent = true;
+    s.sizePercent = 12;
+    s.textColor = QStringLiteral("#00FF00");
+    s.textOpacity = 80;
+    s.boxColor = QStringLiteral("navy");
+    s.boxOpacity = 40;
+    s.outlineWidth = 2;
+    s.outlineColor = QStringLiteral("yellow");
+    s.margin = 6;
+    s.corner = WatermarkSettings::Right;
+    s.logoFile = logo;
+    s.logoSizePercent = 25;
+    s.logoOpacity = 70;
+    const QString expected = out.filePath(QStringLiteral("expected.mkv"));
+    QCOMPARE(run(QStringLiteral("ffmpeg"), EncoderCommand::arguments(m_clip, expected, s)).exitCode, 0);
+    const QByteArray frame = frameBytes(out.filePath(QStringLiteral("clip.mkv")));
+    QVERIFY(!frame.isEmpty());
+    QVERIFY(frame == frameBytes(expected));
+    QVERIFY(frame != frameBytes(m_clip));
+}
+
+void TestCli::missingLogoIsAnErrorPerRow()
+{
+    QTemporaryDir out;
+    const QString second = m_dir.filePath(QStringLiteral("second.mp4"));
+    QVERIFY(QFile::copy(m_clip, second) || QFile::exists(second));
+    const QString notPng = out.filePath(QStringLiteral("notes.png"));
+    QFile f(notPng);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    const QStringList logos = { out.filePath(QStringLiteral("nowhere.png")), notPng };
+    for (const QString& logo : logos) {
+        const Result r = cli({ QStringLiteral("--logo"), logo, QStringLiteral("--dest"), out.path(), m_clip, second });
+        QCOMPARE(r.exitCode, 1);
+        const QStringList lines = QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        for (const QString& line : lines) {
+            QVERIFY2(line.startsWith(QStringLiteral("Error\t")), qPrintable(line));
+            QVERIFY2(line.contains(logo), qPrintable(line));
+        }
+        // Nothing was written without the logo.
+        QCOMPARE(entries(out.path()), QStringList { QStringLiteral("notes.png") });
+    }
 }
 
 void TestCli::relativePathsAndDefaultDestination()
@@ -135,7 +225,7 @@ void TestCli::relativePathsAndDefaultDestination()
     QTemporaryDir work;
     QVERIFY(QDir(work.path()).mkpath(QStringLiteral("sub")));
     QVERIFY(QFile::copy(m_clip, work.filePath(QStringLiteral("sub/rel.mp4"))));
-    const Result r = cli({QStringLiteral("sub/rel.mp4")}, work.path());
+    const Result r = cli({ QStringLiteral("sub/rel.mp4") }, work.path());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(decodesCleanly(work.filePath(QStringLiteral("rel.mkv"))));
 }
@@ -157,22 +247,22 @@ void TestCli::stopsOnSignal()
     QFETCH(bool, wholeGroup);
     const QString longClip = m_dir.filePath(QStringLiteral("long.avi"));
     if (!QFile::exists(longClip)) {
-        QCOMPARE(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                         QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
-                         QStringLiteral("mpeg4"), longClip})
+        QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
+                          QStringLiteral("mpeg4"), longClip })
                      .exitCode,
                  0);
     }
     QTemporaryDir out;
     QProcess p;
     p.setProgram(program());
-    p.setArguments({QStringLiteral("--dest"), out.path(), longClip, m_clip});
+    p.setArguments({ QStringLiteral("--dest"), out.path(), longClip, m_clip });
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
     QVERIFY(p.waitForStarted());
     // Wait until the encoder writes its temporary file, then ask the program to stop.
-    QTRY_VERIFY_WITH_TIMEOUT(entries(out.path()).size() == 1 && QFileInfo(out.filePath(entries(out.path()).at(0))).size() > 0,
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        entries(out.path()).size() == 1 && QFileInfo(out.filePath(entries(out.path()).at(0))).size() > 0, 30000);
     ::kill(wholeGroup ? -pid_t(p.processId()) : pid_t(p.processId()), signal);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
