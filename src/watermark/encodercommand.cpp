@@ -316,7 +316,7 @@ FilterPlan EncoderCommand::plan(const WatermarkSettings& s, const StampContext& 
         QStringLiteral("scale2ref=w=%1:h=%2")
             .arg(logoWidth(s, QStringLiteral("ih"), logo.size), logoHeight(s, QStringLiteral("ih"))));
     const QString overlay = escapeGraphLevel(
-        QStringLiteral("overlay=format=auto:x=%1:y=%2")
+        QStringLiteral("overlay=x=%1:y=%2")
             .arg(logoAxis(place.column, QStringLiteral("main_w"), QStringLiteral("overlay_w"), near, far),
                  logoAxis(place.row, QStringLiteral("main_h"), QStringLiteral("overlay_h"), near, far)));
 

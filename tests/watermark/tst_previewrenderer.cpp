@@ -12,6 +12,8 @@
 
 using namespace videotools;
 
+Q_DECLARE_METATYPE(WatermarkSettings)
+
 class TestPreviewRenderer : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,10 @@ private Q_SLOTS:
     void initTestCase();
     void sameFrameAsTheBatch_data();
     void sameFrameAsTheBatch();
+    void styledFrameAsTheBatch_data();
+    void styledFrameAsTheBatch();
+    void timecodeOfTheShownFrame();
+    void missingLogoIsReported();
     void cornerMovesTheBox();
     void burstOfChangesRendersOnce();
     void newerRequestCancelsOlder();
@@ -106,6 +112,93 @@ void TestPreviewRenderer::sameFrameAsTheBatch()
     QCOMPARE(duration.size(), 1);
 }
 
+void TestPreviewRenderer::styledFrameAsTheBatch_data()
+{
+    QTest::addColumn<WatermarkSettings>("settings");
+    const QString logo = m_dir.filePath(QStringLiteral("logo it's.png"));
+    if (!QFile::exists(logo))
+        QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("color=red@0.6:size=32x16,format=rgba"), QStringLiteral("-frames:v"),
+                          QStringLiteral("1"), QStringLiteral("file:") + logo })
+                     .exitCode,
+                 0);
+
+    WatermarkSettings s = settingsFor(QStringLiteral("{name} 100%"), WatermarkSettings::Right);
+    s.sizeInPercent = true;
+    s.sizePercent = 7;
+    s.textColor = QStringLiteral("gold");
+    s.textOpacity = 70;
+    s.boxColor = QStringLiteral("#102030");
+    s.boxOpacity = 50;
+    s.boxPadding = 4;
+    s.outlineWidth = 1;
+    s.margin = 8;
+    QTest::newRow("colours, percent size, right") << s;
+    s.logoFile = logo;
+    s.logoOpacity = 60;
+    QTest::newRow("logo beside the text") << s;
+    s.logoAlone = true;
+    s.corner = WatermarkSettings::Center;
+    QTest::newRow("logo alone in the centre") << s;
+}
+
+void TestPreviewRenderer::styledFrameAsTheBatch()
+{
+    QFETCH(WatermarkSettings, settings);
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    const QString frame = renderOnce(renderer, m_clip, 1.5, settings);
+    QVERIFY(!frame.isEmpty());
+    const QByteArray expected = batchFrame(m_clip, 1.5, settings);
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(fileBytes(frame) == expected);
+}
+
+void TestPreviewRenderer::timecodeOfTheShownFrame()
+{
+    // The frame at 2 s of a 25 frames-a-second clip is frame 50: its stamp reads 00:00:02:00, as
+    // the batch's output shows it there.
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    const WatermarkSettings settings = settingsFor(QStringLiteral("{timecode}"));
+    const QImage shown(renderOnce(renderer, m_clip, 2.0, settings));
+    QVERIFY(!shown.isNull());
+    const QString out = m_dir.filePath(QStringLiteral("timecode.mkv"));
+    QCOMPARE(run(QStringLiteral("ffmpeg"), EncoderCommand::arguments(m_clip, out, settings)).exitCode, 0);
+    const QString image = m_dir.filePath(QStringLiteral("timecode-frame50.png"));
+    QCOMPARE(ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + out, QStringLiteral("-vf"),
+                      QStringLiteral("select=eq(n\\,50)"), QStringLiteral("-frames:v"), QStringLiteral("1"),
+                      QStringLiteral("file:") + image })
+                 .exitCode,
+             0);
+    // Only the letters on the stamp's box are compared: the rest went through the batch's lossy
+    // encoder, and the clip itself moves.
+    const QImage batch(image);
+    const QImage early(renderOnce(renderer, m_clip, 1.2, settings)); // 00:00:01:05
+    const auto mismatches = [&batch](const QImage& other) {
+        int count = 0;
+        for (int y = 2; y < 20; ++y) {
+            for (int x = 2; x < 120; ++x)
+                count += (qGray(batch.pixel(x, y)) < 100) != (qGray(other.pixel(x, y)) < 100);
+        }
+        return count;
+    };
+    QVERIFY2(mismatches(shown) * 3 < mismatches(early),
+             qPrintable(QStringLiteral("%1 against %2").arg(mismatches(shown)).arg(mismatches(early))));
+}
+
+void TestPreviewRenderer::missingLogoIsReported()
+{
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    QSignalSpy failed(&renderer, &PreviewRenderer::failed);
+    WatermarkSettings s = settingsFor(QStringLiteral("x"));
+    s.logoFile = m_dir.filePath(QStringLiteral("gone.png"));
+    renderer.request(m_clip, 1.0, s);
+    QVERIFY(failed.wait(20000));
+    QVERIFY(failed.first().at(0).toString().contains(QStringLiteral("gone.png")));
+}
+
 void TestPreviewRenderer::cornerMovesTheBox()
 {
     PreviewRenderer renderer;
@@ -154,8 +247,7 @@ void TestPreviewRenderer::newerRequestCancelsOlder()
     QVERIFY(ready.wait(20000));
     QCOMPARE(started.size(), 2);
     QCOMPARE(ready.size(), 1);
-    QVERIFY(fileBytes(ready.first().at(0).toString())
-            == batchFrame(m_clip, 1.0, settingsFor(QStringLiteral("new"))));
+    QVERIFY(fileBytes(ready.first().at(0).toString()) == batchFrame(m_clip, 1.0, settingsFor(QStringLiteral("new"))));
     QVERIFY(!renderer.isBusy());
 }
 
@@ -163,9 +255,12 @@ void TestPreviewRenderer::errorsAsText_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unreadable file") << "corrupt" << "Invalid data found when processing input";
-    QTest::newRow("missing file") << "missing" << "No such file or directory";
-    QTest::newRow("encoder missing") << "no encoder" << "ffmpeg was not found";
+    QTest::newRow("unreadable file") << "corrupt"
+                                     << "Invalid data found when processing input";
+    QTest::newRow("missing file") << "missing"
+                                  << "No such file or directory";
+    QTest::newRow("encoder missing") << "no encoder"
+                                     << "ffmpeg was not found";
 }
 
 void TestPreviewRenderer::errorsAsText()
