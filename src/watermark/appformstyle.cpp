@@ -21,15 +21,17 @@ void TAppForm::createStyleControls()
     connect(WatermarkStyle1, &QAction::triggered, this, &TAppForm::WatermarkStyle1Click);
     View1->insertAction(ShowLog1, WatermarkStyle1);
 
-    // At the end of the "Watermark Location:" line, above the corners it extends; the specified
+    // At the end of the "Watermark Text:" line, above the text and font it styles; the laid-out
     // controls keep their places.
     StyleButton = new QToolButton(Panel4);
     StyleButton->setObjectName(QStringLiteral("StyleButton"));
     StyleButton->setText(QStringLiteral("Style..."));
     StyleButton->setToolTip(QStringLiteral("Watermark Style: colours, box, outline, positions and a logo"));
     StyleButton->setAccessibleName(QStringLiteral("Watermark Style"));
+    // Out of the tab order, as the folder button is; the View menu reaches it from the keyboard.
+    StyleButton->setFocusPolicy(Qt::NoFocus);
     const int width = qMax(StyleButton->sizeHint().width(), 56);
-    StyleButton->setGeometry(217 - width, 118, width, 22);
+    StyleButton->setGeometry(217 - width, 5, width, 22);
     StyleButton->raise();
     connect(StyleButton, &QToolButton::clicked, this, &TAppForm::WatermarkStyle1Click);
 

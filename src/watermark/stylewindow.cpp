@@ -2,7 +2,6 @@
 
 #include "app/filedialogs.h"
 #include "stampcolor.h"
-#include "watermarkstyle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
