@@ -73,44 +73,75 @@ int main(int argc, char* argv[])
     }
     out << "First frame (probe, decode at 1.0 s, stamp): " << (renderEnd - renderStart) / 1000000 << " ms" << Qt::endl;
 
-    QList<double> latencies;
-    QList<double> renders;
-    const QString word = QStringLiteral("Lumetta");
-    for (int round = 0; round < rounds; ++round) {
-        // A burst of keystrokes 60 ms apart, as a quick typist makes them.
-        qint64 lastKey = 0;
-        for (int i = 1; i <= word.size(); ++i) {
-            settings.text = QStringLiteral("%1 %2").arg(word.left(i)).arg(round);
-            window.showSource(clip, settings);
-            lastKey = clock.nsecsElapsed();
-            QEventLoop pause;
-            QTimer::singleShot(60, &pause, &QEventLoop::quit);
-            if (i < word.size())
-                pause.exec();
+    // The stamp with a logo: a second picture scaled to the clip and laid over it.
+    const QString logo = dir.filePath(QStringLiteral("logo.png"));
+    if (QProcess::execute(QStringLiteral("ffmpeg"),
+                          {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                           QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("testsrc2=size=400x200,format=rgba,colorchannelmixer=aa=0.7"),
+                           QStringLiteral("-frames:v"), QStringLiteral("1"), logo})
+        != 0)
+        return 1;
+
+    const auto measure = [&](const QString& label, WatermarkSettings look) {
+        QList<double> latencies;
+        QList<double> renders;
+        const QString word = QStringLiteral("Lumetta");
+        for (int round = 0; round < rounds; ++round) {
+            // A burst of keystrokes 60 ms apart, as a quick typist makes them.
+            qint64 lastKey = 0;
+            for (int i = 1; i <= word.size(); ++i) {
+                look.text = QStringLiteral("%1 %2").arg(word.left(i)).arg(round);
+                window.showSource(clip, look);
+                lastKey = clock.nsecsElapsed();
+                QEventLoop pause;
+                QTimer::singleShot(60, &pause, &QEventLoop::quit);
+                if (i < word.size())
+                    pause.exec();
+            }
+            waitFrame(30000);
+            latencies.append((renderEnd - lastKey) / 1e6);
+            renders.append((renderEnd - renderStart) / 1e6);
         }
-        waitFrame(30000);
-        latencies.append((renderEnd - lastKey) / 1e6);
-        renders.append((renderEnd - renderStart) / 1e6);
-    }
+        std::sort(latencies.begin(), latencies.end());
+        std::sort(renders.begin(), renders.end());
+        const auto median = [](const QList<double>& v) { return v.at(v.size() / 2); };
+        out << label << Qt::endl;
+        out << QStringLiteral("  last keystroke to new frame on screen, %1 rounds: median %2 ms, best %3 ms, worst "
+                              "%4 ms (target < 300 ms)")
+                   .arg(rounds)
+                   .arg(median(latencies), 0, 'f', 0)
+                   .arg(latencies.first(), 0, 'f', 0)
+                   .arg(latencies.last(), 0, 'f', 0)
+            << Qt::endl;
+        out << QStringLiteral("  of which the wait after the last change: %1 ms; stamping the kept frame and showing "
+                              "it: median %2 ms")
+                   .arg(window.renderer()->debounceMs())
+                   .arg(median(renders), 0, 'f', 0)
+            << Qt::endl;
+    };
+
+    measure(QStringLiteral("Text:"), settings);
+
+    WatermarkSettings styled = settings;
+    styled.logoFile = logo;
+    styled.logoSizePercent = 12;
+    styled.logoOpacity = 80;
+    styled.sizeInPercent = true;
+    styled.sizePercent = 5;
+    styled.textColor = QStringLiteral("white");
+    styled.boxColor = QStringLiteral("black");
+    styled.boxOpacity = 50;
+    styled.boxPadding = 6;
+    styled.outlineWidth = 1;
+    // The first change of logo prepares its encoder; the rounds then measure changes of the text.
+    window.showSource(clip, styled);
+    waitFrame(30000);
+    measure(QStringLiteral("Text beside a logo, styled:"), styled);
+
     // A picture of the window as it looks now, for a person to check.
     const QString shot = qEnvironmentVariable("LUMETTA_BENCH_SHOT");
     if (!shot.isEmpty())
         window.grab().save(shot);
-
-    std::sort(latencies.begin(), latencies.end());
-    std::sort(renders.begin(), renders.end());
-    const auto median = [](const QList<double>& v) { return v.at(v.size() / 2); };
-    out << QStringLiteral("Last keystroke to new frame on screen, %1 rounds: median %2 ms, best %3 ms, worst %4 ms "
-                          "(target < 300 ms)")
-               .arg(rounds)
-               .arg(median(latencies), 0, 'f', 0)
-               .arg(latencies.first(), 0, 'f', 0)
-               .arg(latencies.last(), 0, 'f', 0)
-        << Qt::endl;
-    out << QStringLiteral("  of which the wait after the last change: %1 ms; stamping the kept frame and showing it: "
-                          "median %2 ms")
-               .arg(window.renderer()->debounceMs())
-               .arg(median(renders), 0, 'f', 0)
-        << Qt::endl;
     return 0;
 }
