@@ -121,6 +121,10 @@ StyleWindow::StyleWindow(QWidget* parent)
             grid->addWidget(b, row, column);
         }
     }
+    gridWidget->setFixedSize(gridWidget->sizeHint());
+    // The chosen place stands out, as a selected item does.
+    gridWidget->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid palette(mid); background: palette(base); }"
+                                             "QToolButton:checked { background: palette(highlight); }"));
     placeForm->addRow(QStringLiteral("Place:"), gridWidget);
     m_margin = new QSpinBox(place);
     m_margin->setObjectName(QStringLiteral("Margin"));
@@ -134,6 +138,7 @@ StyleWindow::StyleWindow(QWidget* parent)
     m_logoFile = new QLineEdit(logo);
     m_logoFile->setObjectName(QStringLiteral("LogoFile"));
     m_logoFile->setPlaceholderText(QStringLiteral("none"));
+    m_logoFile->setMinimumWidth(180);
     auto* browse = new QPushButton(QStringLiteral("Browse..."), logo);
     browse->setObjectName(QStringLiteral("LogoBrowse"));
     auto* clear = new QPushButton(QStringLiteral("Clear"), logo);
