@@ -391,7 +391,7 @@ void TestStampLook::logoSizeAndPlace_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QRect>("expected"); // where the logo's red shows on a 320x240 picture
 
-    // 20% of 240 is 48 high; the 40x20 logo becomes 96x48, its left half transparent.
+    // 20% of 240 is 48 high; the 40x20 logo becomes 96x48, its left half transparent white.
     QTest::newRow("PNG alone, top right") << "half.png"
                                           << "" << int(WatermarkSettings::TopRight) << QRect(320 - 4 - 48, 5, 48, 48);
     QTest::newRow("PNG alone, centre") << "half.png"
@@ -414,7 +414,7 @@ void TestStampLook::logoSizeAndPlace()
     const QString png = m_dir.filePath(QStringLiteral("half.png"));
     if (!QFile::exists(png)) {
         const Result r = ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                  QStringLiteral("color=black@0.0:size=20x20,format=rgba[a];color=red:size=20x20,"
+                                  QStringLiteral("color=white@0.0:size=20x20,format=rgba[a];color=red:size=20x20,"
                                                  "format=rgba[b];[a][b]hstack"),
                                   QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("file:") + png });
         QCOMPARE(r.exitCode, 0);
@@ -437,6 +437,9 @@ void TestStampLook::logoSizeAndPlace()
         std::abs(red.left() - expected.left()) <= 1 && std::abs(red.right() - expected.right()) <= 1
             && std::abs(red.top() - expected.top()) <= 1 && std::abs(red.bottom() - expected.bottom()) <= 1,
         qPrintable(QStringLiteral("red at %1,%2 %3x%4").arg(red.x()).arg(red.y()).arg(red.width()).arg(red.height())));
+    // The logo's transparent half (white, at no opacity) leaves the picture as it was.
+    if (text.isEmpty())
+        QVERIFY(!boundingBox(frame, isWhite).isValid());
     if (!text.isEmpty()) {
         // The text's white box sits beside the logo, not under it.
         const QRect box = boundingBox(frame, isWhite);
