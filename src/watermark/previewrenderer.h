@@ -75,7 +75,9 @@ private:
 
     QString m_programFolder;
     QString m_encoderProgram;
-    int m_debounceMs = 200;
+    // Longer than the gap between a quick typist's keystrokes, so a burst renders once, and short
+    // enough that the frame follows the last change within 300 ms on a 1080p clip.
+    int m_debounceMs = 150;
     QTimer* m_debounce = nullptr;
     Request m_pending;
     bool m_hasPending = false;
