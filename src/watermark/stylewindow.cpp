@@ -123,8 +123,9 @@ StyleWindow::StyleWindow(QWidget* parent)
     }
     gridWidget->setFixedSize(gridWidget->sizeHint());
     // The chosen place stands out, as a selected item does.
-    gridWidget->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid palette(mid); background: palette(base); }"
-                                             "QToolButton:checked { background: palette(highlight); }"));
+    gridWidget->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid palette(mid); background: palette(base); }"
+                       "QToolButton:checked { background: palette(highlight); }"));
     placeForm->addRow(QStringLiteral("Place:"), gridWidget);
     m_margin = new QSpinBox(place);
     m_margin->setObjectName(QStringLiteral("Margin"));
