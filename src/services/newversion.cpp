@@ -3,8 +3,7 @@
 #include "app/identity.h"
 #include "app/windowfont.h"
 #include "check.h"
-#include "downloadaddress.h"
-#include "platform/pageopener.h"
+#include "updatenotice.h"
 #include "watermark/appform.h"
 
 #include <QApplication>
@@ -174,9 +173,8 @@ void TNewVer::FormCreate()
     const QRect area = screen ? screen->geometry() : QRect(0, 0, PopupWidth + 2 * ScreenGap, PopupHeight);
     move(area.x() + area.width() - width() - ScreenGap, area.y() + ScreenGap);
 
-    Label1->setText(QStringLiteral("UPDATE AVAILABLE"));
-    Label2->setText(QStringLiteral("Click to download") + QLatin1Char(' ') + AppProductName + QLatin1Char(' ')
-                    + CurrentVersion);
+    Label1->setText(UpdateNoticeHeading());
+    Label2->setText(UpdateNoticeLinkText());
 }
 
 void TNewVer::TimerStartTimer()
@@ -213,7 +211,7 @@ void TNewVer::TimerLinkTimer()
 
 void TNewVer::Label2Click()
 {
-    platform::openPage(UpdateDownloadUrl(CurrentURL));
+    OpenUpdateDownload();
     close();
 }
 
@@ -272,7 +270,7 @@ bool TNewVer::eventFilter(QObject* watched, QEvent* event)
 
 void TNewVer::FormMouseDown(QMouseEvent* event)
 {
-    m_drag.press(event->button(), event->globalPosition().toPoint());
+    m_drag.press(this, event->button(), event->globalPosition().toPoint());
 }
 
 void TNewVer::FormMouseMove(QMouseEvent* event)
