@@ -62,8 +62,12 @@ private:
 
 } // namespace
 
+// Unmanaged on X11: some window managers (the one a Wayland compositor runs for XWayland among them) place a managed
+// window where they like and ignore its moves; unmanaged, it sits exactly at its corner and follows its drags.
 TNewVer::TNewVer(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+                  | Qt::BypassWindowManagerHint)
 {
     initServicesArtwork();
     setObjectName(QStringLiteral("NewVer"));
