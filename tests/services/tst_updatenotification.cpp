@@ -61,6 +61,23 @@ public Q_SLOTS:
     }
 };
 
+// Hears the service's action signals on the program's own connection, in the same turn as the program does.
+class ActionListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    int heard = 0;
+
+public Q_SLOTS:
+    void onAction(uint id, const QString& key)
+    {
+        Q_UNUSED(id);
+        Q_UNUSED(key);
+        ++heard;
+    }
+};
+
 } // namespace
 
 // The update notice through the desktop's notification service on a private session bus, with a
@@ -233,8 +250,12 @@ void TestUpdateNotification::notificationCarriesTheNotice()
     QSignalSpy closed(&notification, &UpdateNotification::closed);
     emitSignal(QStringLiteral("NotificationClosed"), { notice.id, uint(2) });
     QVERIFY(closed.wait(5000));
+    ActionListener listener;
+    QVERIFY(QDBusConnection::sessionBus().connect(NotificationsService, NotificationsPath, NotificationsService,
+                                                  QStringLiteral("ActionInvoked"), &listener,
+                                                  SLOT(onAction(uint, QString))));
     emitSignal(QStringLiteral("ActionInvoked"), { notice.id, QStringLiteral("download") });
-    QTest::qWait(200);
+    QTRY_COMPARE(listener.heard, 1);
     QCOMPARE(m_opened.size(), 1);
 }
 
@@ -287,7 +308,7 @@ void TestUpdateNotification::popupOnlyWithoutAService()
         QSignalSpy shown(notification.data(), &UpdateNotification::shown);
         QVERIFY(shown.wait(10000));
         QCOMPARE(m_service.received.size(), 1);
-        QTest::qWait(200);
+        // Taken by the service, the notice can no longer fall back.
         QVERIFY(!NewVer);
         return;
     }
