@@ -1,5 +1,6 @@
 // Time from the last keystroke to the new preview frame on screen, for a 1080p clip.
 // Prints figures; asserts nothing.
+#include "platform/cputime.h"
 #include "watermark/previewrenderer.h"
 #include "watermark/previewwindow.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char* argv[])
     const auto measure = [&](const QString& label, WatermarkSettings look) {
         QList<double> latencies;
         QList<double> renders;
+        const double cpuBefore = platform::finishedChildrenCpuSeconds();
         const QString word = QStringLiteral("Lumetta");
         for (int round = 0; round < rounds; ++round) {
             // A burst of keystrokes 60 ms apart, as a quick typist makes them.
@@ -103,6 +105,7 @@ int main(int argc, char* argv[])
             latencies.append((renderEnd - lastKey) / 1e6);
             renders.append((renderEnd - renderStart) / 1e6);
         }
+        const double cpuPerRound = (platform::finishedChildrenCpuSeconds() - cpuBefore) / rounds;
         std::sort(latencies.begin(), latencies.end());
         std::sort(renders.begin(), renders.end());
         const auto median = [](const QList<double>& v) { return v.at(v.size() / 2); };
@@ -118,6 +121,9 @@ int main(int argc, char* argv[])
                               "it: median %2 ms")
                    .arg(window.renderer()->debounceMs())
                    .arg(median(renders), 0, 'f', 0)
+            << Qt::endl;
+        // Wall times above depend on how busy the machine is; this does not.
+        out << QStringLiteral("  encoder processor time per new frame: %1 ms").arg(cpuPerRound * 1000, 0, 'f', 0)
             << Qt::endl;
     };
 
