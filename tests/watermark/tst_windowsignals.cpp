@@ -56,19 +56,25 @@ void TestWindowSignals::endedFromOutside_data()
 {
     QTest::addColumn<QString>("signal");
     QTest::addColumn<bool>("batch");
+    // An encoder that would run far longer than the test waits, so that only its tie to the program
+    // can end it; otherwise the real one.
+    QTest::addColumn<bool>("slowEncoder");
     QTest::addColumn<int>("exitCode"); // 128 + the signal's number; -1: killed, no exit code of its own
 
-    QTest::newRow("termination request during a batch") << QStringLiteral("TERM") << true << 128 + 15;
-    QTest::newRow("Ctrl+C in its terminal during a batch") << QStringLiteral("INT") << true << 128 + 2;
-    QTest::newRow("session closed during a batch") << QStringLiteral("HUP") << true << 128 + 1;
-    QTest::newRow("termination request without a batch") << QStringLiteral("TERM") << false << 128 + 15;
-    QTest::newRow("killed outright during a batch") << QStringLiteral("KILL") << true << -1;
+    QTest::newRow("termination request during a batch") << QStringLiteral("TERM") << true << false << 128 + 15;
+    QTest::newRow("Ctrl+C in its terminal during a batch") << QStringLiteral("INT") << true << false << 128 + 2;
+    QTest::newRow("session closed during a batch") << QStringLiteral("HUP") << true << false << 128 + 1;
+    QTest::newRow("termination request, slow encoder") << QStringLiteral("TERM") << true << true << 128 + 15;
+    QTest::newRow("termination request without a batch") << QStringLiteral("TERM") << false << false << 128 + 15;
+    QTest::newRow("killed outright during a batch") << QStringLiteral("KILL") << true << false << -1;
+    QTest::newRow("killed outright, slow encoder") << QStringLiteral("KILL") << true << true << -1;
 }
 
 void TestWindowSignals::endedFromOutside()
 {
     QFETCH(QString, signal);
     QFETCH(bool, batch);
+    QFETCH(bool, slowEncoder);
     QFETCH(int, exitCode);
 
     // A fresh account whose desktop holds older outputs, one of them of the very clip.
@@ -87,6 +93,14 @@ void TestWindowSignals::endedFromOutside()
         env.insert(QStringLiteral("LUMETTA_TEST_START"), QStringLiteral("1"));
     else
         env.insert(QStringLiteral("LUMETTA_TEST_REPORT"), QStringLiteral("600000"));
+    if (slowEncoder) {
+        // Found on the search path, as the real one is when the program folder has none.
+        const QString bin = home.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(QFile::link(testpaths::fixture(QStringLiteral("fakeencoder")), bin + QStringLiteral("/ffmpeg")));
+        env.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("FAKE_ENCODER_MODE"), QStringLiteral("slow"));
+    }
     program.setProcessEnvironment(env);
     program.start(testpaths::lumetta(), batch ? QStringList { m_clip } : QStringList());
     QVERIFY(program.waitForStarted(10000));
