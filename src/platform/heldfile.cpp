@@ -141,6 +141,7 @@ bool HeldFile::create(const QString& path)
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
+    // A file system without locks leaves it unheld: a sweep there may take it for abandoned.
     ::flock(fd, LOCK_EX | LOCK_NB);
     m_handle = fd;
     return true;
