@@ -10,6 +10,9 @@ PACKAGES=(
     ffmpeg
     fonts-dejavu-core
     openssl
+    librsvg2-bin
+    # the Debian package and the checks of the installed files
+    dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 missing=()
