@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,15 +144,18 @@ void TestInstall::validators_data()
 {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<bool>("silent"); // warnings on standard error count as failures
+    // Findings that fail the check even when the tool exits with 0, in its standard output or error.
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("findings");
+    // desktop-file-validate still exits with 0 on errors it will only enforce later.
     QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate")
                                    << QStringList { usr(QStringLiteral("share/applications/%1.desktop").arg(appId())) }
-                                   << false;
+                                   << QStringLiteral("out") << QStringLiteral("\\b(error|warning):");
     QTest::newRow("AppStream metadata")
         << QStringLiteral("appstreamcli")
         << QStringList { QStringLiteral("validate"), QStringLiteral("--no-net"),
                          usr(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId())) }
-        << false;
+        << QStringLiteral("out") << QStringLiteral("^[EW]:");
     for (const char* page : { "lumetta", "lumetta-cli" }) {
         QTest::newRow(qPrintable(QStringLiteral("manual page %1(1)").arg(QLatin1String(page))))
             << QStringLiteral("man")
@@ -162,7 +166,7 @@ void TestInstall::validators_data()
                              QStringLiteral("-Tutf8"),
                              QStringLiteral("-Z"),
                              usr(QStringLiteral("share/man/man1/%1.1.gz").arg(QLatin1String(page))) }
-            << true;
+            << QStringLiteral("err") << QStringLiteral(".");
     }
 }
 
@@ -170,14 +174,17 @@ void TestInstall::validators()
 {
     QFETCH(QString, tool);
     QFETCH(QStringList, args);
-    QFETCH(bool, silent);
+    QFETCH(QString, channel);
+    QFETCH(QString, findings);
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty())
         QSKIP(qPrintable(tool + QStringLiteral(" is not installed (scripts/deps.sh installs it)")));
     const Result r = run(program, args);
-    QVERIFY2(r.exitCode == 0, QByteArray(r.out + r.err).constData());
-    if (silent)
-        QVERIFY2(r.err.isEmpty(), r.err.constData());
+    const QByteArray all = r.out + r.err;
+    QVERIFY2(r.exitCode == 0, all.constData());
+    const QString checked = QString::fromUtf8(channel == QLatin1String("out") ? r.out : r.err);
+    const QRegularExpression pattern(findings, QRegularExpression::MultilineOption);
+    QVERIFY2(!pattern.match(checked).hasMatch(), qPrintable(checked));
 }
 
 QProcessEnvironment TestInstall::userEnvironment() const
