@@ -14,6 +14,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE http://${LUMETTA_WEB_HOST}/)
 # The libraries come from the binaries themselves; the encoder and the default font's package are added.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, fonts-dejavu-core")
+# Native Wayland sessions without XWayland need the toolkit's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "stamp a line of text onto every frame of a batch of videos
 Lumetta collects video files in a list and stamps one line of text, such as

@@ -10,6 +10,7 @@ PACKAGES=(
     ffmpeg
     fonts-dejavu-core
     openssl
+    dbus qt6-wayland
     librsvg2-bin
     # the Debian package and the checks of the installed files
     dpkg-dev file desktop-file-utils appstream lintian man-db
