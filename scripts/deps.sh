@@ -11,6 +11,7 @@ PACKAGES=(
     fonts-dejavu-core
     openssl
     dbus qt6-wayland
+    procps
     librsvg2-bin
     # the Debian package and the checks of the installed files
     dpkg-dev file desktop-file-utils appstream lintian man-db
