@@ -1,6 +1,7 @@
 #include "previewrenderer.h"
 
 #include "encodercommand.h"
+#include "fontinstaller.h"
 #include "platform/childprocess.h"
 
 #include <QDateTime>
@@ -187,7 +188,9 @@ void PreviewRenderer::next()
         const double fps = rate.value(0).toDouble() / qMax(1.0, rate.value(1, QStringLiteral("1")).toDouble());
         context.firstFrame = qRound64(m_current.seconds * fps);
     }
-    const FilterPlan plan = EncoderCommand::plan(m_current.settings, context);
+    WatermarkSettings located = m_current.settings;
+    located.fontFileName = FontInstaller::locate(located.fontFileName, m_fontFolders);
+    const FilterPlan plan = EncoderCommand::plan(located, context);
     if (!plan.error.isEmpty()) {
         fail(plan.error);
         return;

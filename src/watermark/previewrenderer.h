@@ -22,6 +22,8 @@ public:
 
     // Working folder of the encoder (the bare font name resolves there) and home of the encoder.
     void setProgramFolder(const QString& folder);
+    // Folders a bare font name is looked for in, as the batch does (see BatchEngine::setFontFolders).
+    void setFontFolders(const QStringList& folders) { m_fontFolders = folders; }
     // An explicit encoder program; empty (the default) finds it like the batch does.
     void setEncoderProgram(const QString& program);
     void setDebounceMs(int ms);
@@ -74,6 +76,7 @@ private:
     void watch(QProcess* process);
 
     QString m_programFolder;
+    QStringList m_fontFolders;
     QString m_encoderProgram;
     // Longer than the gap between a quick typist's keystrokes, so a burst renders once, and short
     // enough that the frame follows the last change within 300 ms on a 1080p clip.

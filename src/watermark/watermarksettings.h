@@ -22,7 +22,7 @@ struct WatermarkSettings
     };
 
     QString text; // stamped exactly as typed, fields aside
-    QString fontFileName = QStringLiteral("Font.ttf"); // bare name (resolved in the program folder) or a path
+    QString fontFileName = QStringLiteral("Font.ttf"); // bare name (looked for in the font folders) or a path
     int fontSize = 24; // 1..9999 pixels, unless sizeInPercent
     bool sizeInPercent = false; // size follows the picture: sizePercent of its height
     double sizePercent = 5.0; // 0.5..50

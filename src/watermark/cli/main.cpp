@@ -126,9 +126,9 @@ int main(int argc, char* argv[])
     parser.addVersionOption();
     const QCommandLineOption textOption(QStringLiteral("text"), QStringLiteral("The watermark text."),
                                         QStringLiteral("text"), WatermarkSettings::defaultText());
-    const QCommandLineOption fontOption(QStringLiteral("font"),
-                                        QStringLiteral("TrueType font file (default: Font.ttf of the program folder)."),
-                                        QStringLiteral("file"));
+    const QCommandLineOption fontOption(
+        QStringLiteral("font"), QStringLiteral("TrueType font file (default: Font.ttf of the program's data folder)."),
+        QStringLiteral("file"));
     const QCommandLineOption sizeOption(
         QStringLiteral("size"),
         QStringLiteral("Font size in pixels, 1 to 9999, or N% of the picture height, 0.5% to 50% (default: 24)."),
@@ -346,7 +346,9 @@ int main(int argc, char* argv[])
     }
 
     BatchEngine engine;
-    engine.setProgramFolder(ProgramFolder());
+    const platform::ProgramFiles programFiles = LocateProgramFiles();
+    engine.setProgramFolder(programFiles.dataFolder());
+    engine.setFontFolders(programFiles.fontFolders());
     engine.setMaxParallel(jobs);
     engine.setSettingsProvider([settings] { return settings; });
     QList<int> ids;
