@@ -858,7 +858,7 @@ void TAppForm::onOverallProgressChanged(double fraction)
 void TAppForm::onCurrentFileChanged(int number, int total)
 {
     // The row being encoded says so before its first progress report arrives.
-    const int id = m_engine->rowIds().value(number - 1, -1);
+    const int id = m_engine->rowIdAt(number - 1);
     QTableWidgetItem* item = m_statusItems.value(id);
     if (item && item->text().isEmpty() && m_engine->rowStatus(id).isEmpty())
         item->setText(QStringLiteral("Encoding"));

@@ -33,6 +33,11 @@ public:
     QString status() const { return m_status; }
     QString reason() const { return m_reason; }
     double fraction() const { return m_progress.fraction(); }
+    // The input's duration as the encoder reported it, negative when unknown.
+    double durationSeconds() const
+    {
+        return m_progress.durationUs() < 0 ? -1.0 : double(m_progress.durationUs()) / 1e6;
+    }
 
 Q_SIGNALS:
     void logAppended(const QString& text);

@@ -2,6 +2,7 @@
 // FAKE_ENCODER_MODE.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -19,6 +20,26 @@ int main(int argc, char** argv)
         std::fputs("\xA9 au lait\n", stderr);
         std::fflush(stderr);
         return 3;
+    }
+    if (std::strcmp(mode, "copy") == 0) {
+        // As fast as an encoder can be: the input, unchanged, as the output, with the messages
+        // and the progress block a real run prints.
+        const char* input = nullptr;
+        for (int i = 1; i + 1 < argc; ++i) {
+            if (std::strcmp(argv[i], "-i") == 0)
+                input = argv[i + 1];
+        }
+        const auto plain = [](const char* url) { return std::strncmp(url, "file:", 5) == 0 ? url + 5 : url; };
+        if (!input || argc < 2)
+            return 6;
+        std::ifstream in(plain(input), std::ios::binary);
+        std::ofstream out(plain(argv[argc - 1]), std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+        if (!in || !out)
+            return 7;
+        std::fputs("Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'x':\n  Duration: 00:00:00.50, start: 0.000000\n", stderr);
+        std::fputs("out_time_us=250000\nprogress=continue\nout_time_us=500000\nprogress=end\n", stdout);
+        return 0;
     }
     if (std::strcmp(mode, "silent-fail") == 0)
         return 4;
