@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-
 #include <ctime>
 #include <filesystem>
 
@@ -28,17 +27,17 @@ bool makeClip(const QString& path)
 {
     QProcess p;
     p.start(QStringLiteral("ffmpeg"),
-            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-             QStringLiteral("testsrc=size=64x48:rate=10:duration=0.5"), QStringLiteral("-pix_fmt"),
-             QStringLiteral("yuv420p"), QStringLiteral("file:") + path});
+            { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+              QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+              QStringLiteral("testsrc=size=64x48:rate=10:duration=0.5"), QStringLiteral("-pix_fmt"),
+              QStringLiteral("yuv420p"), QStringLiteral("file:") + path });
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 struct Figures
 {
-    double appendMs = 0;  // per file
-    double runMs = 0;     // per file
+    double appendMs = 0; // per file
+    double runMs = 0; // per file
     double wallSeconds = 0;
     int ok = 0;
 };
@@ -54,8 +53,8 @@ Figures measure(const QString& clip, const QString& root, int rows, int jobs)
         // Links cost no space; each row still has a name and an output of its own.
         const QString path = in + QStringLiteral("/clip%1.mp4").arg(i, 5, 10, QLatin1Char('0'));
         std::error_code error;
-        std::filesystem::create_hard_link(QFile::encodeName(clip).toStdString(),
-                                          QFile::encodeName(path).toStdString(), error);
+        std::filesystem::create_hard_link(QFile::encodeName(clip).toStdString(), QFile::encodeName(path).toStdString(),
+                                          error);
         inputs.append(path);
     }
 
@@ -108,7 +107,7 @@ int main(int argc, char* argv[])
     }
     out << "engine processor time per file, --jobs " << jobs << ", encoder time excluded" << Qt::endl;
     double first = 0;
-    for (const int rows : {1000, 10000}) {
+    for (const int rows : { 1000, 10000 }) {
         const Figures f = measure(clip, dir.path(), rows, jobs);
         const double perFile = f.appendMs + f.runMs;
         out << QStringLiteral("%1 rows: %2 ms/file (adding %3, running %4), %5 OK, %6 s wall")

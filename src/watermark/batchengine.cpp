@@ -7,12 +7,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
-
 #include <algorithm>
 
-enum class BatchEngine::RowState
-{
-    Idle,    // not part of the running batch
+enum class BatchEngine::RowState {
+    Idle, // not part of the running batch
     Pending, // waiting for its turn in this batch
     Running,
     Done
@@ -57,7 +55,7 @@ QByteArray pathKey(const QString& absolutePath)
 // The keys under which a file is listed: its cleaned path always, its identity while it exists.
 QList<QByteArray> fileKeys(const QString& absolutePath)
 {
-    QList<QByteArray> keys{pathKey(absolutePath)};
+    QList<QByteArray> keys { pathKey(absolutePath) };
     const QByteArray identity = platform::fileIdentity(absolutePath);
     if (!identity.isEmpty())
         keys.append(QByteArrayLiteral("file:") + identity);
@@ -98,6 +96,11 @@ QString BatchEngine::programFolder() const
 void BatchEngine::setEncoderProgram(const QString& program)
 {
     m_encoderProgram = program;
+}
+
+void BatchEngine::setDoneChecker(DoneChecker checker)
+{
+    m_doneChecker = std::move(checker);
 }
 
 void BatchEngine::setMaxParallel(int jobs)
@@ -188,7 +191,7 @@ int BatchEngine::appendRow(const QString& path)
 
 void BatchEngine::removeRow(int id)
 {
-    removeRows({id});
+    removeRows({ id });
 }
 
 void BatchEngine::removeRows(const QList<int>& ids)
@@ -362,9 +365,8 @@ void BatchEngine::schedule()
         // so the later row's result is the one that stays, as it would one after another.
         const QString input = base.absoluteFilePath(row.path);
         const QString output = settings.destination.isEmpty()
-                                   ? QString()
-                                   : OutputPath::forInput(input, base.absoluteFilePath(settings.destination),
-                                                          settings.formatText);
+            ? QString()
+            : OutputPath::forInput(input, base.absoluteFilePath(settings.destination), settings.formatText);
         if (!output.isEmpty()) {
             for (const EncodeJob* job : m_activeJobs) {
                 if (OutputPath::sameFile(job->outputPath(), output))
@@ -374,17 +376,36 @@ void BatchEngine::schedule()
 
         if (!output.isEmpty() && outputIsListedElsewhere(row, output)) {
             // Never write over a file that is itself waiting in the list.
-            setState(row, RowState::Done);
-            row.status = statusError();
-            row.reason = QStringLiteral("The output \"%1\" is another file of the list.")
-                             .arg(QDir::toNativeSeparators(output));
-            Q_EMIT logAppended(QStringLiteral("Processing failed: ") + row.reason + QLatin1Char('\n')
-                               + QString(34, QLatin1Char('*')) + QStringLiteral("\n\n"));
-            Q_EMIT rowStatusChanged(row.id, row.status, row.reason);
+            const QString reason = QStringLiteral("The output \"%1\" is another file of the list.")
+                                       .arg(QDir::toNativeSeparators(output));
+            endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
             continue;
+        }
+        if (m_doneChecker && !output.isEmpty()) {
+            QElapsedTimer clock;
+            clock.start();
+            const DoneCheck::Result done = m_doneChecker(input, output);
+            if (done.complete) {
+                row.output = output;
+                row.seconds = double(clock.nsecsElapsed()) / 1e9;
+                row.duration = done.inputSeconds;
+                Q_EMIT rowProgressChanged(row.id, 1.0);
+                endRowEarly(row, statusOk(), statusAlreadyDone(),
+                            QStringLiteral("Already done: \"%1\" is complete.").arg(QDir::toNativeSeparators(output)));
+                continue;
+            }
         }
         startRow(row, settings);
     }
+}
+
+void BatchEngine::endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine)
+{
+    setState(row, RowState::Done);
+    row.status = status;
+    row.reason = reason;
+    Q_EMIT logAppended(logLine + QLatin1Char('\n') + QString(34, QLatin1Char('*')) + QStringLiteral("\n\n"));
+    Q_EMIT rowStatusChanged(row.id, row.status, row.reason);
 }
 
 void BatchEngine::startRow(Row& row, const WatermarkSettings& settings)
@@ -393,7 +414,7 @@ void BatchEngine::startRow(Row& row, const WatermarkSettings& settings)
     setState(row, RowState::Running);
     row.job = job;
     row.clock.start();
-    m_jobs.push_back(std::make_unique<JobEntry>(JobEntry{job, QString(), false}));
+    m_jobs.push_back(std::make_unique<JobEntry>(JobEntry { job, QString(), false }));
     m_jobEntries.insert(job, m_jobs.back().get());
     m_activeJobs.push_back(job);
     connect(job, &EncodeJob::logAppended, this, [this, job](const QString& text) { onJobLog(job, text); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "donecheck.h"
 #include "watermarksettings.h"
 
 #include <QByteArray>
@@ -8,7 +9,6 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-
 #include <deque>
 #include <functional>
 #include <memory>
@@ -45,6 +45,11 @@ public:
     int maxParallel() const;
     // Grace time between asking the encoder to stop and killing it.
     void setStopGraceMs(int ms);
+    // When set, a row whose output an earlier run already completed is not encoded again: it
+    // becomes "OK" with the reason statusAlreadyDone().
+    using DoneChecker = std::function<DoneCheck::Result(const QString& input, const QString& output)>;
+    void setDoneChecker(DoneChecker checker);
+    static QString statusAlreadyDone() { return QStringLiteral("already done"); }
 
     // Appends a row for path and returns its id; -1 (nothing added) when a row with exactly that
     // path text exists. Rows added during a batch are reached by the same batch.
@@ -99,6 +104,7 @@ private:
     bool outputIsListedElsewhere(const Row& row, const QString& output) const;
     void schedule();
     void startRow(Row& row, const WatermarkSettings& settings);
+    void endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine);
     void onJobFinished(EncodeJob* job);
     void onJobLog(EncodeJob* job, const QString& text);
     void flushLog();
@@ -106,6 +112,7 @@ private:
     void finishIfDone();
 
     SettingsProvider m_settingsProvider;
+    DoneChecker m_doneChecker;
     QString m_programFolder;
     QString m_encoderProgram;
     int m_maxParallel = 1;

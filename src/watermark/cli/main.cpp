@@ -4,6 +4,8 @@
 #include "platform/oserror.h"
 #include "platform/stopsignals.h"
 #include "watermark/batchengine.h"
+#include "watermark/batchinputs.h"
+#include "watermark/batchreport.h"
 #include "watermark/watermarksettings.h"
 
 #include <QCommandLineParser>
@@ -12,8 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcessEnvironment>
 #include <QTextStream>
-
 #include <cstdio>
 
 namespace {
@@ -61,8 +63,8 @@ private:
     {
         if (!m_enabled || m_number <= 0)
             return;
-        const QString percent =
-            m_fraction < 0 ? QStringLiteral(" ...") : QStringLiteral("%1%").arg(int(m_fraction * 100.0), 3);
+        const QString percent
+            = m_fraction < 0 ? QStringLiteral(" ...") : QStringLiteral("%1%").arg(int(m_fraction * 100.0), 3);
         const QString line = QStringLiteral("\r\033[K[%1] file %2 of %3").arg(percent).arg(m_number).arg(m_total);
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
@@ -120,8 +122,23 @@ int main(int argc, char* argv[])
                                         QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write the encoder's log to this file."),
                                        QStringLiteral("file"));
-    parser.addOptions({textOption, fontOption, sizeOption, cornerOption, formatOption, destOption, jobsOption,
-                       logOption});
+    const QCommandLineOption fromOption(
+        QStringLiteral("from"),
+        QStringLiteral("Also stamp the files listed in this file, one path a line ('-': standard input)."),
+        QStringLiteral("list"));
+    const QCommandLineOption shardOption(
+        QStringLiteral("shard"),
+        QStringLiteral("Take only part K of N of the sorted inputs (0 <= K < N); 'auto' takes K and N from a Slurm "
+                       "array task."),
+        QStringLiteral("K/N|auto"));
+    const QCommandLineOption skipDoneOption(QStringLiteral("skip-done"),
+                                            QStringLiteral("Leave a file whose output is already complete as it is."));
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"),
+        QStringLiteral("Append one JSON line per file as it ends to this file (several runs may share it)."),
+        QStringLiteral("file"));
+    parser.addOptions({ textOption, fontOption, sizeOption, cornerOption, formatOption, destOption, jobsOption,
+                        logOption, fromOption, shardOption, skipDoneOption, reportOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
                                  QStringLiteral("FILE..."));
 
@@ -142,21 +159,21 @@ int main(int argc, char* argv[])
     bool ok = false;
     settings.fontSize = parser.value(sizeOption).toInt(&ok);
     if (!ok || settings.fontSize < 1 || settings.fontSize > 9999)
-        return usageError(QStringLiteral("--size must be a whole number from 1 to 9999, not '%1'.")
-                              .arg(parser.value(sizeOption)));
+        return usageError(
+            QStringLiteral("--size must be a whole number from 1 to 9999, not '%1'.").arg(parser.value(sizeOption)));
 
-    static const QHash<QString, int> corners = {{QStringLiteral("top-left"), 1},
-                                                {QStringLiteral("top-right"), 2},
-                                                {QStringLiteral("bottom-left"), 3},
-                                                {QStringLiteral("bottom-right"), 4}};
+    static const QHash<QString, int> corners = { { QStringLiteral("top-left"), 1 },
+                                                 { QStringLiteral("top-right"), 2 },
+                                                 { QStringLiteral("bottom-left"), 3 },
+                                                 { QStringLiteral("bottom-right"), 4 } };
     const QString corner = parser.value(cornerOption).toLower();
     if (!corners.contains(corner))
         return usageError(QStringLiteral("unknown corner '%1' (use top-left, top-right, bottom-left or bottom-right).")
                               .arg(parser.value(cornerOption)));
     settings.corner = corners.value(corner);
 
-    static const QStringList formats = {QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
-                                        QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv")};
+    static const QStringList formats = { QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
+                                         QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv") };
     const QString format = parser.value(formatOption).toLower();
     if (!formats.contains(format))
         return usageError(QStringLiteral("unknown format '%1' (use mkv, flv, mov, avi, mpeg or wmv).")
@@ -178,12 +195,38 @@ int main(int argc, char* argv[])
 
     const int jobs = parser.value(jobsOption).toInt(&ok);
     if (!ok || jobs < 1)
-        return usageError(QStringLiteral("--jobs must be a whole number of at least 1, not '%1'.")
-                              .arg(parser.value(jobsOption)));
+        return usageError(
+            QStringLiteral("--jobs must be a whole number of at least 1, not '%1'.").arg(parser.value(jobsOption)));
 
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty())
+    QStringList named = parser.positionalArguments();
+    for (const QString& list : parser.values(fromOption)) {
+        QFile file;
+        const bool opened = list == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                       : (file.setFileName(list), file.open(QIODevice::ReadOnly));
+        if (!opened)
+            return usageError(QStringLiteral("cannot read the list '%1': %2").arg(list, file.errorString()));
+        named += BatchInputs::parseList(file.readAll());
+    }
+    if (named.isEmpty())
         return usageError(QStringLiteral("no video file given."));
+    BatchInputs::Shard shard;
+    if (parser.isSet(shardOption)) {
+        QString error;
+        const auto parsed
+            = BatchInputs::parseShard(parser.value(shardOption), QProcessEnvironment::systemEnvironment(), &error);
+        if (!parsed)
+            return usageError(error);
+        shard = *parsed;
+    }
+    const QStringList files = BatchInputs::select(named, QDir::currentPath(), shard);
+    // A shard can be empty when there are fewer files than tasks: nothing to do is no failure.
+    if (files.isEmpty())
+        return 0;
+
+    BatchReport report;
+    if (parser.isSet(reportOption) && !report.open(parser.value(reportOption)))
+        return usageError(
+            QStringLiteral("cannot write the report '%1': %2").arg(parser.value(reportOption), report.errorString()));
 
     QFile logFile;
     if (parser.isSet(logOption)) {
@@ -197,9 +240,14 @@ int main(int argc, char* argv[])
     engine.setProgramFolder(ProgramFolder());
     engine.setMaxParallel(jobs);
     engine.setSettingsProvider([settings] { return settings; });
+    if (parser.isSet(skipDoneOption)) {
+        engine.setDoneChecker([folder = ProgramFolder()](const QString& input, const QString& output) {
+            return DoneCheck::check(input, output, folder);
+        });
+    }
     QList<int> ids;
     for (const QString& file : files) {
-        const int id = engine.appendRow(QFileInfo(file).absoluteFilePath());
+        const int id = engine.appendRow(file);
         if (id >= 0)
             ids.append(id);
     }
@@ -219,7 +267,7 @@ int main(int argc, char* argv[])
             out << status << '\t' << QDir::toNativeSeparators(engine.rowPath(id));
             if (status == BatchEngine::statusOk())
                 out << "\t-> " << QDir::toNativeSeparators(engine.rowOutput(id));
-            else if (!engine.rowReason(id).isEmpty())
+            if (!engine.rowReason(id).isEmpty())
                 out << "\t" << engine.rowReason(id);
             out << Qt::endl;
             if (status != BatchEngine::statusOk())
@@ -234,9 +282,22 @@ int main(int argc, char* argv[])
             logFile.flush();
         }
     });
-    QObject::connect(&engine, &BatchEngine::rowStatusChanged, &app, [&](int, const QString&, const QString&) {
-        printReady();
-    });
+    bool reportFailed = false;
+    QObject::connect(
+        &engine, &BatchEngine::rowStatusChanged, &app, [&](int id, const QString& status, const QString& reason) {
+            if (!status.isEmpty() && parser.isSet(reportOption)) {
+                const BatchReport::Entry entry { engine.rowPath(id),    engine.rowOutput(id),  status, reason,
+                                                 engine.rowSeconds(id), engine.rowDuration(id) };
+                if (!report.write(entry) && !reportFailed) {
+                    reportFailed = true;
+                    allOk = false;
+                    progress.clear();
+                    QTextStream(stderr) << QCoreApplication::applicationName() << ": cannot write the report '"
+                                        << parser.value(reportOption) << "': " << report.errorString() << Qt::endl;
+                }
+            }
+            printReady();
+        });
     QObject::connect(&engine, &BatchEngine::overallProgressChanged, &app,
                      [&progress](double fraction) { progress.setFraction(fraction); });
     QObject::connect(&engine, &BatchEngine::currentFileChanged, &app,

@@ -2,9 +2,9 @@
 // FAKE_ENCODER_MODE.
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 int main(int argc, char** argv)
