@@ -3,11 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace videotools;
@@ -25,9 +28,13 @@ private Q_SLOTS:
     void relativePathsAndDefaultDestination();
     void stopsOnSignal_data();
     void stopsOnSignal();
+    void listsAndShards();
+    void report();
+    void skipDoneRedoesOnlyWhatIsMissing();
 
 private:
-    Result cli(const QStringList& args, const QString& workingFolder = {});
+    Result cli(const QStringList& args, const QString& workingFolder = {}, const QStringList& environment = {},
+               const QByteArray& input = {});
 
     QTemporaryDir m_dir;
     QString m_clip;
@@ -38,13 +45,28 @@ static QString program()
     return testpaths::binDir() + QStringLiteral("/lumetta-cli");
 }
 
-Result TestCli::cli(const QStringList& args, const QString& workingFolder)
+// environment: NAME=value entries added to a copy of this process's, from which any Slurm array
+// variables are taken out first.
+Result TestCli::cli(const QStringList& args, const QString& workingFolder, const QStringList& environment,
+                    const QByteArray& input)
 {
     QProcess p;
     p.setProgram(program());
     p.setArguments(args);
     p.setWorkingDirectory(workingFolder.isEmpty() ? m_dir.path() : workingFolder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys()) {
+        if (name.startsWith(QLatin1String("SLURM_ARRAY")))
+            env.remove(name);
+    }
+    for (const QString& entry : environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    p.setProcessEnvironment(env);
     p.start();
+    if (!input.isNull()) {
+        p.write(input);
+        p.closeWriteChannel();
+    }
     Result r;
     if (!p.waitForFinished(60000))
         return r;
@@ -66,17 +88,24 @@ void TestCli::badUsage_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     const QString clip = QStringLiteral("clip.mp4");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour"), clip} << "Unknown option 'colour'";
-    QTest::newRow("size too small") << QStringList{QStringLiteral("--size"), QStringLiteral("0"), clip} << "--size";
-    QTest::newRow("size too large") << QStringList{QStringLiteral("--size=10000"), clip} << "--size";
-    QTest::newRow("size not a number") << QStringList{QStringLiteral("--size=big"), clip} << "--size";
-    QTest::newRow("unknown corner") << QStringList{QStringLiteral("--corner=middle"), clip} << "unknown corner";
-    QTest::newRow("unknown format") << QStringList{QStringLiteral("--format=mp4"), clip} << "unknown format";
-    QTest::newRow("missing destination") << QStringList{QStringLiteral("--dest=nowhere"), clip}
+    QTest::newRow("unknown option") << QStringList { QStringLiteral("--colour"), clip } << "Unknown option 'colour'";
+    QTest::newRow("size too small") << QStringList { QStringLiteral("--size"), QStringLiteral("0"), clip } << "--size";
+    QTest::newRow("size too large") << QStringList { QStringLiteral("--size=10000"), clip } << "--size";
+    QTest::newRow("size not a number") << QStringList { QStringLiteral("--size=big"), clip } << "--size";
+    QTest::newRow("unknown corner") << QStringList { QStringLiteral("--corner=middle"), clip } << "unknown corner";
+    QTest::newRow("unknown format") << QStringList { QStringLiteral("--format=mp4"), clip } << "unknown format";
+    QTest::newRow("missing destination") << QStringList { QStringLiteral("--dest=nowhere"), clip }
                                          << "destination folder 'nowhere' does not exist";
-    QTest::newRow("missing font") << QStringList{QStringLiteral("--font=none.ttf"), clip} << "font file";
-    QTest::newRow("no jobs") << QStringList{QStringLiteral("--jobs=0"), clip} << "--jobs";
-    QTest::newRow("no file") << QStringList{QStringLiteral("--text=x")} << "no video file";
+    QTest::newRow("missing font") << QStringList { QStringLiteral("--font=none.ttf"), clip } << "font file";
+    QTest::newRow("no jobs") << QStringList { QStringLiteral("--jobs=0"), clip } << "--jobs";
+    QTest::newRow("no file") << QStringList { QStringLiteral("--text=x") } << "no video file";
+    QTest::newRow("missing list") << QStringList { QStringLiteral("--from=none.txt") }
+                                  << "cannot read the list 'none.txt'";
+    QTest::newRow("shard past the end") << QStringList { QStringLiteral("--shard=4/4"), clip } << "--shard must be K/N";
+    QTest::newRow("shard auto outside an array")
+        << QStringList { QStringLiteral("--shard=auto"), clip } << "SLURM_ARRAY_TASK_ID";
+    QTest::newRow("report in a missing folder")
+        << QStringList { QStringLiteral("--report=nowhere/r.jsonl"), clip } << "cannot write the report";
 }
 
 void TestCli::badUsage()
@@ -92,7 +121,7 @@ void TestCli::badUsage()
 
 void TestCli::version()
 {
-    const Result r = cli({QStringLiteral("--version")});
+    const Result r = cli({ QStringLiteral("--version") });
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(QString::fromUtf8(r.out).trimmed(), QStringLiteral("lumetta-cli 1.7"));
 }
@@ -109,9 +138,9 @@ void TestCli::batch()
     QVERIFY(QFile::copy(m_clip, second) || QFile::exists(second));
     const QString log = out.filePath(QStringLiteral("run.log"));
 
-    Result r = cli({QStringLiteral("--text=it's 100%"), QStringLiteral("--corner=bottom-right"),
-                    QStringLiteral("--format=AVI"), QStringLiteral("--jobs=2"), QStringLiteral("--dest"), out.path(),
-                    QStringLiteral("--log"), log, m_clip, bad, second});
+    Result r = cli({ QStringLiteral("--text=it's 100%"), QStringLiteral("--corner=bottom-right"),
+                     QStringLiteral("--format=AVI"), QStringLiteral("--jobs=2"), QStringLiteral("--dest"), out.path(),
+                     QStringLiteral("--log"), log, m_clip, bad, second });
     QCOMPARE(r.exitCode, 1);
     const QStringList lines = QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
@@ -124,7 +153,7 @@ void TestCli::batch()
     QCOMPARE(logText.count(QStringLiteral("Processing completed successfully.")), 2);
     QVERIFY(logText.contains(QStringLiteral(":x=(w-text_w):y=(h-text_h)")));
 
-    r = cli({QStringLiteral("--dest=") + out.path(), m_clip});
+    r = cli({ QStringLiteral("--dest=") + out.path(), m_clip });
     QCOMPARE(r.exitCode, 0);
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("clip.mkv"))));
 }
@@ -135,7 +164,7 @@ void TestCli::relativePathsAndDefaultDestination()
     QTemporaryDir work;
     QVERIFY(QDir(work.path()).mkpath(QStringLiteral("sub")));
     QVERIFY(QFile::copy(m_clip, work.filePath(QStringLiteral("sub/rel.mp4"))));
-    const Result r = cli({QStringLiteral("sub/rel.mp4")}, work.path());
+    const Result r = cli({ QStringLiteral("sub/rel.mp4") }, work.path());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(decodesCleanly(work.filePath(QStringLiteral("rel.mkv"))));
 }
@@ -157,22 +186,22 @@ void TestCli::stopsOnSignal()
     QFETCH(bool, wholeGroup);
     const QString longClip = m_dir.filePath(QStringLiteral("long.avi"));
     if (!QFile::exists(longClip)) {
-        QCOMPARE(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                         QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
-                         QStringLiteral("mpeg4"), longClip})
+        QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
+                          QStringLiteral("mpeg4"), longClip })
                      .exitCode,
                  0);
     }
     QTemporaryDir out;
     QProcess p;
     p.setProgram(program());
-    p.setArguments({QStringLiteral("--dest"), out.path(), longClip, m_clip});
+    p.setArguments({ QStringLiteral("--dest"), out.path(), longClip, m_clip });
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
     QVERIFY(p.waitForStarted());
     // Wait until the encoder writes its temporary file, then ask the program to stop.
-    QTRY_VERIFY_WITH_TIMEOUT(entries(out.path()).size() == 1 && QFileInfo(out.filePath(entries(out.path()).at(0))).size() > 0,
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        entries(out.path()).size() == 1 && QFileInfo(out.filePath(entries(out.path()).at(0))).size() > 0, 30000);
     ::kill(wholeGroup ? -pid_t(p.processId()) : pid_t(p.processId()), signal);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -181,6 +210,150 @@ void TestCli::stopsOnSignal()
     QVERIFY2(stdoutText.startsWith(QStringLiteral("Stopped\t") + longClip), qPrintable(stdoutText));
     QVERIFY(stdoutText.contains(QStringLiteral("Skipped\t") + m_clip));
     QCOMPARE(entries(out.path()), QStringList());
+}
+
+static QStringList jsonLines(const QString& path)
+{
+    return QString::fromUtf8(fileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+static QJsonObject json(const QString& line)
+{
+    return QJsonDocument::fromJson(line.toUtf8()).object();
+}
+
+static qulonglong inode(const QString& path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qulonglong(st.st_ino) : 0;
+}
+
+void TestCli::listsAndShards()
+{
+    // Five files: four in a list (blank lines, Windows line ends), one on the command line. Three
+    // tasks each see the list in another order and one reads it from standard input; together
+    // they stamp every file exactly once.
+    QTemporaryDir work;
+    QTemporaryDir out;
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("clips")));
+    QStringList names;
+    for (int i = 0; i < 5; ++i) {
+        names.append(QStringLiteral("clips/s%1 x.mp4").arg(i));
+        QVERIFY(QFile::copy(m_clip, work.filePath(names.last())));
+    }
+    const QByteArray forward = "clips/s0 x.mp4\r\n\r\nclips/s1 x.mp4\r\nclips/s2 x.mp4\n\nclips/s3 x.mp4";
+    const QByteArray backward = "\nclips/s3 x.mp4\nclips/s2 x.mp4\n"
+        + work.filePath(QStringLiteral("clips/s1 x.mp4")).toUtf8() + "\nclips/s0 x.mp4\n";
+    QFile list(work.filePath(QStringLiteral("list.txt")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(forward);
+    list.close();
+
+    const QStringList common { QStringLiteral("--dest"), out.path(), QStringLiteral("--jobs=2") };
+    const QList<Result> runs {
+        cli(common + QStringList { QStringLiteral("--shard=auto"), QStringLiteral("--from=list.txt"), names.at(4) },
+            work.path(), { QStringLiteral("SLURM_ARRAY_TASK_ID=0"), QStringLiteral("SLURM_ARRAY_TASK_COUNT=3") }),
+        cli(common
+                + QStringList { names.at(4), QStringLiteral("--shard=1/3"), QStringLiteral("--from"),
+                                QStringLiteral("-") },
+            work.path(), {}, backward),
+        cli(common + QStringList { QStringLiteral("--shard=2/3"), QStringLiteral("--from=list.txt"), names.at(4) },
+            work.path())
+    };
+
+    QSet<QString> stamped;
+    int lines = 0;
+    for (const Result& r : runs) {
+        QCOMPARE(r.exitCode, 0);
+        for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QVERIFY2(line.startsWith(QStringLiteral("OK\t")), qPrintable(line));
+            stamped.insert(line.section(QLatin1Char('\t'), 1, 1));
+            ++lines;
+        }
+    }
+    QCOMPARE(lines, 5);
+    QCOMPARE(stamped.size(), 5);
+    QStringList outputs;
+    for (int i = 0; i < 5; ++i)
+        outputs.append(QStringLiteral("s%1 x.mkv").arg(i));
+    QCOMPARE(entries(out.path()), outputs);
+}
+
+void TestCli::report()
+{
+    // An earlier run's line stays; each file adds one line as it ends.
+    QTemporaryDir out;
+    const QString reportPath = out.filePath(QStringLiteral("report.jsonl"));
+    QFile earlier(reportPath);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("{\"input\":\"earlier.mp4\",\"status\":\"OK\"}\n");
+    earlier.close();
+    const QString bad = m_dir.filePath(QStringLiteral("not a video.mp4"));
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("no video here");
+    f.close();
+
+    const Result r = cli({ QStringLiteral("--dest"), out.path(), QStringLiteral("--report"), reportPath, m_clip, bad });
+    QCOMPARE(r.exitCode, 1);
+    const QStringList lines = jsonLines(reportPath);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(json(lines.at(0)).value(QStringLiteral("input")).toString(), QStringLiteral("earlier.mp4"));
+
+    const QJsonObject ok = json(lines.at(1));
+    QCOMPARE(ok.value(QStringLiteral("input")).toString(), m_clip);
+    QCOMPARE(ok.value(QStringLiteral("output")).toString(), out.filePath(QStringLiteral("clip.mkv")));
+    QCOMPARE(ok.value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
+    QCOMPARE(ok.value(QStringLiteral("reason")).toString(), QString());
+    QVERIFY(ok.value(QStringLiteral("seconds")).toDouble() > 0);
+    QCOMPARE(ok.value(QStringLiteral("duration")).toDouble(), 1.0);
+
+    const QJsonObject failed = json(lines.at(2));
+    QCOMPARE(failed.value(QStringLiteral("input")).toString(), bad);
+    QVERIFY(failed.value(QStringLiteral("output")).isNull());
+    QCOMPARE(failed.value(QStringLiteral("status")).toString(), QStringLiteral("Error"));
+    QVERIFY(!failed.value(QStringLiteral("reason")).toString().isEmpty());
+    QVERIFY(failed.value(QStringLiteral("duration")).isNull());
+}
+
+void TestCli::skipDoneRedoesOnlyWhatIsMissing()
+{
+    // A first run stamps three files. Then one output is cut short, as a node that died while
+    // copying it would leave it, and one is gone: a resumed run redoes those two only.
+    QTemporaryDir out;
+    QStringList inputs;
+    for (const char* name : { "d0.mp4", "d1.mp4", "d2.mp4" }) {
+        inputs.append(m_dir.filePath(QLatin1String(name)));
+        QVERIFY(QFile::copy(m_clip, inputs.last()) || QFile::exists(inputs.last()));
+    }
+    const QStringList args
+        = QStringList { QStringLiteral("--dest"), out.path(), QStringLiteral("--skip-done") } + inputs;
+    QCOMPARE(cli(args).exitCode, 0);
+    const QString kept = out.filePath(QStringLiteral("d0.mkv"));
+    const QString cut = out.filePath(QStringLiteral("d1.mkv"));
+    const qulonglong keptInode = inode(kept);
+    const QByteArray keptBytes = fileBytes(kept);
+    QVERIFY(QFile::resize(cut, QFileInfo(cut).size() / 2));
+    QVERIFY(QFile::remove(out.filePath(QStringLiteral("d2.mkv"))));
+
+    const QString reportPath = out.filePath(QStringLiteral("resume.jsonl"));
+    const Result r = cli(args + QStringList { QStringLiteral("--report"), reportPath });
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("OK\t%1\t-> %2\talready done").arg(inputs.at(0), kept));
+    QCOMPARE(lines.at(1), QStringLiteral("OK\t%1\t-> %2").arg(inputs.at(1), cut));
+    QCOMPARE(lines.at(2), QStringLiteral("OK\t%1\t-> %2").arg(inputs.at(2), out.filePath(QStringLiteral("d2.mkv"))));
+    QCOMPARE(inode(kept), keptInode);
+    QCOMPARE(fileBytes(kept), keptBytes);
+    QVERIFY(decodesCleanly(cut));
+    QVERIFY(frameBytes(cut, 24).size() > 0);
+
+    const QStringList report = jsonLines(reportPath);
+    QCOMPARE(report.size(), 3);
+    QCOMPARE(json(report.at(0)).value(QStringLiteral("reason")).toString(), QStringLiteral("already done"));
+    QCOMPARE(json(report.at(0)).value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
+    QCOMPARE(json(report.at(0)).value(QStringLiteral("duration")).toDouble(), 1.0);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
