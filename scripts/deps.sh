@@ -10,6 +10,7 @@ PACKAGES=(
     ffmpeg
     fonts-dejavu-core
     openssl
+    slurm-wlm munge jq
 )
 
 missing=()
