@@ -10,7 +10,8 @@
 # script's name is passed on to lumetta-cli as it is.
 #   LUMETTA_LIST    the list of videos, one path a line (required)
 #   LUMETTA_DEST    the destination folder (required)
-#   LUMETTA_REPORT  the JSON-lines report all tasks append to (default: LUMETTA_DEST/lumetta-report.jsonl)
+#   LUMETTA_REPORT  the JSON-lines report all tasks append to (default: LUMETTA_DEST/lumetta-report.jsonl);
+#                   %a in it stands for the task's number, for one report per task
 #   LUMETTA_CLI     the lumetta-cli program (default: lumetta-cli on the search path)
 #
 #SBATCH --job-name=lumetta
@@ -22,6 +23,7 @@ set -euo pipefail
 : "${LUMETTA_LIST:?set LUMETTA_LIST to the file that lists the videos, one path a line}"
 : "${LUMETTA_DEST:?set LUMETTA_DEST to the destination folder}"
 LUMETTA_REPORT=${LUMETTA_REPORT:-$LUMETTA_DEST/lumetta-report.jsonl}
+LUMETTA_REPORT=${LUMETTA_REPORT//%a/${SLURM_ARRAY_TASK_ID:-0}}
 LUMETTA_CLI=${LUMETTA_CLI:-lumetta-cli}
 
 echo "lumetta: task ${SLURM_ARRAY_TASK_ID:-?} of ${SLURM_ARRAY_TASK_COUNT:-?} on $(hostname -s)"
