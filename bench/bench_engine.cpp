@@ -87,8 +87,8 @@ Figures measure(const QString& clip, const QString& root, int rows, int jobs)
     loop.exec();
     f.runMs = (processorSeconds() - cpu) * 1000.0 / rows;
     f.wallSeconds = double(wall.elapsed()) / 1000.0;
-    for (int i = 0; i < engine.rowCount(); ++i)
-        f.ok += engine.rowStatus(engine.rowIdAt(i)) == BatchEngine::statusOk();
+    for (const int id : engine.rowIds())
+        f.ok += engine.rowStatus(id) == BatchEngine::statusOk();
     return f;
 }
 
