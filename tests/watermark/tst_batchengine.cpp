@@ -33,6 +33,7 @@ private Q_SLOTS:
     void settingsReadPerRow();
     void stopMidFile();
     void rowsAddedAndRemovedDuringBatch();
+    void removingRowsAboveTheRunningOne();
     void removingTheRunningRow();
     void sameOutputNeverWrittenTwiceAtOnce();
     void allFormats_data();
@@ -432,6 +433,31 @@ void TestBatchEngine::rowsAddedAndRemovedDuringBatch()
     QCOMPARE(entries(m_out),
              (QStringList { QStringLiteral("a.mkv"), QStringLiteral("b.mkv"), QStringLiteral("d.mkv"),
                             QStringLiteral("e.mkv"), QStringLiteral("f.mkv") }));
+}
+
+void TestBatchEngine::removingRowsAboveTheRunningOne()
+{
+    // While the third file runs, the two rows above it go: the batch still reaches the fourth.
+    BatchEngine engine;
+    setUp(engine);
+    QList<int> ids;
+    for (const char* name : { "a.mp4", "b.mp4", "c.mp4", "d.mp4" })
+        ids.append(engine.appendRow(copyClip(QLatin1String(name))));
+    bool removed = false;
+    connect(&engine, &BatchEngine::currentFileChanged, this, [&](int number) {
+        if (number == 3 && !removed) {
+            removed = true;
+            engine.removeRows({ ids.at(0), ids.at(1) });
+        }
+    });
+    QVERIFY(runToEnd(engine));
+    QVERIFY(removed);
+    QCOMPARE(engine.rowIds(), (QList<int> { ids.at(2), ids.at(3) }));
+    QCOMPARE(engine.rowStatus(ids.at(2)), BatchEngine::statusOk());
+    QCOMPARE(engine.rowStatus(ids.at(3)), BatchEngine::statusOk());
+    QCOMPARE(entries(m_out),
+             (QStringList { QStringLiteral("a.mkv"), QStringLiteral("b.mkv"), QStringLiteral("c.mkv"),
+                            QStringLiteral("d.mkv") }));
 }
 
 void TestBatchEngine::removingTheRunningRow()
