@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,24 +89,23 @@ void TestCli::badUsage_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     const QString clip = QStringLiteral("clip.mp4");
-    QTest::newRow("unknown option") << QStringList { QStringLiteral("--colour"), clip } << "Unknown option 'colour'";
-    QTest::newRow("size too small") << QStringList { QStringLiteral("--size"), QStringLiteral("0"), clip } << "--size";
-    QTest::newRow("size too large") << QStringList { QStringLiteral("--size=10000"), clip } << "--size";
-    QTest::newRow("size not a number") << QStringList { QStringLiteral("--size=big"), clip } << "--size";
-    QTest::newRow("unknown corner") << QStringList { QStringLiteral("--corner=middle"), clip } << "unknown corner";
-    QTest::newRow("unknown format") << QStringList { QStringLiteral("--format=mp4"), clip } << "unknown format";
-    QTest::newRow("missing destination") << QStringList { QStringLiteral("--dest=nowhere"), clip }
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour"), clip} << "Unknown option 'colour'";
+    QTest::newRow("size too small") << QStringList{QStringLiteral("--size"), QStringLiteral("0"), clip} << "--size";
+    QTest::newRow("size too large") << QStringList{QStringLiteral("--size=10000"), clip} << "--size";
+    QTest::newRow("size not a number") << QStringList{QStringLiteral("--size=big"), clip} << "--size";
+    QTest::newRow("unknown corner") << QStringList{QStringLiteral("--corner=middle"), clip} << "unknown corner";
+    QTest::newRow("unknown format") << QStringList{QStringLiteral("--format=mp4"), clip} << "unknown format";
+    QTest::newRow("missing destination") << QStringList{QStringLiteral("--dest=nowhere"), clip}
                                          << "destination folder 'nowhere' does not exist";
-    QTest::newRow("missing font") << QStringList { QStringLiteral("--font=none.ttf"), clip } << "font file";
-    QTest::newRow("no jobs") << QStringList { QStringLiteral("--jobs=0"), clip } << "--jobs";
-    QTest::newRow("no file") << QStringList { QStringLiteral("--text=x") } << "no video file";
-    QTest::newRow("missing list") << QStringList { QStringLiteral("--from=none.txt") }
-                                  << "cannot read the list 'none.txt'";
-    QTest::newRow("shard past the end") << QStringList { QStringLiteral("--shard=4/4"), clip } << "--shard must be K/N";
+    QTest::newRow("missing font") << QStringList{QStringLiteral("--font=none.ttf"), clip} << "font file";
+    QTest::newRow("no jobs") << QStringList{QStringLiteral("--jobs=0"), clip} << "--jobs";
+    QTest::newRow("no file") << QStringList{QStringLiteral("--text=x")} << "no video file";
+    QTest::newRow("missing list") << QStringList{QStringLiteral("--from=none.txt")} << "cannot read the list 'none.txt'";
+    QTest::newRow("shard past the end") << QStringList{QStringLiteral("--shard=4/4"), clip} << "--shard must be K/N";
     QTest::newRow("shard auto outside an array")
-        << QStringList { QStringLiteral("--shard=auto"), clip } << "SLURM_ARRAY_TASK_ID";
+        << QStringList{QStringLiteral("--shard=auto"), clip} << "SLURM_ARRAY_TASK_ID";
     QTest::newRow("report in a missing folder")
-        << QStringList { QStringLiteral("--report=nowhere/r.jsonl"), clip } << "cannot write the report";
+        << QStringList{QStringLiteral("--report=nowhere/r.jsonl"), clip} << "cannot write the report";
 }
 
 void TestCli::badUsage()
@@ -121,7 +121,7 @@ void TestCli::badUsage()
 
 void TestCli::version()
 {
-    const Result r = cli({ QStringLiteral("--version") });
+    const Result r = cli({QStringLiteral("--version")});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(QString::fromUtf8(r.out).trimmed(), QStringLiteral("lumetta-cli 1.7"));
 }
@@ -138,9 +138,9 @@ void TestCli::batch()
     QVERIFY(QFile::copy(m_clip, second) || QFile::exists(second));
     const QString log = out.filePath(QStringLiteral("run.log"));
 
-    Result r = cli({ QStringLiteral("--text=it's 100%"), QStringLiteral("--corner=bottom-right"),
-                     QStringLiteral("--format=AVI"), QStringLiteral("--jobs=2"), QStringLiteral("--dest"), out.path(),
-                     QStringLiteral("--log"), log, m_clip, bad, second });
+    Result r = cli({QStringLiteral("--text=it's 100%"), QStringLiteral("--corner=bottom-right"),
+                    QStringLiteral("--format=AVI"), QStringLiteral("--jobs=2"), QStringLiteral("--dest"), out.path(),
+                    QStringLiteral("--log"), log, m_clip, bad, second});
     QCOMPARE(r.exitCode, 1);
     const QStringList lines = QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
@@ -153,7 +153,7 @@ void TestCli::batch()
     QCOMPARE(logText.count(QStringLiteral("Processing completed successfully.")), 2);
     QVERIFY(logText.contains(QStringLiteral(":x=(w-text_w):y=(h-text_h)")));
 
-    r = cli({ QStringLiteral("--dest=") + out.path(), m_clip });
+    r = cli({QStringLiteral("--dest=") + out.path(), m_clip});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("clip.mkv"))));
 }
@@ -164,7 +164,7 @@ void TestCli::relativePathsAndDefaultDestination()
     QTemporaryDir work;
     QVERIFY(QDir(work.path()).mkpath(QStringLiteral("sub")));
     QVERIFY(QFile::copy(m_clip, work.filePath(QStringLiteral("sub/rel.mp4"))));
-    const Result r = cli({ QStringLiteral("sub/rel.mp4") }, work.path());
+    const Result r = cli({QStringLiteral("sub/rel.mp4")}, work.path());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(decodesCleanly(work.filePath(QStringLiteral("rel.mkv"))));
 }
@@ -186,22 +186,22 @@ void TestCli::stopsOnSignal()
     QFETCH(bool, wholeGroup);
     const QString longClip = m_dir.filePath(QStringLiteral("long.avi"));
     if (!QFile::exists(longClip)) {
-        QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                          QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
-                          QStringLiteral("mpeg4"), longClip })
+        QCOMPARE(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
+                         QStringLiteral("mpeg4"), longClip})
                      .exitCode,
                  0);
     }
     QTemporaryDir out;
     QProcess p;
     p.setProgram(program());
-    p.setArguments({ QStringLiteral("--dest"), out.path(), longClip, m_clip });
+    p.setArguments({QStringLiteral("--dest"), out.path(), longClip, m_clip});
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
     QVERIFY(p.waitForStarted());
     // Wait until the encoder writes its temporary file, then ask the program to stop.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        entries(out.path()).size() == 1 && QFileInfo(out.filePath(entries(out.path()).at(0))).size() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(entries(out.path()).size() == 1 && QFileInfo(out.filePath(entries(out.path()).at(0))).size() > 0,
+                             30000);
     ::kill(wholeGroup ? -pid_t(p.processId()) : pid_t(p.processId()), signal);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -249,17 +249,14 @@ void TestCli::listsAndShards()
     list.write(forward);
     list.close();
 
-    const QStringList common { QStringLiteral("--dest"), out.path(), QStringLiteral("--jobs=2") };
-    const QList<Result> runs {
-        cli(common + QStringList { QStringLiteral("--shard=auto"), QStringLiteral("--from=list.txt"), names.at(4) },
-            work.path(), { QStringLiteral("SLURM_ARRAY_TASK_ID=0"), QStringLiteral("SLURM_ARRAY_TASK_COUNT=3") }),
-        cli(common
-                + QStringList { names.at(4), QStringLiteral("--shard=1/3"), QStringLiteral("--from"),
-                                QStringLiteral("-") },
-            work.path(), {}, backward),
-        cli(common + QStringList { QStringLiteral("--shard=2/3"), QStringLiteral("--from=list.txt"), names.at(4) },
-            work.path())
-    };
+    const QStringList common{QStringLiteral("--dest"), out.path(), QStringLiteral("--jobs=2")};
+    const QStringList fromStdin{QStringLiteral("--from"), QStringLiteral("-")};
+    const QList<Result> runs{
+        cli(common + QStringList{QStringLiteral("--shard=auto"), QStringLiteral("--from=list.txt"), names.at(4)},
+            work.path(), {QStringLiteral("SLURM_ARRAY_TASK_ID=0"), QStringLiteral("SLURM_ARRAY_TASK_COUNT=3")}),
+        cli(common + QStringList{names.at(4), QStringLiteral("--shard=1/3")} + fromStdin, work.path(), {}, backward),
+        cli(common + QStringList{QStringLiteral("--shard=2/3"), QStringLiteral("--from=list.txt"), names.at(4)},
+            work.path())};
 
     QSet<QString> stamped;
     int lines = 0;
@@ -294,7 +291,7 @@ void TestCli::report()
     f.write("no video here");
     f.close();
 
-    const Result r = cli({ QStringLiteral("--dest"), out.path(), QStringLiteral("--report"), reportPath, m_clip, bad });
+    const Result r = cli({QStringLiteral("--dest"), out.path(), QStringLiteral("--report"), reportPath, m_clip, bad});
     QCOMPARE(r.exitCode, 1);
     const QStringList lines = jsonLines(reportPath);
     QCOMPARE(lines.size(), 3);
@@ -322,12 +319,12 @@ void TestCli::skipDoneRedoesOnlyWhatIsMissing()
     // copying it would leave it, and one is gone: a resumed run redoes those two only.
     QTemporaryDir out;
     QStringList inputs;
-    for (const char* name : { "d0.mp4", "d1.mp4", "d2.mp4" }) {
+    for (const char* name : {"d0.mp4", "d1.mp4", "d2.mp4"}) {
         inputs.append(m_dir.filePath(QLatin1String(name)));
         QVERIFY(QFile::copy(m_clip, inputs.last()) || QFile::exists(inputs.last()));
     }
     const QStringList args
-        = QStringList { QStringLiteral("--dest"), out.path(), QStringLiteral("--skip-done") } + inputs;
+        = QStringList{QStringLiteral("--dest"), out.path(), QStringLiteral("--skip-done")} + inputs;
     QCOMPARE(cli(args).exitCode, 0);
     const QString kept = out.filePath(QStringLiteral("d0.mkv"));
     const QString cut = out.filePath(QStringLiteral("d1.mkv"));
@@ -337,7 +334,7 @@ void TestCli::skipDoneRedoesOnlyWhatIsMissing()
     QVERIFY(QFile::remove(out.filePath(QStringLiteral("d2.mkv"))));
 
     const QString reportPath = out.filePath(QStringLiteral("resume.jsonl"));
-    const Result r = cli(args + QStringList { QStringLiteral("--report"), reportPath });
+    const Result r = cli(args + QStringList{QStringLiteral("--report"), reportPath});
     QCOMPARE(r.exitCode, 0);
     const QStringList lines = QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);

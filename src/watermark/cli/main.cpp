@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QProcessEnvironment>
 #include <QTextStream>
+
 #include <cstdio>
 
 namespace {
@@ -63,8 +64,8 @@ private:
     {
         if (!m_enabled || m_number <= 0)
             return;
-        const QString percent
-            = m_fraction < 0 ? QStringLiteral(" ...") : QStringLiteral("%1%").arg(int(m_fraction * 100.0), 3);
+        const QString percent =
+            m_fraction < 0 ? QStringLiteral(" ...") : QStringLiteral("%1%").arg(int(m_fraction * 100.0), 3);
         const QString line = QStringLiteral("\r\033[K[%1] file %2 of %3").arg(percent).arg(m_number).arg(m_total);
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
@@ -137,8 +138,8 @@ int main(int argc, char* argv[])
         QStringLiteral("report"),
         QStringLiteral("Append one JSON line per file as it ends to this file (several runs may share it)."),
         QStringLiteral("file"));
-    parser.addOptions({ textOption, fontOption, sizeOption, cornerOption, formatOption, destOption, jobsOption,
-                        logOption, fromOption, shardOption, skipDoneOption, reportOption });
+    parser.addOptions({textOption, fontOption, sizeOption, cornerOption, formatOption, destOption, jobsOption,
+                       logOption, fromOption, shardOption, skipDoneOption, reportOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
                                  QStringLiteral("FILE..."));
 
@@ -159,21 +160,21 @@ int main(int argc, char* argv[])
     bool ok = false;
     settings.fontSize = parser.value(sizeOption).toInt(&ok);
     if (!ok || settings.fontSize < 1 || settings.fontSize > 9999)
-        return usageError(
-            QStringLiteral("--size must be a whole number from 1 to 9999, not '%1'.").arg(parser.value(sizeOption)));
+        return usageError(QStringLiteral("--size must be a whole number from 1 to 9999, not '%1'.")
+                              .arg(parser.value(sizeOption)));
 
-    static const QHash<QString, int> corners = { { QStringLiteral("top-left"), 1 },
-                                                 { QStringLiteral("top-right"), 2 },
-                                                 { QStringLiteral("bottom-left"), 3 },
-                                                 { QStringLiteral("bottom-right"), 4 } };
+    static const QHash<QString, int> corners = {{QStringLiteral("top-left"), 1},
+                                                {QStringLiteral("top-right"), 2},
+                                                {QStringLiteral("bottom-left"), 3},
+                                                {QStringLiteral("bottom-right"), 4}};
     const QString corner = parser.value(cornerOption).toLower();
     if (!corners.contains(corner))
         return usageError(QStringLiteral("unknown corner '%1' (use top-left, top-right, bottom-left or bottom-right).")
                               .arg(parser.value(cornerOption)));
     settings.corner = corners.value(corner);
 
-    static const QStringList formats = { QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
-                                         QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv") };
+    static const QStringList formats = {QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
+                                        QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv")};
     const QString format = parser.value(formatOption).toLower();
     if (!formats.contains(format))
         return usageError(QStringLiteral("unknown format '%1' (use mkv, flv, mov, avi, mpeg or wmv).")
@@ -195,8 +196,8 @@ int main(int argc, char* argv[])
 
     const int jobs = parser.value(jobsOption).toInt(&ok);
     if (!ok || jobs < 1)
-        return usageError(
-            QStringLiteral("--jobs must be a whole number of at least 1, not '%1'.").arg(parser.value(jobsOption)));
+        return usageError(QStringLiteral("--jobs must be a whole number of at least 1, not '%1'.")
+                              .arg(parser.value(jobsOption)));
 
     QStringList named = parser.positionalArguments();
     for (const QString& list : parser.values(fromOption)) {
@@ -212,8 +213,8 @@ int main(int argc, char* argv[])
     BatchInputs::Shard shard;
     if (parser.isSet(shardOption)) {
         QString error;
-        const auto parsed
-            = BatchInputs::parseShard(parser.value(shardOption), QProcessEnvironment::systemEnvironment(), &error);
+        const auto parsed =
+            BatchInputs::parseShard(parser.value(shardOption), QProcessEnvironment::systemEnvironment(), &error);
         if (!parsed)
             return usageError(error);
         shard = *parsed;
@@ -283,21 +284,23 @@ int main(int argc, char* argv[])
         }
     });
     bool reportFailed = false;
-    QObject::connect(
-        &engine, &BatchEngine::rowStatusChanged, &app, [&](int id, const QString& status, const QString& reason) {
-            if (!status.isEmpty() && parser.isSet(reportOption)) {
-                const BatchReport::Entry entry { engine.rowPath(id),    engine.rowOutput(id),  status, reason,
-                                                 engine.rowSeconds(id), engine.rowDuration(id) };
-                if (!report.write(entry) && !reportFailed) {
-                    reportFailed = true;
-                    allOk = false;
-                    progress.clear();
-                    QTextStream(stderr) << QCoreApplication::applicationName() << ": cannot write the report '"
-                                        << parser.value(reportOption) << "': " << report.errorString() << Qt::endl;
-                }
-            }
-            printReady();
-        });
+    QObject::connect(&engine, &BatchEngine::rowStatusChanged, &app,
+                     [&](int id, const QString& status, const QString& reason) {
+                         if (!status.isEmpty() && parser.isSet(reportOption)) {
+                             const BatchReport::Entry entry{engine.rowPath(id),    engine.rowOutput(id),
+                                                            status,                reason,
+                                                            engine.rowSeconds(id), engine.rowDuration(id)};
+                             if (!report.write(entry) && !reportFailed) {
+                                 reportFailed = true;
+                                 allOk = false;
+                                 progress.clear();
+                                 QTextStream(stderr)
+                                     << QCoreApplication::applicationName() << ": cannot write the report '"
+                                     << parser.value(reportOption) << "': " << report.errorString() << Qt::endl;
+                             }
+                         }
+                         printReady();
+                     });
     QObject::connect(&engine, &BatchEngine::overallProgressChanged, &app,
                      [&progress](double fraction) { progress.setFraction(fraction); });
     QObject::connect(&engine, &BatchEngine::currentFileChanged, &app,
