@@ -26,8 +26,8 @@ int main(int argc, char** argv)
         // and the progress block a real run prints.
         const char* input = nullptr;
         for (int i = 1; i + 1 < argc; ++i) {
-            if (std::strcmp(argv[i], "-i") == 0)
-                input = argv[i + 1];
+            if (!input && std::strcmp(argv[i], "-i") == 0)
+                input = argv[i + 1]; // the first input is the video
         }
         const auto plain = [](const char* url) { return std::strncmp(url, "file:", 5) == 0 ? url + 5 : url; };
         if (!input || argc < 2)
