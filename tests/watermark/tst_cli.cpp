@@ -77,6 +77,22 @@ Result TestCli::cli(const QStringList& args, const QString& workingFolder, const
     return r;
 }
 
+static QStringList jsonLines(const QString& path)
+{
+    return QString::fromUtf8(fileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+static QJsonObject json(const QString& line)
+{
+    return QJsonDocument::fromJson(line.toUtf8()).object();
+}
+
+static qulonglong inode(const QString& path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qulonglong(st.st_ino) : 0;
+}
+
 void TestCli::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -195,7 +211,9 @@ void TestCli::stopsOnSignal()
     QTemporaryDir out;
     QProcess p;
     p.setProgram(program());
-    p.setArguments({QStringLiteral("--dest"), out.path(), longClip, m_clip});
+    QTemporaryDir reportDir;
+    const QString reportPath = reportDir.filePath(QStringLiteral("report.jsonl"));
+    p.setArguments({QStringLiteral("--dest"), out.path(), QStringLiteral("--report"), reportPath, longClip, m_clip});
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
     QVERIFY(p.waitForStarted());
@@ -210,22 +228,12 @@ void TestCli::stopsOnSignal()
     QVERIFY2(stdoutText.startsWith(QStringLiteral("Stopped\t") + longClip), qPrintable(stdoutText));
     QVERIFY(stdoutText.contains(QStringLiteral("Skipped\t") + m_clip));
     QCOMPARE(entries(out.path()), QStringList());
-}
-
-static QStringList jsonLines(const QString& path)
-{
-    return QString::fromUtf8(fileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-static QJsonObject json(const QString& line)
-{
-    return QJsonDocument::fromJson(line.toUtf8()).object();
-}
-
-static qulonglong inode(const QString& path)
-{
-    struct stat st = {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qulonglong(st.st_ino) : 0;
+    // The report says the same, so a merged report knows which files are still to do.
+    const QStringList report = jsonLines(reportPath);
+    QCOMPARE(report.size(), 2);
+    QCOMPARE(json(report.at(0)).value(QStringLiteral("status")).toString(), QStringLiteral("Stopped"));
+    QCOMPARE(json(report.at(1)).value(QStringLiteral("input")).toString(), m_clip);
+    QCOMPARE(json(report.at(1)).value(QStringLiteral("status")).toString(), QStringLiteral("Skipped"));
 }
 
 void TestCli::listsAndShards()

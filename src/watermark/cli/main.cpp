@@ -284,21 +284,23 @@ int main(int argc, char* argv[])
         }
     });
     bool reportFailed = false;
+    const auto writeReport = [&](int id, const QString& status, const QString& reason) {
+        if (!parser.isSet(reportOption))
+            return;
+        const BatchReport::Entry entry{engine.rowPath(id), engine.rowOutput(id),   status,
+                                       reason,             engine.rowSeconds(id), engine.rowDuration(id)};
+        if (!report.write(entry) && !reportFailed) {
+            reportFailed = true;
+            allOk = false;
+            progress.clear();
+            QTextStream(stderr) << QCoreApplication::applicationName() << ": cannot write the report '"
+                                << parser.value(reportOption) << "': " << report.errorString() << Qt::endl;
+        }
+    };
     QObject::connect(&engine, &BatchEngine::rowStatusChanged, &app,
                      [&](int id, const QString& status, const QString& reason) {
-                         if (!status.isEmpty() && parser.isSet(reportOption)) {
-                             const BatchReport::Entry entry{engine.rowPath(id),    engine.rowOutput(id),
-                                                            status,                reason,
-                                                            engine.rowSeconds(id), engine.rowDuration(id)};
-                             if (!report.write(entry) && !reportFailed) {
-                                 reportFailed = true;
-                                 allOk = false;
-                                 progress.clear();
-                                 QTextStream(stderr)
-                                     << QCoreApplication::applicationName() << ": cannot write the report '"
-                                     << parser.value(reportOption) << "': " << report.errorString() << Qt::endl;
-                             }
-                         }
+                         if (!status.isEmpty())
+                             writeReport(id, status, reason);
                          printReady();
                      });
     QObject::connect(&engine, &BatchEngine::overallProgressChanged, &app,
@@ -311,6 +313,7 @@ int main(int argc, char* argv[])
         // Files never reached (after a stop) have no status line yet.
         for (; printed < ids.size(); ++printed) {
             out << "Skipped\t" << QDir::toNativeSeparators(engine.rowPath(ids.at(printed))) << Qt::endl;
+            writeReport(ids.at(printed), QStringLiteral("Skipped"), QStringLiteral("the run was stopped first"));
             allOk = false;
         }
         QCoreApplication::exit(allOk ? 0 : 1);
