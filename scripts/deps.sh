@@ -10,6 +10,7 @@ PACKAGES=(
     ffmpeg
     fonts-dejavu-core
     openssl
+    dbus qt6-wayland
     slurm-wlm munge jq
 )
 

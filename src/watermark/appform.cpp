@@ -16,6 +16,7 @@
 #include "services/feedback.h"
 #include "services/importantmessage.h"
 #include "services/newversion.h"
+#include "services/updatenotice.h"
 #include "spinedit.h"
 #include "videofiles.h"
 
@@ -782,7 +783,7 @@ void TAppForm::TimerCheckerTimer()
     if (ShowUpdateValue == 0)
         UpdateNotifications1->setChecked(false);
     if (UpdateAvailable)
-        ShowUpdatePopup();
+        ShowUpdateNotice();
 }
 
 void TAppForm::updateRowCommands()
