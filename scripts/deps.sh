@@ -11,6 +11,7 @@ PACKAGES=(
     fonts-dejavu-core
     openssl
     dbus qt6-wayland
+    procps
     slurm-wlm munge jq
 )
 

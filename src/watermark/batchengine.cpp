@@ -2,10 +2,12 @@
 
 #include "encodejob.h"
 #include "outputpath.h"
+#include "paralleljobs.h"
 #include "platform/fileidentity.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 
@@ -105,7 +107,7 @@ void BatchEngine::setDoneChecker(DoneChecker checker)
 
 void BatchEngine::setMaxParallel(int jobs)
 {
-    m_maxParallel = qMax(1, jobs);
+    m_maxParallel = jobs == AutoParallel ? AutoParallel : qMax(1, jobs);
     schedule();
 }
 
@@ -353,7 +355,13 @@ void BatchEngine::schedule()
     if (!m_running || m_stopping)
         return;
     const QDir base(m_programFolder);
-    while (int(m_activeJobs.size()) < m_maxParallel) {
+    for (;;) {
+        const int active = int(m_activeJobs.size());
+        int limit = m_maxParallel;
+        if (limit == AutoParallel)
+            limit = ParallelJobs::automatic(QThread::idealThreadCount(), active + m_pendingCount);
+        if (active >= limit)
+            return;
         while (m_nextPending < m_rows.size() && m_rows[m_nextPending]->state != RowState::Pending)
             ++m_nextPending;
         if (m_nextPending >= m_rows.size())
@@ -424,6 +432,8 @@ void BatchEngine::startRow(Row& row, const WatermarkSettings& settings)
     });
     connect(job, &EncodeJob::finished, this, [this, job] { onJobFinished(job); });
     job->start();
+    // Unknown until the encoder reports: the row shows that it is being encoded, beside other running rows.
+    Q_EMIT rowProgressChanged(row.id, -1.0);
     emitProgress();
 }
 

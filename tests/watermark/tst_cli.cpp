@@ -115,6 +115,7 @@ void TestCli::badUsage_data()
                                          << "destination folder 'nowhere' does not exist";
     QTest::newRow("missing font") << QStringList{QStringLiteral("--font=none.ttf"), clip} << "font file";
     QTest::newRow("no jobs") << QStringList{QStringLiteral("--jobs=0"), clip} << "--jobs";
+    QTest::newRow("jobs neither auto nor a number") << QStringList{QStringLiteral("--jobs=all"), clip} << "--jobs";
     QTest::newRow("no file") << QStringList{QStringLiteral("--text=x")} << "no video file";
     QTest::newRow("missing list") << QStringList{QStringLiteral("--from=none.txt")} << "cannot read the list 'none.txt'";
     QTest::newRow("shard past the end") << QStringList{QStringLiteral("--shard=4/4"), clip} << "--shard must be K/N";
@@ -213,7 +214,9 @@ void TestCli::stopsOnSignal()
     p.setProgram(program());
     QTemporaryDir reportDir;
     const QString reportPath = reportDir.filePath(QStringLiteral("report.jsonl"));
-    p.setArguments({QStringLiteral("--dest"), out.path(), QStringLiteral("--report"), reportPath, longClip, m_clip});
+    // One file at a time, so the second file is not reached when the signal comes.
+    p.setArguments({QStringLiteral("--jobs=1"), QStringLiteral("--dest"), out.path(), QStringLiteral("--report"),
+                    reportPath, longClip, m_clip});
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
     QVERIFY(p.waitForStarted());

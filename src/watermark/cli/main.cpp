@@ -6,6 +6,7 @@
 #include "watermark/batchengine.h"
 #include "watermark/batchinputs.h"
 #include "watermark/batchreport.h"
+#include "watermark/paralleljobs.h"
 #include "watermark/watermarksettings.h"
 
 #include <QCommandLineParser>
@@ -119,8 +120,10 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Destination folder (default: the current folder)."),
                                         QStringLiteral("folder"));
     const QCommandLineOption jobsOption(QStringLiteral("jobs"),
-                                        QStringLiteral("How many files to encode at once (default: 1)."),
-                                        QStringLiteral("n"), QStringLiteral("1"));
+                                        QStringLiteral("How many files to encode at once, or auto: one per "
+                                                       "processor core, at most %1 (default: auto).")
+                                            .arg(ParallelJobs::Cap),
+                                        QStringLiteral("n|auto"), QStringLiteral("auto"));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write the encoder's log to this file."),
                                        QStringLiteral("file"));
     const QCommandLineOption fromOption(
@@ -194,10 +197,13 @@ int main(int argc, char* argv[])
         settings.fontFileName = font.absoluteFilePath();
     }
 
-    const int jobs = parser.value(jobsOption).toInt(&ok);
-    if (!ok || jobs < 1)
-        return usageError(QStringLiteral("--jobs must be a whole number of at least 1, not '%1'.")
-                              .arg(parser.value(jobsOption)));
+    int jobs = BatchEngine::AutoParallel;
+    if (parser.value(jobsOption).toLower() != QLatin1String("auto")) {
+        jobs = parser.value(jobsOption).toInt(&ok);
+        if (!ok || jobs < 1)
+            return usageError(QStringLiteral("--jobs must be auto or a whole number of at least 1, not '%1'.")
+                                  .arg(parser.value(jobsOption)));
+    }
 
     QStringList named = parser.positionalArguments();
     for (const QString& list : parser.values(fromOption)) {
