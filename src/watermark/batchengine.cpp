@@ -3,10 +3,12 @@
 #include "encodejob.h"
 #include "outputpath.h"
 #include "paralleljobs.h"
+#include "partfiles.h"
 #include "platform/fileidentity.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -302,6 +304,7 @@ bool BatchEngine::start()
     m_stopping = false;
     Q_EMIT batchStarted();
     m_nextPending = 0;
+    m_sweptFolders.clear();
     for (auto& row : m_rows) {
         setState(*row, RowState::Pending);
         row->status.clear();
@@ -402,6 +405,14 @@ void BatchEngine::schedule()
                             QStringLiteral("Already done: \"%1\" is complete.").arg(QDir::toNativeSeparators(output)));
                 continue;
             }
+        }
+        // What a killed run left in a destination goes once per batch: reading the folder for every
+        // file would cost more with every output written there.
+        const QString folder = output.isEmpty() ? QString() : QFileInfo(output).absolutePath();
+        if (!folder.isEmpty() && !m_sweptFolders.contains(folder)) {
+            m_sweptFolders.insert(folder);
+            if (QFileInfo(folder).isDir())
+                PartFiles::sweep(folder);
         }
         startRow(row, settings);
     }

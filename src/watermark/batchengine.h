@@ -128,6 +128,8 @@ private:
     // How many rows' inputs answer to each key (cleaned path, and file identity when it exists),
     // so an output that is another listed file is found without asking every row.
     QHash<QByteArray, int> m_listedKeys;
+    // Destinations already cleared of abandoned temporary files in this batch.
+    QSet<QString> m_sweptFolders;
     // No row before this position is pending.
     size_t m_nextPending = 0;
     int m_pendingCount = 0;

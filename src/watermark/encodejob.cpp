@@ -72,8 +72,7 @@ void EncodeJob::start()
         // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
         failure = QStringLiteral("The output would replace the input file.");
     } else {
-        // What a killed run left in this folder goes first; the temporary file sits beside the output.
-        PartFiles::sweep(destination);
+        // The temporary file sits beside the output; the engine swept what a killed run left there.
         m_temporary = PartFiles::create(destination, OutputPath::baseName(input),
                                         OutputPath::extension(m_settings.formatText), m_hold, &failure);
     }

@@ -1,6 +1,8 @@
 #include "testpaths.h"
 #include "videotools.h"
+#include "platform/heldfile.h"
 #include "watermark/batchengine.h"
+#include "watermark/partfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void stopMidFile();
     void rowsAddedAndRemovedDuringBatch();
     void removingRowsAboveTheRunningOne();
+    void sweepsWhatAKilledRunLeft();
     void removingTheRunningRow();
     void sameOutputNeverWrittenTwiceAtOnce();
     void allFormats_data();
@@ -440,6 +443,22 @@ void TestBatchEngine::removingRowsAboveTheRunningOne()
     QCOMPARE(engine.rowStatus(ids.at(3)), BatchEngine::statusOk());
     QCOMPARE(entries(m_out), (QStringList{QStringLiteral("a.mkv"), QStringLiteral("b.mkv"), QStringLiteral("c.mkv"),
                                           QStringLiteral("d.mkv")}));
+}
+
+void TestBatchEngine::sweepsWhatAKilledRunLeft()
+{
+    // A temporary output whose owner let go of it is gone after the next batch into that folder.
+    platform::HeldFile hold;
+    QString error;
+    const QString part = PartFiles::create(m_out, QStringLiteral("old"), QStringLiteral("mkv"), hold, &error);
+    QVERIFY2(!part.isEmpty(), qPrintable(error));
+    hold.release();
+    BatchEngine engine;
+    setUp(engine);
+    engine.appendRow(copyClip(QStringLiteral("a.mp4")));
+    engine.appendRow(copyClip(QStringLiteral("b.mp4")));
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(entries(m_out), (QStringList{QStringLiteral("a.mkv"), QStringLiteral("b.mkv")}));
 }
 
 void TestBatchEngine::removingTheRunningRow()
