@@ -1,6 +1,7 @@
 #include "batchengine.h"
 
 #include "encodejob.h"
+#include "fontinstaller.h"
 #include "outputpath.h"
 #include "paralleljobs.h"
 #include "partfiles.h"
@@ -95,6 +96,11 @@ void BatchEngine::setProgramFolder(const QString& folder)
 QString BatchEngine::programFolder() const
 {
     return m_programFolder;
+}
+
+void BatchEngine::setFontFolders(const QStringList& folders)
+{
+    m_fontFolders = folders;
 }
 
 void BatchEngine::setEncoderProgram(const QString& program)
@@ -429,7 +435,9 @@ void BatchEngine::endRowEarly(Row& row, const QString& status, const QString& re
 
 void BatchEngine::startRow(Row& row, const WatermarkSettings& settings)
 {
-    auto* job = new EncodeJob(row.id, row.path, settings, m_programFolder, m_encoderProgram, this);
+    WatermarkSettings located = settings;
+    located.fontFileName = FontInstaller::locate(settings.fontFileName, m_fontFolders);
+    auto* job = new EncodeJob(row.id, row.path, located, m_programFolder, m_encoderProgram, this);
     setState(row, RowState::Running);
     row.job = job;
     row.clock.start();
