@@ -308,7 +308,9 @@ void TestCli::report()
     QCOMPARE(lines.size(), 3);
     QCOMPARE(json(lines.at(0)).value(QStringLiteral("input")).toString(), QStringLiteral("earlier.mp4"));
 
-    const QJsonObject ok = json(lines.at(1));
+    // Lines come in the order the files end, which parallel encodes do not fix.
+    const bool okFirst = json(lines.at(1)).value(QStringLiteral("input")).toString() == m_clip;
+    const QJsonObject ok = json(lines.at(okFirst ? 1 : 2));
     QCOMPARE(ok.value(QStringLiteral("input")).toString(), m_clip);
     QCOMPARE(ok.value(QStringLiteral("output")).toString(), out.filePath(QStringLiteral("clip.mkv")));
     QCOMPARE(ok.value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
@@ -316,7 +318,7 @@ void TestCli::report()
     QVERIFY(ok.value(QStringLiteral("seconds")).toDouble() > 0);
     QCOMPARE(ok.value(QStringLiteral("duration")).toDouble(), 1.0);
 
-    const QJsonObject failed = json(lines.at(2));
+    const QJsonObject failed = json(lines.at(okFirst ? 2 : 1));
     QCOMPARE(failed.value(QStringLiteral("input")).toString(), bad);
     QVERIFY(failed.value(QStringLiteral("output")).isNull());
     QCOMPARE(failed.value(QStringLiteral("status")).toString(), QStringLiteral("Error"));
