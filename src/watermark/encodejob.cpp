@@ -1,6 +1,9 @@
 #include "encodejob.h"
 
 #include "encodercommand.h"
+#include "engine/commandplanner.h"
+#include "engine/outputcheck.h"
+#include "engine/outputformats.h"
 #include "outputpath.h"
 #include "platform/childprocess.h"
 
@@ -8,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimer>
-
 #include <filesystem>
 #include <system_error>
 
@@ -53,13 +56,24 @@ void EncodeJob::start()
     // The encoder runs in the program folder, so relative names are taken from there too.
     const QDir base(m_programFolder);
     const QString input = base.absoluteFilePath(m_input);
-    const QString destination =
-        m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
+    const QString destination
+        = m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
     if (!destination.isEmpty())
         m_output = OutputPath::forInput(input, destination, m_settings.formatText);
 
     QString program = m_encoderProgram.isEmpty() ? EncoderCommand::locateEncoder(m_programFolder) : m_encoderProgram;
     const bool encoderFound = !program.isEmpty() && QFileInfo(program).isExecutable();
+
+    const OutputFormat* format = OutputFormats::find(m_settings.formatText);
+    const WatermarkPiece watermark { EncoderCommand::filterText(m_settings), {} };
+    EncodePlan plan;
+
+    // Known before anything is written: an unreadable input, or one without a picture to stamp.
+    const auto planned = [&] {
+        m_info = MediaProbe::probe(input);
+        plan = CommandPlanner::plan(m_info, input, m_output, *format, m_settings.quality, watermark);
+        return plan.error.isEmpty();
+    };
 
     QString failure;
     if (!encoderFound) {
@@ -67,10 +81,15 @@ void EncodeJob::start()
     } else if (destination.isEmpty()) {
         failure = QStringLiteral("No destination folder is set.");
     } else if (!QFileInfo(destination).isDir()) {
-        failure = QStringLiteral("The destination folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(destination));
+        failure = QStringLiteral("The destination folder \"%1\" does not exist.")
+                      .arg(QDir::toNativeSeparators(destination));
     } else if (OutputPath::sameFile(m_output, input)) {
         // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
         failure = QStringLiteral("The output would replace the input file.");
+    } else if (!format) {
+        failure = QStringLiteral("Unknown output format \"%1\".").arg(m_settings.formatText);
+    } else if (!planned()) {
+        failure = plan.error;
     } else {
         // The temporary file sits beside the output and keeps its extension, so the encoder still
         // picks the container from it; it is created here so its name is ours alone.
@@ -78,8 +97,8 @@ void EncodeJob::start()
         const QString stem = QLatin1Char('.') + OutputPath::baseName(input).left(64);
         for (int attempt = 0; attempt < 16 && m_temporary.isEmpty(); ++attempt) {
             const QString candidate = OutputPath::join(
-                destination, stem + QStringLiteral(".part-") + QString::number(QRandomGenerator::global()->generate(), 16),
-                ext);
+                destination,
+                stem + QStringLiteral(".part-") + QString::number(QRandomGenerator::global()->generate(), 16), ext);
             QFile file(candidate);
             if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 m_temporary = candidate;
@@ -91,10 +110,16 @@ void EncodeJob::start()
         }
     }
 
-    const QStringList arguments =
-        EncoderCommand::arguments(input, m_temporary.isEmpty() ? m_output : m_temporary, m_settings);
+    const QString target = m_temporary.isEmpty() ? m_output : m_temporary;
+    if (!plan.arguments.isEmpty())
+        plan = CommandPlanner::plan(m_info, input, target, *format, m_settings.quality, watermark);
+    const QStringList arguments
+        = plan.arguments.isEmpty() ? EncoderCommand::arguments(input, target, m_settings) : plan.arguments;
+    QString notes;
+    for (const QString& note : plan.notes)
+        notes += note + QLatin1Char('\n');
     Q_EMIT logAppended(EncoderCommand::displayCommandLine(encoderFound ? program : QStringLiteral("ffmpeg"), arguments)
-                       + QStringLiteral("\nCommencing processing...\n"));
+                       + QStringLiteral("\nCommencing processing...\n") + notes);
 
     if (!failure.isEmpty()) {
         removeTemporary();
@@ -176,6 +201,8 @@ void EncodeJob::takeMessages(const QString& text, bool flush)
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty() && !isGenericTrailer(trimmed))
             m_lastErrorLine = trimmed;
+        if (m_writeFailure.isEmpty())
+            m_writeFailure = OutputCheck::writeFailure(trimmed);
         start = nl + 1;
     }
     Q_EMIT logAppended(block);
@@ -213,15 +240,27 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         fail(QStringLiteral("ffmpeg crashed."));
         return;
     }
+    if (!m_writeFailure.isEmpty()) {
+        // Said first: the encoder may exit 0 after it could not write the end of the file.
+        removeTemporary();
+        fail(m_writeFailure);
+        return;
+    }
     if (exitCode != 0) {
         removeTemporary();
-        fail(m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode) : m_lastErrorLine);
+        fail(m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode)
+                                       : readableReason(m_lastErrorLine));
         return;
     }
     const QFileInfo written(m_temporary);
     if (!written.exists() || written.size() == 0) {
         removeTemporary();
         fail(QStringLiteral("ffmpeg wrote no output."));
+        return;
+    }
+    if (const QString incomplete = OutputCheck::verify(m_info, m_temporary); !incomplete.isEmpty()) {
+        removeTemporary();
+        fail(incomplete);
         return;
     }
     // One step: an existing output is replaced only by a complete new file.
@@ -258,6 +297,18 @@ void EncodeJob::finish(const QString& status, const QString& reason)
         Q_EMIT logAppended(closing + QLatin1Char('\n') + logRule() + QStringLiteral("\n\n"));
         Q_EMIT finished();
     });
+}
+
+QString EncodeJob::readableReason(const QString& line) const
+{
+    // The encoder names files with the "file:" prefix we gave it, and the temporary file by its
+    // own name; the user knows them as the input and the output.
+    QString reason = line;
+    if (!m_temporary.isEmpty())
+        reason.replace(QStringLiteral("file:") + m_temporary, m_output).replace(m_temporary, m_output);
+    static const QRegularExpression prefix(QStringLiteral("(^|[\\s'\"])file:"));
+    reason.replace(prefix, QStringLiteral("\\1"));
+    return reason;
 }
 
 void EncodeJob::removeTemporary()
