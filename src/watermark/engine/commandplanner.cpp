@@ -172,7 +172,9 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
         }
         const QString k = QString::number(kept++);
         a << QStringLiteral("-map") << QStringLiteral("0:%1").arg(s.index);
-        if (format.copyAudio.contains(s.codec) && s.channels <= format.maxChannels) {
+        if (!format.trackTitleTag.isEmpty() && !s.title.isEmpty())
+            a << QStringLiteral("-metadata:s:a:") + k << format.trackTitleTag + QLatin1Char('=') + s.title;
+        if (format.copyAudio.contains(s.codec)) {
             a << QStringLiteral("-c:a:") + k << QStringLiteral("copy");
             continue;
         }

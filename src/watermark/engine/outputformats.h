@@ -15,31 +15,32 @@ struct OutputFormat
         int den;
     };
 
-    QString name; // "MKV", as the format list shows it
-    QString muxer; // the container, named as the encoder knows it
+    QString name = {}; // "MKV", as the format list shows it
+    QString muxer = {}; // the container, named as the encoder knows it
 
     // Picture
-    QString videoEncoder;
-    QStringList videoHigh; // constant-quality options for Quality::High
-    QStringList videoCompact; // ... and for Quality::Compact
-    QStringList pixelFormats; // 8-bit first; a deeper one is used for deeper sources
-    QList<Rate> frameRates; // the only rates accepted; empty: any the time base below can express
-    int maxTimeBaseDen; // largest frame-rate denominator the codec can signal; 0: no limit
+    QString videoEncoder = {};
+    QStringList videoHigh = {}; // constant-quality options for Quality::High
+    QStringList videoCompact = {}; // ... and for Quality::Compact
+    QStringList pixelFormats = {}; // 8-bit first; a deeper one, when listed, for deeper sources
+    QList<Rate> frameRates = {}; // the only rates accepted; empty: any the time base below can express
+    int maxTimeBaseDen = 0; // largest frame-rate denominator the codec can signal; 0: no limit
 
     // Sound
-    QString audioEncoder;
-    int audioKbpsPerChannelHigh; // transparent for the codec
-    int audioKbpsPerChannelCompact;
-    int audioMaxKbps;
-    int maxChannels; // more are mixed down to stereo
-    QList<int> sampleRates; // accepted rates, nearest first on a tie; empty: the encoder's own list
-    QStringList copyAudio; // sound codecs the container carries untouched
-    int maxSoundTracks; // -1: no limit
+    QString audioEncoder = {};
+    int audioKbpsPerChannelHigh = 0; // transparent for the codec
+    int audioKbpsPerChannelCompact = 0;
+    int audioMaxKbps = 0;
+    int maxChannels = 2; // more are mixed down to stereo
+    QList<int> sampleRates = {}; // accepted rates; empty: the encoder's own list
+    QStringList copyAudio = {}; // sound codecs the container carries untouched
+    int maxSoundTracks = -1; // -1: no limit
+    QString trackTitleTag = {}; // where a sound track's title is kept; empty: as its title
 
     // Subtitles and the rest
-    QStringList copySubtitles; // subtitle codecs carried as they are
-    QString textSubtitleEncoder; // other text subtitles are converted to this; empty: none
-    bool attachments; // fonts and other attached files
+    QStringList copySubtitles = {}; // subtitle codecs carried as they are
+    QString textSubtitleEncoder = {}; // other text subtitles are converted to this; empty: none
+    bool attachments = false; // fonts and other attached files
 };
 
 class OutputFormats
