@@ -12,6 +12,7 @@
 #include "platform/oserror.h"
 #include "platform/pageopener.h"
 #include "previewwindow.h"
+#include "qualitymenu.h"
 #include "services/check.h"
 #include "services/feedback.h"
 #include "services/importantmessage.h"
@@ -222,6 +223,8 @@ void TAppForm::createMenus()
     View1->setObjectName(QStringLiteral("View1"));
     View1->addAction(Preview1);
     View1->addAction(ShowLog1);
+    View1->addSeparator();
+    m_qualityMenu = new QualityMenu(View1);
 
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
@@ -521,6 +524,7 @@ WatermarkSettings TAppForm::currentSettings() const
     }
     s.formatText = ComboBox1->currentText();
     s.destination = Edit1->text();
+    s.quality = m_qualityMenu->quality();
     return s;
 }
 
@@ -692,7 +696,7 @@ void TAppForm::connectPreview()
     const auto update = [this] { updatePreview(); };
     connect(Edit2, &QLineEdit::textChanged, this, update);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, update);
-    for (QRadioButton* corner : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+    for (QRadioButton* corner : { RadioButton1, RadioButton2, RadioButton3, RadioButton4 })
         connect(corner, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 updatePreview();
