@@ -24,7 +24,8 @@ static QString logRule()
 // Generic closing words of the encoder that say nothing about the cause.
 static bool isGenericTrailer(const QString& line)
 {
-    return line == QLatin1String("Conversion failed!") || line.startsWith(QLatin1String("Exiting normally"));
+    return line == QLatin1String("Conversion failed!") || line.startsWith(QLatin1String("Exiting normally"))
+        || line.startsWith(QLatin1String("Error initializing output stream"));
 }
 
 EncodeJob::EncodeJob(int rowId, const QString& input, const WatermarkSettings& settings, const QString& programFolder,
@@ -247,9 +248,10 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
     if (exitCode != 0) {
+        const QString reason = m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode)
+                                                         : readableReason(m_lastErrorLine);
         removeTemporary();
-        fail(m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode)
-                                       : readableReason(m_lastErrorLine));
+        fail(reason);
         return;
     }
     const QFileInfo written(m_temporary);
@@ -308,6 +310,9 @@ QString EncodeJob::readableReason(const QString& line) const
         reason.replace(QStringLiteral("file:") + m_temporary, m_output).replace(m_temporary, m_output);
     static const QRegularExpression prefix(QStringLiteral("(^|[\\s'\"])file:"));
     reason.replace(prefix, QStringLiteral("\\1"));
+    // "[mpeg1video @ 0x55d0…] " names an internal object, not something the user chose.
+    static const QRegularExpression component(QStringLiteral("^\\[[^\\]]* @ 0x[0-9a-f]+\\] "));
+    reason.remove(component);
     return reason;
 }
 
