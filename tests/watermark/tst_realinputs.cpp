@@ -67,7 +67,7 @@ QList<Recipe> recipes()
                               QStringLiteral("language=eng"), QStringLiteral("-metadata:s:a:1"),
                               QStringLiteral("language=ger"), QStringLiteral("-metadata:s:a:1"),
                               QStringLiteral("title=Kommentar") } },
-        { "subtitles", "subtitled.mkv", {} }, // made from an .srt in initTestCase
+        { "subtitles, chapters, font", "subtitled.mkv", {} }, // made from files written in initTestCase
         { "32 kHz sound", "khz32.mp4", lavfi(picture) + lavfi(sine(32000)) + x264 + aac },
         { "10-bit 4:2:2 master", "master.mov",
           lavfi(picture)
@@ -88,11 +88,11 @@ const QStringList formats = { QStringLiteral("MKV"), QStringLiteral("FLV"),  QSt
 
 QJsonObject probeJson(const QString& file, const QStringList& extra = {})
 {
-    const Result r
-        = run(QStringLiteral("ffprobe"),
-              QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-of"),
-                            QStringLiteral("json"), QStringLiteral("-show_streams"), QStringLiteral("-show_format") }
-                  + extra + QStringList { QStringLiteral("file:") + file });
+    const Result r = run(QStringLiteral("ffprobe"),
+                         QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-of"),
+                                       QStringLiteral("json"), QStringLiteral("-show_streams"),
+                                       QStringLiteral("-show_format"), QStringLiteral("-show_chapters") }
+                             + extra + QStringList { QStringLiteral("file:") + file });
     return QJsonDocument::fromJson(r.out).object();
 }
 
@@ -127,7 +127,19 @@ QString streamSummary(const QJsonObject& probe)
         else if (type == QLatin1String("subtitle"))
             subtitles << QStringLiteral("s %1 %2").arg(codec, named).trimmed();
     }
-    return (video + audio + subtitles).join(QStringLiteral(" | "));
+    QStringList rest;
+    for (const QJsonValue& value : probe.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject s = value.toObject();
+        if (s.value(QStringLiteral("codec_type")).toString() == QLatin1String("attachment"))
+            rest << QStringLiteral("t ") + s.value(QStringLiteral("codec_name")).toString();
+    }
+    if (const qsizetype chapters = probe.value(QStringLiteral("chapters")).toArray().size())
+        rest << QStringLiteral("%1 chapters").arg(chapters);
+    const QJsonObject formatTags
+        = probe.value(QStringLiteral("format")).toObject().value(QStringLiteral("tags")).toObject();
+    if (const QString title = formatTags.value(QStringLiteral("title")).toString(); !title.isEmpty())
+        rest << QStringLiteral("title ") + title;
+    return (video + audio + subtitles + rest).join(QStringLiteral(" | "));
 }
 
 // Seconds of picture: frames counted by decoding, over the frame rate.
@@ -170,18 +182,30 @@ void TestRealInputs::initTestCase()
     QVERIFY(lines.open(QIODevice::WriteOnly));
     lines.write("1\n00:00:00,000 --> 00:00:01,500\nHello\n");
     lines.close();
+    const QString meta = m_dir.filePath(QStringLiteral("meta.txt"));
+    QFile chapters(meta);
+    QVERIFY(chapters.open(QIODevice::WriteOnly));
+    chapters.write(";FFMETADATA1\ntitle=Holiday\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=One\n"
+                   "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Two\n");
+    chapters.close();
 
     for (Recipe recipe : recipes()) {
         if (recipe.args.isEmpty())
             recipe.args = lavfi(picture) + lavfi(sine(48000))
                 + QStringList { QStringLiteral("-i"),
                                 srt,
+                                QStringLiteral("-i"),
+                                meta,
                                 QStringLiteral("-map"),
                                 QStringLiteral("0"),
                                 QStringLiteral("-map"),
                                 QStringLiteral("1"),
                                 QStringLiteral("-map"),
                                 QStringLiteral("2"),
+                                QStringLiteral("-map_metadata"),
+                                QStringLiteral("3"),
+                                QStringLiteral("-map_chapters"),
+                                QStringLiteral("3"),
                                 QStringLiteral("-c:v"),
                                 QStringLiteral("libx264"),
                                 QStringLiteral("-c:a"),
@@ -189,7 +213,11 @@ void TestRealInputs::initTestCase()
                                 QStringLiteral("-c:s"),
                                 QStringLiteral("subrip"),
                                 QStringLiteral("-metadata:s:s:0"),
-                                QStringLiteral("language=eng") };
+                                QStringLiteral("language=eng"),
+                                QStringLiteral("-attach"),
+                                testpaths::binDir() + QStringLiteral("/Font.ttf"),
+                                QStringLiteral("-metadata:s:t"),
+                                QStringLiteral("mimetype=application/x-truetype-font") };
         const QString file = in + QLatin1Char('/') + QLatin1String(recipe.file);
         const Result r = ffmpeg(recipe.args + QStringList { file });
         QVERIFY2(r.exitCode == 0, r.err.constData());
@@ -270,12 +298,14 @@ void TestRealInputs::everyFormat_data()
     row("two languages", "AVI", "v 160x120 | a mp3 1ch 48000 | a mp3 1ch 44100 Kommentar");
     row("two languages", "MPEG", "v 160x120 | a mp2 1ch 48000 | a mp2 1ch 44100");
     row("two languages", "WMV", "v 160x120 | a wmav2 1ch 48000 eng | a wmav2 1ch 44100 ger");
-    row("subtitles", "MKV", "v 160x120 | a aac 1ch 48000 | s subrip eng");
-    row("subtitles", "FLV", "v 160x120 | a aac 1ch 48000");
-    row("subtitles", "MOV", "v 160x120 | a aac 1ch 48000 | s mov_text eng");
-    row("subtitles", "AVI", "v 160x120 | a mp3 1ch 48000");
-    row("subtitles", "MPEG", "v 160x120 | a mp2 1ch 48000");
-    row("subtitles", "WMV", "v 160x120 | a wmav2 1ch 48000");
+    row("subtitles, chapters, font", "MKV",
+        "v 160x120 | a aac 1ch 48000 | s subrip eng | t ttf | 2 chapters | title Holiday");
+    row("subtitles, chapters, font", "FLV", "v 160x120 | a aac 1ch 48000 | title Holiday");
+    row("subtitles, chapters, font", "MOV",
+        "v 160x120 | a aac 1ch 48000 | s mov_text eng | 2 chapters | title Holiday");
+    row("subtitles, chapters, font", "AVI", "v 160x120 | a mp3 1ch 48000 | title Holiday");
+    row("subtitles, chapters, font", "MPEG", "v 160x120 | a mp2 1ch 48000"); // room for neither
+    row("subtitles, chapters, font", "WMV", "v 160x120 | a wmav2 1ch 48000 | 2 chapters | title Holiday");
     row("32 kHz sound", "MKV", "v 160x120 | a aac 1ch 32000");
     row("32 kHz sound", "FLV", "v 160x120 | a aac 1ch 32000");
     row("32 kHz sound", "MOV", "v 160x120 | a aac 1ch 32000");
