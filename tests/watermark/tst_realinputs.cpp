@@ -353,6 +353,8 @@ void TestRealInputs::everyFormat()
         const bool deep = input == QLatin1String("10-bit 4:2:2 master");
         QCOMPARE(v.value(QStringLiteral("pix_fmt")).toString(),
                  deep ? QStringLiteral("yuv420p10le") : QStringLiteral("yuv420p"));
+        QCOMPARE(v.value(QStringLiteral("profile")).toString(),
+                 deep ? QStringLiteral("High 10") : QStringLiteral("High"));
     }
 }
 
