@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -39,19 +40,19 @@ Run run(const QString& program, const QStringList& args)
     p.setStandardOutputFile(QProcess::nullDevice());
     p.start();
     p.waitForFinished(-1);
-    return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError() };
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError()};
 }
 
 bool makeClip(const QString& path, const QString& size, int seconds)
 {
     return run(QStringLiteral("ffmpeg"),
-               { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                 QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 QStringLiteral("testsrc2=size=%1:rate=25:duration=%2").arg(size).arg(seconds),
-                 QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:v"),
-                 QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), path })
+               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("testsrc2=size=%1:rate=25:duration=%2").arg(size).arg(seconds),
+                QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                QStringLiteral("-preset"), QStringLiteral("ultrafast"), path})
                .exitCode
-        == 0;
+           == 0;
 }
 
 WatermarkSettings settingsFor(const QString& binDir, const QString& destination, const QString& format)
@@ -76,9 +77,9 @@ struct Cost
 // The argument vector the batch plans for one file.
 QStringList plannedArguments(const QString& input, const QString& output, const WatermarkSettings& s)
 {
-    const EncodePlan plan
-        = CommandPlanner::plan(MediaProbe::probe(input), input, output, *OutputFormats::find(s.formatText), s.quality,
-                               WatermarkPiece { EncoderCommand::filterText(s), {} });
+    const EncodePlan plan =
+        CommandPlanner::plan(MediaProbe::probe(input), input, output, *OutputFormats::find(s.formatText), s.quality,
+                             WatermarkPiece{EncoderCommand::filterText(s), {}});
     return plan.arguments;
 }
 
@@ -109,10 +110,10 @@ double cliRun(const QString& binDir, const QStringList& inputs, const QString& d
     QElapsedTimer timer;
     timer.start();
     const Run r = run(binDir + QStringLiteral("/lumetta-cli"),
-                      QStringList { QStringLiteral("--text"), s.text, QStringLiteral("--font"), s.fontFileName,
-                                    QStringLiteral("--size"), QString::number(s.fontSize), QStringLiteral("--corner"),
-                                    QStringLiteral("bottom-right"), QStringLiteral("--jobs"), QString::number(jobs),
-                                    QStringLiteral("--dest"), destination }
+                      QStringList{QStringLiteral("--text"), s.text, QStringLiteral("--font"), s.fontFileName,
+                                  QStringLiteral("--size"), QString::number(s.fontSize), QStringLiteral("--corner"),
+                                  QStringLiteral("bottom-right"), QStringLiteral("--jobs"), QString::number(jobs),
+                                  QStringLiteral("--dest"), destination}
                           + inputs);
     const double seconds = timer.elapsed() / 1000.0;
     if (r.exitCode != 0)

@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimer>
+
 #include <filesystem>
 #include <system_error>
 
@@ -25,7 +26,7 @@ static QString logRule()
 static bool isGenericTrailer(const QString& line)
 {
     return line == QLatin1String("Conversion failed!") || line.startsWith(QLatin1String("Exiting normally"))
-        || line.startsWith(QLatin1String("Error initializing output stream"));
+           || line.startsWith(QLatin1String("Error initializing output stream"));
 }
 
 EncodeJob::EncodeJob(int rowId, const QString& input, const WatermarkSettings& settings, const QString& programFolder,
@@ -57,8 +58,8 @@ void EncodeJob::start()
     // The encoder runs in the program folder, so relative names are taken from there too.
     const QDir base(m_programFolder);
     const QString input = base.absoluteFilePath(m_input);
-    const QString destination
-        = m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
+    const QString destination =
+        m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
     if (!destination.isEmpty())
         m_output = OutputPath::forInput(input, destination, m_settings.formatText);
 
@@ -66,7 +67,7 @@ void EncodeJob::start()
     const bool encoderFound = !program.isEmpty() && QFileInfo(program).isExecutable();
 
     const OutputFormat* format = OutputFormats::find(m_settings.formatText);
-    const WatermarkPiece watermark { EncoderCommand::filterText(m_settings), {} };
+    const WatermarkPiece watermark{EncoderCommand::filterText(m_settings), {}};
     EncodePlan plan;
 
     // Known before anything is written: an unreadable input, or one without a picture to stamp.
@@ -82,8 +83,7 @@ void EncodeJob::start()
     } else if (destination.isEmpty()) {
         failure = QStringLiteral("No destination folder is set.");
     } else if (!QFileInfo(destination).isDir()) {
-        failure = QStringLiteral("The destination folder \"%1\" does not exist.")
-                      .arg(QDir::toNativeSeparators(destination));
+        failure = QStringLiteral("The destination folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(destination));
     } else if (OutputPath::sameFile(m_output, input)) {
         // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
         failure = QStringLiteral("The output would replace the input file.");
@@ -98,8 +98,8 @@ void EncodeJob::start()
         const QString stem = QLatin1Char('.') + OutputPath::baseName(input).left(64);
         for (int attempt = 0; attempt < 16 && m_temporary.isEmpty(); ++attempt) {
             const QString candidate = OutputPath::join(
-                destination,
-                stem + QStringLiteral(".part-") + QString::number(QRandomGenerator::global()->generate(), 16), ext);
+                destination, stem + QStringLiteral(".part-") + QString::number(QRandomGenerator::global()->generate(), 16),
+                ext);
             QFile file(candidate);
             if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 m_temporary = candidate;
@@ -114,8 +114,8 @@ void EncodeJob::start()
     const QString target = m_temporary.isEmpty() ? m_output : m_temporary;
     if (!plan.arguments.isEmpty())
         plan = CommandPlanner::plan(m_info, input, target, *format, m_settings.quality, watermark);
-    const QStringList arguments
-        = plan.arguments.isEmpty() ? EncoderCommand::arguments(input, target, m_settings) : plan.arguments;
+    const QStringList arguments =
+        plan.arguments.isEmpty() ? EncoderCommand::arguments(input, target, m_settings) : plan.arguments;
     QString notes;
     for (const QString& note : plan.notes)
         notes += note + QLatin1Char('\n');

@@ -8,13 +8,13 @@
 // The watermark settings one row is encoded with, read afresh when the row starts.
 struct WatermarkSettings
 {
-    QString text; // stamped exactly as typed
+    QString text;                                     // stamped exactly as typed
     QString fontFileName = QStringLiteral("Font.ttf"); // bare name (resolved in the program folder) or a path
-    int fontSize = 24; // 1..9999
-    int corner = 1; // 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right
-    QString formatText = QStringLiteral("MKV"); // "MKV", "FLV", "MOV", "AVI", "MPEG" or "WMV"
-    QString destination; // folder the output goes to
-    Quality quality = Quality::High; // picture quality against file size
+    int fontSize = 24;                                // 1..9999
+    int corner = 1;                                   // 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right
+    QString formatText = QStringLiteral("MKV");       // "MKV", "FLV", "MOV", "AVI", "MPEG" or "WMV"
+    QString destination;                              // folder the output goes to
+    Quality quality = Quality::High;                  // picture quality against file size
 
     bool operator==(const WatermarkSettings&) const = default;
 

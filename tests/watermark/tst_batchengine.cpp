@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <filesystem>
 
 using namespace videotools;
@@ -60,8 +61,8 @@ void TestBatchEngine::initTestCase()
     m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
     QVERIFY(makeClip(m_clip));
     m_shortClip = m_dir.filePath(QStringLiteral("short.mp4"));
-    QCOMPARE(
-        ffmpeg({ QStringLiteral("-i"), m_clip, QStringLiteral("-t"), QStringLiteral("0.4"), m_shortClip }).exitCode, 0);
+    QCOMPARE(ffmpeg({QStringLiteral("-i"), m_clip, QStringLiteral("-t"), QStringLiteral("0.4"), m_shortClip}).exitCode,
+             0);
 }
 
 void TestBatchEngine::init()
@@ -106,9 +107,9 @@ QString TestBatchEngine::longClip()
 {
     if (m_long.isEmpty()) {
         const QString path = m_dir.filePath(QStringLiteral("long.avi"));
-        const Result r = ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                  QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
-                                  QStringLiteral("mpeg4"), QStringLiteral("-q:v"), QStringLiteral("20"), path });
+        const Result r = ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                 QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
+                                 QStringLiteral("mpeg4"), QStringLiteral("-q:v"), QStringLiteral("20"), path});
         if (r.exitCode == 0)
             m_long = path;
     }
@@ -119,28 +120,17 @@ void TestBatchEngine::hostileFileNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("output");
-    QTest::newRow("spaces") << "with space.mp4"
-                            << "with space.mkv";
-    QTest::newRow("single quote") << "it's.mp4"
-                                  << "it's.mkv";
-    QTest::newRow("double quotes") << "say \"hi\".mp4"
-                                   << "say \"hi\".mkv";
-    QTest::newRow("command substitution") << "$(touch pwned).mp4"
-                                          << "$(touch pwned).mkv";
-    QTest::newRow("backticks") << "`touch pwned`.mp4"
-                               << "`touch pwned`.mkv";
-    QTest::newRow("shell operators") << "a;touch pwned&b|c.mp4"
-                                     << "a;touch pwned&b|c.mkv";
-    QTest::newRow("leading dash") << "-i.mp4"
-                                  << "-i.mkv";
-    QTest::newRow("protocol-like prefix") << "http:x.mp4"
-                                          << "http:x.mkv";
-    QTest::newRow("concat-like prefix") << "concat:a|b.mp4"
-                                        << "concat:a|b.mkv";
-    QTest::newRow("non-ASCII") << "ünï cödé 日本.mp4"
-                               << "ünï cödé 日本.mkv";
-    QTest::newRow("backslash") << "a\\b.mp4"
-                               << "a\\b.mkv";
+    QTest::newRow("spaces") << "with space.mp4" << "with space.mkv";
+    QTest::newRow("single quote") << "it's.mp4" << "it's.mkv";
+    QTest::newRow("double quotes") << "say \"hi\".mp4" << "say \"hi\".mkv";
+    QTest::newRow("command substitution") << "$(touch pwned).mp4" << "$(touch pwned).mkv";
+    QTest::newRow("backticks") << "`touch pwned`.mp4" << "`touch pwned`.mkv";
+    QTest::newRow("shell operators") << "a;touch pwned&b|c.mp4" << "a;touch pwned&b|c.mkv";
+    QTest::newRow("leading dash") << "-i.mp4" << "-i.mkv";
+    QTest::newRow("protocol-like prefix") << "http:x.mp4" << "http:x.mkv";
+    QTest::newRow("concat-like prefix") << "concat:a|b.mp4" << "concat:a|b.mkv";
+    QTest::newRow("non-ASCII") << "ünï cödé 日本.mp4" << "ünï cödé 日本.mkv";
+    QTest::newRow("backslash") << "a\\b.mp4" << "a\\b.mkv";
 }
 
 void TestBatchEngine::hostileFileNames()
@@ -153,9 +143,9 @@ void TestBatchEngine::hostileFileNames()
     QVERIFY(runToEnd(engine));
     QCOMPARE(engine.rowStatus(id), BatchEngine::statusOk());
     QCOMPARE(engine.rowReason(id), QString());
-    QCOMPARE(entries(m_out), QStringList { output });
+    QCOMPARE(entries(m_out), QStringList{output});
     QVERIFY(decodesCleanly(m_out + QLatin1Char('/') + output));
-    for (const QString& folder : { m_in, m_out, testpaths::binDir(), QDir::currentPath() })
+    for (const QString& folder : {m_in, m_out, testpaths::binDir(), QDir::currentPath()})
         QVERIFY2(!QFile::exists(folder + QStringLiteral("/pwned")), qPrintable(folder));
 }
 
@@ -187,7 +177,7 @@ void TestBatchEngine::neverWritesOverTheInput()
     QCOMPARE(engine.rowStatus(id), BatchEngine::statusOk());
     QCOMPARE(engine.rowOutput(id), destination + QStringLiteral("/trip (1).mkv"));
     QCOMPARE(fileBytes(input), before);
-    QCOMPARE(entries(m_in), (QStringList { QStringLiteral("trip (1).mkv"), QStringLiteral("trip.mkv") }));
+    QCOMPARE(entries(m_in), (QStringList{QStringLiteral("trip (1).mkv"), QStringLiteral("trip.mkv")}));
 }
 
 void TestBatchEngine::neverWritesOverAnotherListedFile()
@@ -226,7 +216,7 @@ void TestBatchEngine::corruptInputKeepsOlderOutput()
     QVERIFY(runToEnd(engine));
     QCOMPARE(engine.rowStatus(id), BatchEngine::statusError());
     QVERIFY2(engine.rowReason(id).contains(QStringLiteral("Invalid data")), qPrintable(engine.rowReason(id)));
-    QCOMPARE(entries(m_out), QStringList { QStringLiteral("bad.mkv") });
+    QCOMPARE(entries(m_out), QStringList{QStringLiteral("bad.mkv")});
     QCOMPARE(fileBytes(older), QByteArray("older result"));
 }
 
@@ -246,7 +236,7 @@ void TestBatchEngine::encoderMissing()
     const bool ended = runToEnd(engine);
     qputenv("PATH", path);
     QVERIFY(ended);
-    for (const int id : { a, b }) {
+    for (const int id : {a, b}) {
         QCOMPARE(engine.rowStatus(id), BatchEngine::statusError());
         QVERIFY(engine.rowReason(id).contains(QStringLiteral("ffmpeg was not found")));
     }
@@ -260,22 +250,15 @@ void TestBatchEngine::honestStatus_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("logged");
     // A character split across two reads arrives whole; the last message line is the reason.
-    QTest::newRow("failure with message")
-        << "split-utf8" << QStringLiteral("café au lait")
-        << QStringLiteral("first line\ncafé au lait\nProcessing failed: café au lait\n");
-    QTest::newRow("failure without message") << "silent-fail"
-                                             << "exit code 4"
+    QTest::newRow("failure with message") << "split-utf8" << QStringLiteral("café au lait")
+                                          << QStringLiteral("first line\ncafé au lait\nProcessing failed: café au lait\n");
+    QTest::newRow("failure without message") << "silent-fail" << "exit code 4"
                                              << "Commencing processing...\nProcessing failed: exit code 4\n";
-    QTest::newRow("success without output") << "no-output"
-                                            << "ffmpeg wrote no output."
-                                            << "";
-    QTest::newRow("crash") << "crash"
-                           << "ffmpeg crashed."
-                           << "";
+    QTest::newRow("success without output") << "no-output" << "ffmpeg wrote no output." << "";
+    QTest::newRow("crash") << "crash" << "ffmpeg crashed." << "";
     // Exit 0 is not enough: the file must hold the whole picture.
-    QTest::newRow("success with a shorter output") << "short-output"
-                                                   << "The output lasts 0.40 s, the input 1.00 s."
-                                                   << "";
+    QTest::newRow("success with a shorter output")
+        << "short-output" << "The output lasts 0.40 s, the input 1.00 s." << "";
 }
 
 void TestBatchEngine::honestStatus()
@@ -323,7 +306,7 @@ void TestBatchEngine::logFraming()
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("not a video");
     bad.close();
-    const QStringList inputs = { copyClip(QStringLiteral("a.mp4")), bad.fileName(), copyClip(QStringLiteral("c.mp4")) };
+    const QStringList inputs = {copyClip(QStringLiteral("a.mp4")), bad.fileName(), copyClip(QStringLiteral("c.mp4"))};
     for (const QString& input : inputs)
         engine.appendRow(input);
     QVERIFY(runToEnd(engine));
@@ -367,7 +350,7 @@ void TestBatchEngine::settingsReadPerRow()
     engine.appendRow(copyClip(QStringLiteral("b.mp4")));
     QVERIFY(runToEnd(engine));
     QCOMPARE(calls, 2);
-    QCOMPARE(entries(m_out), (QStringList { QStringLiteral("a.mkv"), QStringLiteral("b.avi") }));
+    QCOMPARE(entries(m_out), (QStringList{QStringLiteral("a.mkv"), QStringLiteral("b.avi")}));
     const qsizetype second = log.indexOf(QStringLiteral("file:") + m_in + QStringLiteral("/b.mp4"));
     QVERIFY(log.left(second).contains(QStringLiteral(":x=1:y=1")));
     QVERIFY(log.mid(second).contains(QStringLiteral(":x=(w-text_w):y=(h-text_h)")));
@@ -382,11 +365,11 @@ void TestBatchEngine::stopMidFile()
     const int second = engine.appendRow(copyClip(QStringLiteral("short.mp4")));
     QSignalSpy statuses(&engine, &BatchEngine::rowStatusChanged);
     QSignalSpy finished(&engine, &BatchEngine::batchFinished);
-    const QMetaObject::Connection stopper
-        = connect(&engine, &BatchEngine::rowProgressChanged, this, [&](int id, double fraction) {
-              if (id == first && fraction > 0)
-                  engine.stop();
-          });
+    const QMetaObject::Connection stopper =
+        connect(&engine, &BatchEngine::rowProgressChanged, this, [&](int id, double fraction) {
+            if (id == first && fraction > 0)
+                engine.stop();
+        });
     QVERIFY(engine.start());
     QVERIFY(finished.wait(60000));
     disconnect(stopper);
@@ -404,25 +387,24 @@ void TestBatchEngine::rowsAddedAndRemovedDuringBatch()
     BatchEngine engine;
     setUp(engine);
     QList<int> ids;
-    for (const char* name : { "a.mp4", "b.mp4", "c.mp4", "d.mp4", "e.mp4" })
+    for (const char* name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4", "e.mp4"})
         ids.append(engine.appendRow(copyClip(QLatin1String(name))));
     int added = -1;
     connect(&engine, &BatchEngine::rowStatusChanged, this, [&](int id, const QString& status) {
         if (id == ids.at(1) && status == BatchEngine::statusOk()) {
             // Between the second and the third file: the first row and the third go.
-            engine.removeRows({ ids.at(0), ids.at(2) });
+            engine.removeRows({ids.at(0), ids.at(2)});
             added = engine.appendRow(copyClip(QStringLiteral("f.mp4")));
         }
     });
     QCOMPARE(engine.appendRow(m_in + QStringLiteral("/a.mp4")), -1);
     QVERIFY(runToEnd(engine));
     QVERIFY(added > 0);
-    QCOMPARE(engine.rowIds(), (QList<int> { ids.at(1), ids.at(3), ids.at(4), added }));
+    QCOMPARE(engine.rowIds(), (QList<int>{ids.at(1), ids.at(3), ids.at(4), added}));
     for (const int id : engine.rowIds())
         QCOMPARE(engine.rowStatus(id), BatchEngine::statusOk());
-    QCOMPARE(entries(m_out),
-             (QStringList { QStringLiteral("a.mkv"), QStringLiteral("b.mkv"), QStringLiteral("d.mkv"),
-                            QStringLiteral("e.mkv"), QStringLiteral("f.mkv") }));
+    QCOMPARE(entries(m_out), (QStringList{QStringLiteral("a.mkv"), QStringLiteral("b.mkv"), QStringLiteral("d.mkv"),
+                                          QStringLiteral("e.mkv"), QStringLiteral("f.mkv")}));
 }
 
 void TestBatchEngine::removingTheRunningRow()
@@ -437,9 +419,9 @@ void TestBatchEngine::removingTheRunningRow()
             engine.removeRow(first);
     });
     QVERIFY(runToEnd(engine));
-    QCOMPARE(engine.rowIds(), QList<int> { second });
+    QCOMPARE(engine.rowIds(), QList<int>{second});
     QCOMPARE(engine.rowStatus(second), BatchEngine::statusOk());
-    QCOMPARE(entries(m_out), QStringList { QStringLiteral("short.mkv") });
+    QCOMPARE(entries(m_out), QStringList{QStringLiteral("short.mkv")});
 }
 
 void TestBatchEngine::sameOutputNeverWrittenTwiceAtOnce()
@@ -455,11 +437,11 @@ void TestBatchEngine::sameOutputNeverWrittenTwiceAtOnce()
     engine.appendRow(copyClip(QStringLiteral("A/trip.mp4")));
     engine.appendRow(longer);
     QVERIFY(runToEnd(engine));
-    QCOMPARE(entries(m_out), QStringList { QStringLiteral("trip.mkv") });
-    const Result r = run(QStringLiteral("ffprobe"),
-                         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                           QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
-                           m_out + QStringLiteral("/trip.mkv") });
+    QCOMPARE(entries(m_out), QStringList{QStringLiteral("trip.mkv")});
+    const Result r = run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                                     QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+                                                     QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                                                     m_out + QStringLiteral("/trip.mkv")});
     QVERIFY2(r.out.trimmed().toDouble() > 2.5, r.out.constData());
 }
 
@@ -467,18 +449,12 @@ void TestBatchEngine::allFormats_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("container");
-    QTest::newRow("MKV") << "MKV"
-                         << "matroska,webm";
-    QTest::newRow("FLV") << "FLV"
-                         << "flv";
-    QTest::newRow("MOV") << "MOV"
-                         << "mov,mp4,m4a,3gp,3g2,mj2";
-    QTest::newRow("AVI") << "AVI"
-                         << "avi";
-    QTest::newRow("MPEG") << "MPEG"
-                          << "mpeg";
-    QTest::newRow("WMV") << "WMV"
-                         << "asf";
+    QTest::newRow("MKV") << "MKV" << "matroska,webm";
+    QTest::newRow("FLV") << "FLV" << "flv";
+    QTest::newRow("MOV") << "MOV" << "mov,mp4,m4a,3gp,3g2,mj2";
+    QTest::newRow("AVI") << "AVI" << "avi";
+    QTest::newRow("MPEG") << "MPEG" << "mpeg";
+    QTest::newRow("WMV") << "WMV" << "asf";
 }
 
 void TestBatchEngine::allFormats()
@@ -493,7 +469,7 @@ void TestBatchEngine::allFormats()
     QVERIFY(runToEnd(engine));
     QCOMPARE(engine.rowStatus(id), BatchEngine::statusOk());
     const QString output = m_out + QStringLiteral("/clip.") + format.toLower();
-    QCOMPARE(entries(m_out), QStringList { QFileInfo(output).fileName() });
+    QCOMPARE(entries(m_out), QStringList{QFileInfo(output).fileName()});
     QTEST(formatName(output), "container");
     QVERIFY(decodesCleanly(output));
 }
@@ -520,7 +496,7 @@ void TestBatchEngine::progress()
     });
     QVERIFY(runToEnd(engine, 120000));
     QCOMPARE(engine.rowStatus(first), BatchEngine::statusOk());
-    QCOMPARE(numbers, (QList<int> { 1, 2 }));
+    QCOMPARE(numbers, (QList<int>{1, 2}));
     QVERIFY(rowFractions.size() > 1);
     QVERIFY(std::is_sorted(rowFractions.begin(), rowFractions.end()));
     QVERIFY(rowFractions.first() < 0.9);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <csignal>
 #include <unistd.h>
 
@@ -65,18 +66,18 @@ void TestCli::badUsage_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     const QString clip = QStringLiteral("clip.mp4");
-    QTest::newRow("unknown option") << QStringList { QStringLiteral("--colour"), clip } << "Unknown option 'colour'";
-    QTest::newRow("size too small") << QStringList { QStringLiteral("--size"), QStringLiteral("0"), clip } << "--size";
-    QTest::newRow("size too large") << QStringList { QStringLiteral("--size=10000"), clip } << "--size";
-    QTest::newRow("size not a number") << QStringList { QStringLiteral("--size=big"), clip } << "--size";
-    QTest::newRow("unknown corner") << QStringList { QStringLiteral("--corner=middle"), clip } << "unknown corner";
-    QTest::newRow("unknown format") << QStringList { QStringLiteral("--format=mp4"), clip } << "unknown format";
-    QTest::newRow("missing destination") << QStringList { QStringLiteral("--dest=nowhere"), clip }
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour"), clip} << "Unknown option 'colour'";
+    QTest::newRow("size too small") << QStringList{QStringLiteral("--size"), QStringLiteral("0"), clip} << "--size";
+    QTest::newRow("size too large") << QStringList{QStringLiteral("--size=10000"), clip} << "--size";
+    QTest::newRow("size not a number") << QStringList{QStringLiteral("--size=big"), clip} << "--size";
+    QTest::newRow("unknown corner") << QStringList{QStringLiteral("--corner=middle"), clip} << "unknown corner";
+    QTest::newRow("unknown format") << QStringList{QStringLiteral("--format=mp4"), clip} << "unknown format";
+    QTest::newRow("missing destination") << QStringList{QStringLiteral("--dest=nowhere"), clip}
                                          << "destination folder 'nowhere' does not exist";
-    QTest::newRow("missing font") << QStringList { QStringLiteral("--font=none.ttf"), clip } << "font file";
-    QTest::newRow("unknown quality") << QStringList { QStringLiteral("--quality=best"), clip } << "unknown quality";
-    QTest::newRow("no jobs") << QStringList { QStringLiteral("--jobs=0"), clip } << "--jobs";
-    QTest::newRow("no file") << QStringList { QStringLiteral("--text=x") } << "no video file";
+    QTest::newRow("missing font") << QStringList{QStringLiteral("--font=none.ttf"), clip} << "font file";
+    QTest::newRow("unknown quality") << QStringList{QStringLiteral("--quality=best"), clip} << "unknown quality";
+    QTest::newRow("no jobs") << QStringList{QStringLiteral("--jobs=0"), clip} << "--jobs";
+    QTest::newRow("no file") << QStringList{QStringLiteral("--text=x")} << "no video file";
 }
 
 void TestCli::badUsage()
@@ -92,7 +93,7 @@ void TestCli::badUsage()
 
 void TestCli::version()
 {
-    const Result r = cli({ QStringLiteral("--version") });
+    const Result r = cli({QStringLiteral("--version")});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(QString::fromUtf8(r.out).trimmed(), QStringLiteral("lumetta-cli 1.7"));
 }
@@ -109,9 +110,9 @@ void TestCli::batch()
     QVERIFY(QFile::copy(m_clip, second) || QFile::exists(second));
     const QString log = out.filePath(QStringLiteral("run.log"));
 
-    Result r = cli({ QStringLiteral("--text=it's 100%"), QStringLiteral("--corner=bottom-right"),
-                     QStringLiteral("--format=AVI"), QStringLiteral("--jobs=2"), QStringLiteral("--dest"), out.path(),
-                     QStringLiteral("--log"), log, m_clip, bad, second });
+    Result r = cli({QStringLiteral("--text=it's 100%"), QStringLiteral("--corner=bottom-right"),
+                    QStringLiteral("--format=AVI"), QStringLiteral("--jobs=2"), QStringLiteral("--dest"), out.path(),
+                    QStringLiteral("--log"), log, m_clip, bad, second});
     QCOMPARE(r.exitCode, 1);
     const QStringList lines = QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
@@ -124,7 +125,7 @@ void TestCli::batch()
     QCOMPARE(logText.count(QStringLiteral("Processing completed successfully.")), 2);
     QVERIFY(logText.contains(QStringLiteral(":x=(w-text_w):y=(h-text_h)")));
 
-    r = cli({ QStringLiteral("--dest=") + out.path(), m_clip });
+    r = cli({QStringLiteral("--dest=") + out.path(), m_clip});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("clip.mkv"))));
 }
@@ -135,7 +136,7 @@ void TestCli::relativePathsAndDefaultDestination()
     QTemporaryDir work;
     QVERIFY(QDir(work.path()).mkpath(QStringLiteral("sub")));
     QVERIFY(QFile::copy(m_clip, work.filePath(QStringLiteral("sub/rel.mp4"))));
-    const Result r = cli({ QStringLiteral("sub/rel.mp4") }, work.path());
+    const Result r = cli({QStringLiteral("sub/rel.mp4")}, work.path());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(decodesCleanly(work.filePath(QStringLiteral("rel.mkv"))));
 }
@@ -157,22 +158,22 @@ void TestCli::stopsOnSignal()
     QFETCH(bool, wholeGroup);
     const QString longClip = m_dir.filePath(QStringLiteral("long.avi"));
     if (!QFile::exists(longClip)) {
-        QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                          QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
-                          QStringLiteral("mpeg4"), longClip })
+        QCOMPARE(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc=size=640x480:rate=25:duration=40"), QStringLiteral("-c:v"),
+                         QStringLiteral("mpeg4"), longClip})
                      .exitCode,
                  0);
     }
     QTemporaryDir out;
     QProcess p;
     p.setProgram(program());
-    p.setArguments({ QStringLiteral("--dest"), out.path(), longClip, m_clip });
+    p.setArguments({QStringLiteral("--dest"), out.path(), longClip, m_clip});
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
     QVERIFY(p.waitForStarted());
     // Wait until the encoder writes its temporary file, then ask the program to stop.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        entries(out.path()).size() == 1 && QFileInfo(out.filePath(entries(out.path()).at(0))).size() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(entries(out.path()).size() == 1 && QFileInfo(out.filePath(entries(out.path()).at(0))).size() > 0,
+                             30000);
     ::kill(wholeGroup ? -pid_t(p.processId()) : pid_t(p.processId()), signal);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTextStream>
+
 #include <cstdio>
 
 namespace {
@@ -60,8 +61,8 @@ private:
     {
         if (!m_enabled || m_number <= 0)
             return;
-        const QString percent
-            = m_fraction < 0 ? QStringLiteral(" ...") : QStringLiteral("%1%").arg(int(m_fraction * 100.0), 3);
+        const QString percent =
+            m_fraction < 0 ? QStringLiteral(" ...") : QStringLiteral("%1%").arg(int(m_fraction * 100.0), 3);
         const QString line = QStringLiteral("\r\033[K[%1] file %2 of %3").arg(percent).arg(m_number).arg(m_total);
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
@@ -123,8 +124,8 @@ int main(int argc, char* argv[])
         QStringLiteral("quality"), QStringLiteral("high"));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write the encoder's log to this file."),
                                        QStringLiteral("file"));
-    parser.addOptions({ textOption, fontOption, sizeOption, cornerOption, formatOption, destOption, jobsOption,
-                        qualityOption, logOption });
+    parser.addOptions({textOption, fontOption, sizeOption, cornerOption, formatOption, destOption, jobsOption,
+                       qualityOption, logOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
                                  QStringLiteral("FILE..."));
 
@@ -145,21 +146,21 @@ int main(int argc, char* argv[])
     bool ok = false;
     settings.fontSize = parser.value(sizeOption).toInt(&ok);
     if (!ok || settings.fontSize < 1 || settings.fontSize > 9999)
-        return usageError(
-            QStringLiteral("--size must be a whole number from 1 to 9999, not '%1'.").arg(parser.value(sizeOption)));
+        return usageError(QStringLiteral("--size must be a whole number from 1 to 9999, not '%1'.")
+                              .arg(parser.value(sizeOption)));
 
-    static const QHash<QString, int> corners = { { QStringLiteral("top-left"), 1 },
-                                                 { QStringLiteral("top-right"), 2 },
-                                                 { QStringLiteral("bottom-left"), 3 },
-                                                 { QStringLiteral("bottom-right"), 4 } };
+    static const QHash<QString, int> corners = {{QStringLiteral("top-left"), 1},
+                                                {QStringLiteral("top-right"), 2},
+                                                {QStringLiteral("bottom-left"), 3},
+                                                {QStringLiteral("bottom-right"), 4}};
     const QString corner = parser.value(cornerOption).toLower();
     if (!corners.contains(corner))
         return usageError(QStringLiteral("unknown corner '%1' (use top-left, top-right, bottom-left or bottom-right).")
                               .arg(parser.value(cornerOption)));
     settings.corner = corners.value(corner);
 
-    static const QStringList formats = { QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
-                                         QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv") };
+    static const QStringList formats = {QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
+                                        QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv")};
     const QString format = parser.value(formatOption).toLower();
     if (!formats.contains(format))
         return usageError(QStringLiteral("unknown format '%1' (use mkv, flv, mov, avi, mpeg or wmv).")
@@ -185,8 +186,8 @@ int main(int argc, char* argv[])
 
     const int jobs = parser.value(jobsOption).toInt(&ok);
     if (!ok || jobs < 1)
-        return usageError(
-            QStringLiteral("--jobs must be a whole number of at least 1, not '%1'.").arg(parser.value(jobsOption)));
+        return usageError(QStringLiteral("--jobs must be a whole number of at least 1, not '%1'.")
+                              .arg(parser.value(jobsOption)));
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
@@ -241,8 +242,9 @@ int main(int argc, char* argv[])
             logFile.flush();
         }
     });
-    QObject::connect(&engine, &BatchEngine::rowStatusChanged, &app,
-                     [&](int, const QString&, const QString&) { printReady(); });
+    QObject::connect(&engine, &BatchEngine::rowStatusChanged, &app, [&](int, const QString&, const QString&) {
+        printReady();
+    });
     QObject::connect(&engine, &BatchEngine::overallProgressChanged, &app,
                      [&progress](double fraction) { progress.setFraction(fraction); });
     QObject::connect(&engine, &BatchEngine::currentFileChanged, &app,
