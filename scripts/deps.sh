@@ -11,6 +11,7 @@ PACKAGES=(
     ffmpeg
     fonts-dejavu-core
     openssl
+    dbus qt6-wayland
 )
 
 missing=()

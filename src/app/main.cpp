@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "platform/displayplatform.h"
 #include "platform/namedmutex.h"
 #include "watermark/appform.h"
 #include "watermark/batchengine.h"
@@ -11,7 +12,9 @@
 int main(int argc, char** argv)
 {
     platform::createNamedMutex(QStringLiteral("KESTRIX_Lumetta"));
+    platform::applyDisplayPlatform();
     Application app(argc, argv);
+    platform::restoreDisplayPlatform();
     // The title captions the application's boxes; no display name, which Qt would append to every caption.
     Application::setApplicationName(QStringLiteral("Lumetta"));
     Application::setOrganizationName(QStringLiteral("KESTRIX"));

@@ -17,6 +17,7 @@
 #include "services/feedback.h"
 #include "services/importantmessage.h"
 #include "services/newversion.h"
+#include "services/updatenotice.h"
 #include "spinedit.h"
 #include "videofiles.h"
 
@@ -786,7 +787,7 @@ void TAppForm::TimerCheckerTimer()
     if (ShowUpdateValue == 0)
         UpdateNotifications1->setChecked(false);
     if (UpdateAvailable)
-        ShowUpdatePopup();
+        ShowUpdateNotice();
 }
 
 void TAppForm::updateRowCommands()
