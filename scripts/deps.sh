@@ -12,6 +12,7 @@ PACKAGES=(
     fonts-dejavu-core
     openssl
     dbus qt6-wayland
+    procps
 )
 
 missing=()

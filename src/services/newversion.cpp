@@ -127,6 +127,9 @@ TNewVer::TNewVer(QWidget* parent)
     // The announced version comes from the network: never read it as markup.
     Label2->setTextFormat(Qt::PlainText);
     Label2->setCursor(Qt::PointingHandCursor);
+    // Drawn in the role the hover timer colours; left alone it would take the button text role of the
+    // popup's button-face background and never show the highlight.
+    Label2->setForegroundRole(QPalette::WindowText);
     const int linkTop = 3 + headingHeight + 3;
     Label2->setGeometry(0, linkTop, 230, PopupHeight - 2 - linkTop);
 

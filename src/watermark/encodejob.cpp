@@ -5,12 +5,12 @@
 #include "engine/outputcheck.h"
 #include "engine/outputformats.h"
 #include "outputpath.h"
+#include "partfiles.h"
 #include "platform/childprocess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -92,23 +92,10 @@ void EncodeJob::start()
     } else if (!planned()) {
         failure = plan.error;
     } else {
-        // The temporary file sits beside the output and keeps its extension, so the encoder still
-        // picks the container from it; it is created here so its name is ours alone.
-        const QString ext = OutputPath::extension(m_settings.formatText);
-        const QString stem = QLatin1Char('.') + OutputPath::baseName(input).left(64);
-        for (int attempt = 0; attempt < 16 && m_temporary.isEmpty(); ++attempt) {
-            const QString candidate = OutputPath::join(
-                destination, stem + QStringLiteral(".part-") + QString::number(QRandomGenerator::global()->generate(), 16),
-                ext);
-            QFile file(candidate);
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                m_temporary = candidate;
-            else if (attempt == 15 || !file.exists())
-                failure = QStringLiteral("Cannot create a file in \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(destination), file.errorString());
-            if (!failure.isEmpty())
-                break;
-        }
+        // What a killed run left in this folder goes first; the temporary file sits beside the output.
+        PartFiles::sweep(destination);
+        m_temporary = PartFiles::create(destination, OutputPath::baseName(input),
+                                        OutputPath::extension(m_settings.formatText), m_hold, &failure);
     }
 
     const QString target = m_temporary.isEmpty() ? m_output : m_temporary;
@@ -276,6 +263,7 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
     m_temporary.clear();
+    m_hold.release();
     finish(QStringLiteral("OK"), QString());
 }
 
@@ -322,4 +310,5 @@ void EncodeJob::removeTemporary()
         QFile::remove(m_temporary);
         m_temporary.clear();
     }
+    m_hold.release();
 }
