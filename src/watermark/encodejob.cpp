@@ -72,6 +72,8 @@ void EncodeJob::start()
 
     // Known before anything is written: an unreadable input, or one without a picture to stamp.
     const auto planned = [&] {
+        // What a killed run left in this folder goes first, whether or not this file can be encoded.
+        PartFiles::sweep(destination);
         m_info = MediaProbe::probe(input);
         plan = CommandPlanner::plan(m_info, input, m_output, *format, m_settings.quality, watermark);
         return plan.error.isEmpty();
@@ -92,8 +94,7 @@ void EncodeJob::start()
     } else if (!planned()) {
         failure = plan.error;
     } else {
-        // What a killed run left in this folder goes first; the temporary file sits beside the output.
-        PartFiles::sweep(destination);
+        // The temporary file sits beside the output.
         m_temporary = PartFiles::create(destination, OutputPath::baseName(input),
                                         OutputPath::extension(m_settings.formatText), m_hold, &failure);
     }
