@@ -13,6 +13,9 @@ PACKAGES=(
     openssl
     dbus qt6-wayland
     procps
+    librsvg2-bin
+    # the Debian package and the checks of the installed files
+    dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 missing=()

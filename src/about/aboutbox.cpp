@@ -365,7 +365,7 @@ void TAboutBox::Howtouninstall1Click()
 
 void TAboutBox::LicensePrivacyPolicy1Click()
 {
-    const QString path = QDir(ProgramFolder()).filePath(QStringLiteral("license.txt"));
+    const QString path = QDir(LocateProgramFiles().dataFolder()).filePath(QStringLiteral("license.txt"));
     // A link counts when it leads to a file; a folder of that name does not.
     if (QFileInfo(path).isFile())
         platform::openDocument(path);

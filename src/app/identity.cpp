@@ -36,3 +36,9 @@ QString ProgramFolder()
 {
     return ProgramFolderOf(QCoreApplication::applicationFilePath());
 }
+
+platform::ProgramFiles LocateProgramFiles()
+{
+    // The same per-user folder for the window and lumetta-cli: the window's own data location.
+    return platform::ProgramFiles::locate(ProgramFolder(), QStringLiteral("KESTRIX/Lumetta"));
+}

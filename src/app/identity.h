@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/programfiles.h"
+
 #include <QString>
 
 // Product identity: set once while the main window is created, read-only afterwards
@@ -17,3 +19,6 @@ void SetProductIdentity(const QString& executablePath);
 QString ProgramFolder();
 // The same rule applied to any executable path ("/opt/x/run" -> "/opt/x", "/run" -> "/", "D:\run.exe" -> "D:\").
 QString ProgramFolderOf(const QString& executablePath);
+// The program's files by role for the running executable: where the default font and the licence are,
+// where chosen fonts go, where the encoder runs.
+platform::ProgramFiles LocateProgramFiles();

@@ -20,6 +20,8 @@ int main(int argc, char** argv)
     // The title captions the application's boxes; no display name, which Qt would append to every caption.
     Application::setApplicationName(QStringLiteral("Lumetta"));
     Application::setOrganizationName(QStringLiteral("KESTRIX"));
+    // Ties the windows to the menu entry, so the desktop shows its name and icon for them.
+    Application::setDesktopFileName(QStringLiteral(LUMETTA_APP_ID));
 
     TAppForm form;
     AppForm = &form;

@@ -109,7 +109,9 @@ TAppForm::TAppForm(QWidget* parent)
     setWindowIcon(artwork("lumetta"));
 
     m_engine = new BatchEngine(this);
-    m_engine->setProgramFolder(ProgramFolder());
+    const platform::ProgramFiles files = LocateProgramFiles();
+    m_engine->setProgramFolder(files.dataFolder());
+    m_engine->setFontFolders(files.fontFolders());
     m_engine->setSettingsProvider([this] { return currentSettings(); });
     m_engine->setMaxParallel(BatchEngine::AutoParallel);
 
@@ -663,13 +665,14 @@ void TAppForm::BitBtn1Click()
         = FileDialogs::getOpenFileName(this, QStringLiteral("True Type Font (*.ttf)"), QStringLiteral("ttf"));
     if (chosen.isEmpty())
         return;
-    const FontInstaller::Result result = FontInstaller::install(chosen, ProgramFolder());
+    const QString fontFolder = LocateProgramFiles().fontFolder();
+    const FontInstaller::Result result = FontInstaller::install(chosen, fontFolder);
     if (!result.ok) {
         AppMessageBox::show(
             this, ApplicationTitle(),
-            QStringLiteral("The font file \"%1\" could not be copied into the program folder "
+            QStringLiteral("The font file \"%1\" could not be copied into the font folder "
                            "\"%2\": %3\n\nThe previous font stays in use.")
-                .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(ProgramFolder()), result.error),
+                .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(fontFolder), result.error),
             QMessageBox::Warning);
         return;
     }
@@ -754,7 +757,9 @@ void TAppForm::Preview1Click()
 {
     if (!m_preview) {
         m_preview = new PreviewWindow(this);
-        m_preview->setProgramFolder(ProgramFolder());
+        const platform::ProgramFiles files = LocateProgramFiles();
+        m_preview->setProgramFolder(files.dataFolder());
+        m_preview->setFontFolders(files.fontFolders());
         // Beside the main window, on the same screen.
         QPoint place = frameGeometry().topRight() + QPoint(8, 0);
         if (const QScreen* s = screen()) {

@@ -185,5 +185,5 @@ private:
 // The program's one main window, while it exists.
 extern TAppForm* AppForm;
 
-// The bare file name of the watermark font, resolved in the program folder ("Font.ttf" until changed).
+// The bare file name of the watermark font, looked for in the font folders ("Font.ttf" until changed).
 extern QString FontFileName;

@@ -1,6 +1,7 @@
 #include "batchengine.h"
 
 #include "encodejob.h"
+#include "fontinstaller.h"
 #include "outputpath.h"
 #include "paralleljobs.h"
 
@@ -56,6 +57,11 @@ void BatchEngine::setProgramFolder(const QString& folder)
 QString BatchEngine::programFolder() const
 {
     return m_programFolder;
+}
+
+void BatchEngine::setFontFolders(const QStringList& folders)
+{
+    m_fontFolders = folders;
 }
 
 void BatchEngine::setEncoderProgram(const QString& program)
@@ -283,7 +289,9 @@ void BatchEngine::schedule()
 
 void BatchEngine::startRow(Row& row, const WatermarkSettings& settings)
 {
-    auto* job = new EncodeJob(row.id, row.path, settings, m_programFolder, m_encoderProgram, this);
+    WatermarkSettings located = settings;
+    located.fontFileName = FontInstaller::locate(settings.fontFileName, m_fontFolders);
+    auto* job = new EncodeJob(row.id, row.path, located, m_programFolder, m_encoderProgram, this);
     row.state = Row::State::Running;
     row.job = job;
     m_jobs.push_back(JobEntry{job, QString(), false});

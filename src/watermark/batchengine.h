@@ -34,6 +34,9 @@ public:
     // Working folder of every encoder run, home of the encoder and the bare-named fonts.
     void setProgramFolder(const QString& folder);
     QString programFolder() const;
+    // Folders a bare font name is looked for in, in order, before the encoder gets it as a full path;
+    // none (the default) leaves the name to the working folder.
+    void setFontFolders(const QStringList& folders);
     // An explicit encoder program; empty (the default) finds it through EncoderCommand::locateEncoder.
     void setEncoderProgram(const QString& program);
     // setMaxParallel(AutoParallel): as many at once as ParallelJobs::automatic gives for this machine.
@@ -93,6 +96,7 @@ private:
 
     SettingsProvider m_settingsProvider;
     QString m_programFolder;
+    QStringList m_fontFolders;
     QString m_encoderProgram;
     int m_maxParallel = 1;
     int m_stopGraceMs = 3000;

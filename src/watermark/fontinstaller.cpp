@@ -23,6 +23,10 @@ FontInstaller::Result FontInstaller::install(const QString& source, const QStrin
         result.ok = true;
         return result;
     }
+    if (!QDir().mkpath(folder)) {
+        result.error = QStringLiteral("cannot create the folder");
+        return result;
+    }
     QSaveFile out(destination);
     if (!out.open(QIODevice::WriteOnly)) {
         result.error = out.errorString();
@@ -43,4 +47,16 @@ FontInstaller::Result FontInstaller::install(const QString& source, const QStrin
     }
     result.ok = true;
     return result;
+}
+
+QString FontInstaller::locate(const QString& fontFileName, const QStringList& folders)
+{
+    if (fontFileName.isEmpty() || fontFileName != QFileInfo(fontFileName).fileName())
+        return fontFileName;
+    for (const QString& folder : folders) {
+        const QString candidate = QDir(folder).filePath(fontFileName);
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return fontFileName;
 }

@@ -1,6 +1,7 @@
 #include "previewrenderer.h"
 
 #include "encodercommand.h"
+#include "fontinstaller.h"
 #include "platform/childprocess.h"
 
 #include <QDateTime>
@@ -185,9 +186,11 @@ void PreviewRenderer::next()
     m_renderingFile = m_spare.output;
     m_renderingScript = m_spare.script;
     m_spare = Spare();
+    WatermarkSettings located = m_current.settings;
+    located.fontFileName = FontInstaller::locate(located.fontFileName, m_fontFolders);
     QFile script(m_renderingScript);
     QFile source(m_cacheFile);
-    if (!script.open(QIODevice::WriteOnly) || script.write(EncoderCommand::filterText(m_current.settings).toUtf8()) < 0
+    if (!script.open(QIODevice::WriteOnly) || script.write(EncoderCommand::filterText(located).toUtf8()) < 0
         || !source.open(QIODevice::ReadOnly)) {
         process->kill();
         process->waitForFinished(2000);

@@ -23,6 +23,8 @@ public:
 
     // Working folder of the encoder (the bare font name resolves there) and home of the encoder.
     void setProgramFolder(const QString& folder);
+    // Folders a bare font name is looked for in, as the batch does (see BatchEngine::setFontFolders).
+    void setFontFolders(const QStringList& folders) { m_fontFolders = folders; }
     // An explicit encoder program; empty (the default) finds it like the batch does.
     void setEncoderProgram(const QString& program);
     void setDebounceMs(int ms);
@@ -81,6 +83,7 @@ private:
     void watch(QProcess* process);
 
     QString m_programFolder;
+    QStringList m_fontFolders;
     QString m_encoderProgram;
     int m_debounceMs = 200;
     QTimer* m_debounce = nullptr;

@@ -79,6 +79,11 @@ PreviewWindow::PreviewWindow(QWidget* parent)
 
 PreviewWindow::~PreviewWindow() = default;
 
+void PreviewWindow::setFontFolders(const QStringList& folders)
+{
+    m_renderer->setFontFolders(folders);
+}
+
 void PreviewWindow::setProgramFolder(const QString& folder)
 {
     m_renderer->setProgramFolder(folder);

@@ -20,6 +20,7 @@ public:
     ~PreviewWindow() override;
 
     void setProgramFolder(const QString& folder);
+    void setFontFolders(const QStringList& folders);
     // The video to show (empty: the list has no rows) and the settings to draw with; a change
     // asks for a new frame, rendered shortly after the last change.
     void showSource(const QString& input, const WatermarkSettings& settings);

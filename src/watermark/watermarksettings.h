@@ -9,7 +9,7 @@
 struct WatermarkSettings
 {
     QString text;                                     // stamped exactly as typed
-    QString fontFileName = QStringLiteral("Font.ttf"); // bare name (resolved in the program folder) or a path
+    QString fontFileName = QStringLiteral("Font.ttf"); // bare name (looked for in the font folders) or a path
     int fontSize = 24;                                // 1..9999
     int corner = 1;                                   // 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right
     QString formatText = QStringLiteral("MKV");       // "MKV", "FLV", "MOV", "AVI", "MPEG" or "WMV"

@@ -101,9 +101,9 @@ int main(int argc, char* argv[])
     parser.addVersionOption();
     const QCommandLineOption textOption(QStringLiteral("text"), QStringLiteral("The watermark text."),
                                         QStringLiteral("text"), WatermarkSettings::defaultText());
-    const QCommandLineOption fontOption(QStringLiteral("font"),
-                                        QStringLiteral("TrueType font file (default: Font.ttf of the program folder)."),
-                                        QStringLiteral("file"));
+    const QCommandLineOption fontOption(
+        QStringLiteral("font"), QStringLiteral("TrueType font file (default: Font.ttf of the program's data folder)."),
+        QStringLiteral("file"));
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Font size, 1 to 9999 (default: 24)."),
                                         QStringLiteral("n"), QString::number(defaults.fontSize));
     const QCommandLineOption cornerOption(
@@ -208,7 +208,9 @@ int main(int argc, char* argv[])
     }
 
     BatchEngine engine;
-    engine.setProgramFolder(ProgramFolder());
+    const platform::ProgramFiles programFiles = LocateProgramFiles();
+    engine.setProgramFolder(programFiles.dataFolder());
+    engine.setFontFolders(programFiles.fontFolders());
     engine.setMaxParallel(jobs);
     engine.setSettingsProvider([settings] { return settings; });
     QList<int> ids;

@@ -1,0 +1,309 @@
+#include "../watermark/videotools.h"
+#include "testpaths.h"
+
+#include <QDirIterator>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace videotools;
+
+// `cmake --install` into a staging folder: the files a package is made of, checked by the desktop's
+// own validators, and the installed programs run from there.
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void installedTree();
+    void installedFile_data();
+    void installedFile();
+    void validators_data();
+    void validators();
+    void menuEntryAddsVideos();
+    void installedCliStamps_data();
+    void installedCliStamps();
+
+private:
+    QString usr(const QString& relative) const { return m_root.filePath(QStringLiteral("usr/") + relative); }
+    QProcessEnvironment userEnvironment() const;
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_work;
+    QString m_clip;
+};
+
+static QString appId()
+{
+    return QStringLiteral(LUMETTA_APP_ID);
+}
+
+// Fonts of the font package the program depends on; each renders the test's text differently.
+static QString systemFont(const char* name)
+{
+    return QStringLiteral("/usr/share/fonts/truetype/dejavu/") + QLatin1String(name);
+}
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QVERIFY(m_work.isValid());
+    QProcess install;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DESTDIR"), m_root.path());
+    install.setProcessEnvironment(env);
+    install.start(QStringLiteral(LUMETTA_CMAKE_COMMAND),
+                  { QStringLiteral("--install"), QStringLiteral(LUMETTA_BUILD_DIR), QStringLiteral("--prefix"),
+                    QStringLiteral("/usr") });
+    QVERIFY(install.waitForFinished(60000));
+    QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+
+    m_clip = m_work.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(makeClip(m_clip, 1, QStringLiteral("320x240")));
+}
+
+void TestInstall::installedTree()
+{
+    // Exactly these files, nothing of the build (tests, benchmarks, tools) besides.
+    QStringList found;
+    QDirIterator it(m_root.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(QDir(m_root.path()).relativeFilePath(it.next()));
+    found.sort();
+    QStringList expected {
+        QStringLiteral("usr/bin/lumetta"),
+        QStringLiteral("usr/bin/lumetta-cli"),
+        QStringLiteral("usr/share/applications/%1.desktop").arg(appId()),
+        QStringLiteral("usr/share/doc/lumetta/copyright"),
+        QStringLiteral("usr/share/icons/hicolor/256x256/apps/%1.png").arg(appId()),
+        QStringLiteral("usr/share/icons/hicolor/48x48/apps/%1.png").arg(appId()),
+        QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(appId()),
+        QStringLiteral("usr/share/lumetta/Font.ttf"),
+        QStringLiteral("usr/share/lumetta/license.txt"),
+        QStringLiteral("usr/share/man/man1/lumetta-cli.1.gz"),
+        QStringLiteral("usr/share/man/man1/lumetta.1.gz"),
+        QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(appId()),
+    };
+    expected.sort();
+    QCOMPARE(found, expected);
+}
+
+void TestInstall::installedFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("window program") << QStringLiteral("bin/lumetta") << QStringLiteral("program");
+    QTest::newRow("command-line program") << QStringLiteral("bin/lumetta-cli") << QStringLiteral("program");
+    QTest::newRow("small icon") << QStringLiteral("share/icons/hicolor/48x48/apps/%1.png").arg(appId())
+                                << QStringLiteral("48");
+    QTest::newRow("large icon") << QStringLiteral("share/icons/hicolor/256x256/apps/%1.png").arg(appId())
+                                << QStringLiteral("256");
+    QTest::newRow("scalable icon") << QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId())
+                                   << QStringLiteral("svg");
+    QTest::newRow("default font") << QStringLiteral("share/lumetta/Font.ttf") << QStringLiteral("font");
+    QTest::newRow("licence for the About window")
+        << QStringLiteral("share/lumetta/license.txt") << QStringLiteral("licence");
+    QTest::newRow("licence for the package")
+        << QStringLiteral("share/doc/lumetta/copyright") << QStringLiteral("licence");
+    QTest::newRow("manual page") << QStringLiteral("share/man/man1/lumetta-cli.1.gz") << QStringLiteral("gzip");
+}
+
+void TestInstall::installedFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    const QString path = usr(file);
+    const QFileInfo info(path);
+    QVERIFY2(info.isFile() && info.size() > 0, qPrintable(path));
+    const QByteArray head = fileBytes(path).left(4);
+    if (kind == QLatin1String("program")) {
+        QVERIFY(info.isExecutable());
+        QCOMPARE(head,
+                 QByteArray("\x7f"
+                            "ELF"));
+    } else if (kind == QLatin1String("48") || kind == QLatin1String("256")) {
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.size(), QSize(kind.toInt(), kind.toInt()));
+    } else if (kind == QLatin1String("svg")) {
+        QCOMPARE(fileBytes(path), fileBytes(QStringLiteral(LUMETTA_SOURCE_DIR "/resources/artwork/lumetta.svg")));
+    } else if (kind == QLatin1String("font")) {
+        QCOMPARE(head, QByteArray("\x00\x01\x00\x00", 4)); // a TrueType font
+    } else if (kind == QLatin1String("licence")) {
+        QCOMPARE(fileBytes(path), fileBytes(QStringLiteral(LUMETTA_SOURCE_DIR "/LICENSE")));
+    } else if (kind == QLatin1String("gzip")) {
+        QCOMPARE(head.left(2), QByteArray("\x1f\x8b"));
+    }
+}
+
+void TestInstall::validators_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("args");
+    // Findings that fail the check even when the tool exits with 0, in its standard output or error.
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("findings");
+    // desktop-file-validate still exits with 0 on errors it will only enforce later.
+    QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate")
+                                   << QStringList { usr(QStringLiteral("share/applications/%1.desktop").arg(appId())) }
+                                   << QStringLiteral("out") << QStringLiteral("\\b(error|warning):");
+    QTest::newRow("AppStream metadata")
+        << QStringLiteral("appstreamcli")
+        << QStringList { QStringLiteral("validate"), QStringLiteral("--no-net"),
+                         usr(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId())) }
+        << QStringLiteral("out") << QStringLiteral("^[EW]:");
+    for (const char* page : { "lumetta", "lumetta-cli" }) {
+        QTest::newRow(qPrintable(QStringLiteral("manual page %1(1)").arg(QLatin1String(page))))
+            << QStringLiteral("man")
+            << QStringList { QStringLiteral("--warnings"),
+                             QStringLiteral("-E"),
+                             QStringLiteral("UTF-8"),
+                             QStringLiteral("-l"),
+                             QStringLiteral("-Tutf8"),
+                             QStringLiteral("-Z"),
+                             usr(QStringLiteral("share/man/man1/%1.1.gz").arg(QLatin1String(page))) }
+            << QStringLiteral("err") << QStringLiteral(".");
+    }
+}
+
+void TestInstall::validators()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    QFETCH(QString, channel);
+    QFETCH(QString, findings);
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        QSKIP(qPrintable(tool + QStringLiteral(" is not installed (scripts/deps.sh installs it)")));
+    const Result r = run(program, args);
+    const QByteArray all = r.out + r.err;
+    QVERIFY2(r.exitCode == 0, all.constData());
+    const QString checked = QString::fromUtf8(channel == QLatin1String("out") ? r.out : r.err);
+    const QRegularExpression pattern(findings, QRegularExpression::MultilineOption);
+    QVERIFY2(!pattern.match(checked).hasMatch(), qPrintable(checked));
+}
+
+QProcessEnvironment TestInstall::userEnvironment() const
+{
+    // An ordinary user's session with its own data folder; the build tree is nowhere on the way.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_work.filePath(QStringLiteral("home")));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.insert(QStringLiteral("PATH"), usr(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
+    return env;
+}
+
+void TestInstall::menuEntryAddsVideos()
+{
+    // The menu entry's command, with %F as the file manager fills it for "Open with".
+    QStringList exec;
+    const QString entry
+        = QString::fromUtf8(fileBytes(usr(QStringLiteral("share/applications/%1.desktop").arg(appId()))));
+    for (const QString& line : entry.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Exec=")))
+            exec = line.mid(5).split(QLatin1Char(' '));
+    }
+    QCOMPARE(exec, (QStringList { QStringLiteral("lumetta"), QStringLiteral("%F") }));
+    const QString second = m_work.filePath(QStringLiteral("Second Take.MKV"));
+    QVERIFY(QFile::copy(m_clip, second) || QFile::exists(second));
+    const QString notes = m_work.filePath(QStringLiteral("notes.txt"));
+    QFile(notes).open(QIODevice::WriteOnly);
+
+    QProcess p;
+    QProcessEnvironment env = userEnvironment();
+    env.insert(QStringLiteral("LUMETTA_TEST_REPORT"), QStringLiteral("0"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(m_work.path());
+    p.start(QStandardPaths::findExecutable(exec.first(), { usr(QStringLiteral("bin")) }), { m_clip, second, notes });
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    QStringList rows;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("row ")))
+            rows.append(line.mid(4));
+    }
+    QCOMPARE(rows, (QStringList { m_clip, second }));
+}
+
+void TestInstall::installedCliStamps_data()
+{
+    QTest::addColumn<QString>("fontOption"); // --font given, or empty
+    QTest::addColumn<QString>("userFont"); // put into the user's font folder as Font.ttf first, or empty
+    QTest::addColumn<QString>("expected"); // the font the stamp must be drawn with
+
+    // The installed default font is replaced by a face that the build tree does not have, so a stamp
+    // drawn with the build tree's Font.ttf would not pass for it.
+    QTest::newRow("default font") << QString() << QString() << QStringLiteral("installed");
+    QTest::newRow("chosen font") << systemFont("DejaVuSerif.ttf") << QString() << systemFont("DejaVuSerif.ttf");
+    QTest::newRow("Font.ttf chosen in the window")
+        << QString() << systemFont("DejaVuSansMono.ttf") << systemFont("DejaVuSansMono.ttf");
+}
+
+void TestInstall::installedCliStamps()
+{
+    QFETCH(QString, fontOption);
+    QFETCH(QString, userFont);
+    QFETCH(QString, expected);
+    for (const char* face : { "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf", "DejaVuSansMono.ttf" }) {
+        if (!QFile::exists(systemFont(face)))
+            QSKIP("the fonts of fonts-dejavu-core are not installed");
+    }
+    const QString installedFont = usr(QStringLiteral("share/lumetta/Font.ttf"));
+    if (fileBytes(installedFont) != fileBytes(systemFont("DejaVuSans-Bold.ttf"))) {
+        QVERIFY(QFile::remove(installedFont));
+        QVERIFY(QFile::copy(systemFont("DejaVuSans-Bold.ttf"), installedFont));
+    }
+    if (expected == QLatin1String("installed"))
+        expected = installedFont;
+
+    const QString userFolder = m_work.filePath(QStringLiteral("home/.local/share/KESTRIX/Lumetta/fonts"));
+    QDir(userFolder).removeRecursively();
+    if (!userFont.isEmpty()) {
+        QVERIFY(QDir().mkpath(userFolder));
+        QVERIFY(QFile::copy(userFont, userFolder + QStringLiteral("/Font.ttf")));
+    }
+
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    WatermarkSettings settings;
+    settings.text = QStringLiteral("Stamp 42");
+    settings.fontSize = 40;
+    QStringList args { QStringLiteral("--text"), settings.text, QStringLiteral("--size"), QStringLiteral("40"),
+                       QStringLiteral("--dest"), out.path() };
+    if (!fontOption.isEmpty())
+        args << QStringLiteral("--font") << fontOption;
+    args << m_clip;
+
+    QProcess p;
+    p.setProcessEnvironment(userEnvironment());
+    p.setWorkingDirectory(out.path()); // neither the build tree nor the install tree
+    p.start(usr(QStringLiteral("bin/lumetta-cli")), args);
+    QVERIFY(p.waitForFinished(60000));
+    const QByteArray printed = QByteArray(p.readAllStandardOutput() + p.readAllStandardError());
+    QVERIFY2(p.exitCode() == 0, printed.constData());
+    const QString output = out.filePath(QStringLiteral("clip.mkv"));
+    QVERIFY2(QFile::exists(output), printed.constData());
+
+    // The same encoder command with the expected font named in full gives the same picture; the build
+    // tree's font gives another.
+    const QByteArray stamped = frameBytes(output);
+    QVERIFY(!stamped.isEmpty());
+    const auto reference = [&](const QString& font) {
+        WatermarkSettings s = settings;
+        s.fontFileName = font;
+        const QString file = out.filePath(QStringLiteral("reference.mkv"));
+        run(QStringLiteral("ffmpeg"), EncoderCommand::arguments(m_clip, file, s));
+        return frameBytes(file);
+    };
+    QCOMPARE(stamped.size(), reference(expected).size());
+    QVERIFY2(stamped == reference(expected), "the stamp is not drawn with the expected font");
+    QVERIFY(stamped != reference(testpaths::binDir() + QStringLiteral("/Font.ttf")));
+    QDir(userFolder).removeRecursively();
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
