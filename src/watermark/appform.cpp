@@ -13,6 +13,7 @@
 #include "platform/oserror.h"
 #include "platform/pageopener.h"
 #include "previewwindow.h"
+#include "qualitymenu.h"
 #include "services/check.h"
 #include "services/feedback.h"
 #include "services/importantmessage.h"
@@ -226,6 +227,8 @@ void TAppForm::createMenus()
     View1->setObjectName(QStringLiteral("View1"));
     View1->addAction(Preview1);
     View1->addAction(ShowLog1);
+    View1->addSeparator();
+    m_qualityMenu = new QualityMenu(View1);
 
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
@@ -525,6 +528,7 @@ WatermarkSettings TAppForm::currentSettings() const
     }
     s.formatText = ComboBox1->currentText();
     s.destination = Edit1->text();
+    s.quality = m_qualityMenu->quality();
     return s;
 }
 

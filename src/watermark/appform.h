@@ -21,6 +21,7 @@ class QRadioButton;
 class QStatusBar;
 class QTableWidget;
 class QTableWidgetItem;
+class QualityMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -117,6 +118,7 @@ private:
     void onBatchFinished();
 
     BatchEngine* m_engine = nullptr;
+    QualityMenu* m_qualityMenu = nullptr; // View > Output Quality
     PreviewWindow* m_preview = nullptr;
     // Row id -> the row's status cell; the caption cell sits beside it in the same row.
     QHash<int, QTableWidgetItem*> m_statusItems;

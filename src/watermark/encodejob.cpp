@@ -1,6 +1,9 @@
 #include "encodejob.h"
 
 #include "encodercommand.h"
+#include "engine/commandplanner.h"
+#include "engine/outputcheck.h"
+#include "engine/outputformats.h"
 #include "outputpath.h"
 #include "partfiles.h"
 #include "platform/childprocess.h"
@@ -8,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <filesystem>
@@ -21,7 +25,8 @@ static QString logRule()
 // Generic closing words of the encoder that say nothing about the cause.
 static bool isGenericTrailer(const QString& line)
 {
-    return line == QLatin1String("Conversion failed!") || line.startsWith(QLatin1String("Exiting normally"));
+    return line == QLatin1String("Conversion failed!") || line.startsWith(QLatin1String("Exiting normally"))
+           || line.startsWith(QLatin1String("Error initializing output stream"));
 }
 
 EncodeJob::EncodeJob(int rowId, const QString& input, const WatermarkSettings& settings, const QString& programFolder,
@@ -61,6 +66,17 @@ void EncodeJob::start()
     QString program = m_encoderProgram.isEmpty() ? EncoderCommand::locateEncoder(m_programFolder) : m_encoderProgram;
     const bool encoderFound = !program.isEmpty() && QFileInfo(program).isExecutable();
 
+    const OutputFormat* format = OutputFormats::find(m_settings.formatText);
+    const WatermarkPiece watermark{EncoderCommand::filterText(m_settings), {}};
+    EncodePlan plan;
+
+    // Known before anything is written: an unreadable input, or one without a picture to stamp.
+    const auto planned = [&] {
+        m_info = MediaProbe::probe(input);
+        plan = CommandPlanner::plan(m_info, input, m_output, *format, m_settings.quality, watermark);
+        return plan.error.isEmpty();
+    };
+
     QString failure;
     if (!encoderFound) {
         failure = QStringLiteral("ffmpeg was not found in the program folder or on the search path.");
@@ -71,16 +87,26 @@ void EncodeJob::start()
     } else if (OutputPath::sameFile(m_output, input)) {
         // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
         failure = QStringLiteral("The output would replace the input file.");
+    } else if (!format) {
+        failure = QStringLiteral("Unknown output format \"%1\".").arg(m_settings.formatText);
+    } else if (!planned()) {
+        failure = plan.error;
     } else {
         // The temporary file sits beside the output; the engine swept what a killed run left there.
         m_temporary = PartFiles::create(destination, OutputPath::baseName(input),
                                         OutputPath::extension(m_settings.formatText), m_hold, &failure);
     }
 
+    const QString target = m_temporary.isEmpty() ? m_output : m_temporary;
+    if (!plan.arguments.isEmpty())
+        plan = CommandPlanner::plan(m_info, input, target, *format, m_settings.quality, watermark);
     const QStringList arguments =
-        EncoderCommand::arguments(input, m_temporary.isEmpty() ? m_output : m_temporary, m_settings);
+        plan.arguments.isEmpty() ? EncoderCommand::arguments(input, target, m_settings) : plan.arguments;
+    QString notes;
+    for (const QString& note : plan.notes)
+        notes += note + QLatin1Char('\n');
     Q_EMIT logAppended(EncoderCommand::displayCommandLine(encoderFound ? program : QStringLiteral("ffmpeg"), arguments)
-                       + QStringLiteral("\nCommencing processing...\n"));
+                       + QStringLiteral("\nCommencing processing...\n") + notes);
 
     if (!failure.isEmpty()) {
         removeTemporary();
@@ -162,6 +188,8 @@ void EncodeJob::takeMessages(const QString& text, bool flush)
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty() && !isGenericTrailer(trimmed))
             m_lastErrorLine = trimmed;
+        if (m_writeFailure.isEmpty())
+            m_writeFailure = OutputCheck::writeFailure(trimmed);
         start = nl + 1;
     }
     Q_EMIT logAppended(block);
@@ -199,15 +227,28 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         fail(QStringLiteral("ffmpeg crashed."));
         return;
     }
-    if (exitCode != 0) {
+    if (!m_writeFailure.isEmpty()) {
+        // Said first: the encoder may exit 0 after it could not write the end of the file.
         removeTemporary();
-        fail(m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode) : m_lastErrorLine);
+        fail(m_writeFailure);
+        return;
+    }
+    if (exitCode != 0) {
+        const QString reason = m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode)
+                                                         : readableReason(m_lastErrorLine);
+        removeTemporary();
+        fail(reason);
         return;
     }
     const QFileInfo written(m_temporary);
     if (!written.exists() || written.size() == 0) {
         removeTemporary();
         fail(QStringLiteral("ffmpeg wrote no output."));
+        return;
+    }
+    if (const QString incomplete = OutputCheck::verify(m_info, m_temporary); !incomplete.isEmpty()) {
+        removeTemporary();
+        fail(incomplete);
         return;
     }
     // One step: an existing output is replaced only by a complete new file.
@@ -245,6 +286,21 @@ void EncodeJob::finish(const QString& status, const QString& reason)
         Q_EMIT logAppended(closing + QLatin1Char('\n') + logRule() + QStringLiteral("\n\n"));
         Q_EMIT finished();
     });
+}
+
+QString EncodeJob::readableReason(const QString& line) const
+{
+    // The encoder names files with the "file:" prefix we gave it, and the temporary file by its
+    // own name; the user knows them as the input and the output.
+    QString reason = line;
+    if (!m_temporary.isEmpty())
+        reason.replace(QStringLiteral("file:") + m_temporary, m_output).replace(m_temporary, m_output);
+    static const QRegularExpression prefix(QStringLiteral("(^|[\\s'\"])file:"));
+    reason.replace(prefix, QStringLiteral("\\1"));
+    // "[mpeg1video @ 0x55d0…] " names an internal object, not something the user chose.
+    static const QRegularExpression component(QStringLiteral("^\\[[^\\]]* @ 0x[0-9a-f]+\\] "));
+    reason.remove(component);
+    return reason;
 }
 
 void EncodeJob::removeTemporary()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/servicehost.h"
+#include "watermark/engine/quality.h"
 
 #include <QString>
 
@@ -13,6 +14,7 @@ struct WatermarkSettings
     int corner = 1;                                   // 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right
     QString formatText = QStringLiteral("MKV");       // "MKV", "FLV", "MOV", "AVI", "MPEG" or "WMV"
     QString destination;                              // folder the output goes to
+    Quality quality = Quality::High;                  // picture quality against file size
 
     bool operator==(const WatermarkSettings&) const = default;
 

@@ -53,6 +53,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_clip;
+    QString m_shortClip; // 0.4 s
     QString m_long;
     QString m_in;
     QString m_out;
@@ -64,6 +65,9 @@ void TestBatchEngine::initTestCase()
     QVERIFY(m_dir.isValid());
     m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
     QVERIFY(makeClip(m_clip));
+    m_shortClip = m_dir.filePath(QStringLiteral("short.mp4"));
+    QCOMPARE(ffmpeg({QStringLiteral("-i"), m_clip, QStringLiteral("-t"), QStringLiteral("0.4"), m_shortClip}).exitCode,
+             0);
 }
 
 void TestBatchEngine::init()
@@ -275,6 +279,9 @@ void TestBatchEngine::honestStatus_data()
                                              << "Commencing processing...\nProcessing failed: exit code 4\n";
     QTest::newRow("success without output") << "no-output" << "ffmpeg wrote no output." << "";
     QTest::newRow("crash") << "crash" << "ffmpeg crashed." << "";
+    // Exit 0 is not enough: the file must hold the whole picture.
+    QTest::newRow("success with a shorter output")
+        << "short-output" << "The output lasts 0.40 s, the input 1.00 s." << "";
 }
 
 void TestBatchEngine::honestStatus()
@@ -282,6 +289,7 @@ void TestBatchEngine::honestStatus()
     QFETCH(QString, mode);
     QFETCH(QString, logged);
     qputenv("FAKE_ENCODER_MODE", mode.toUtf8());
+    qputenv("FAKE_ENCODER_SOURCE", QFile::encodeName(m_shortClip));
     BatchEngine engine;
     setUp(engine);
     engine.setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
@@ -342,7 +350,8 @@ void TestBatchEngine::logFraming()
             QVERIFY(closing.startsWith(QStringLiteral("Processing failed: ")));
         else
             QCOMPARE(closing, QStringLiteral("Processing completed successfully."));
-        QVERIFY(lines.at(2).startsWith(QStringLiteral("ffmpeg version")));
+        // The unreadable file is refused before the encoder starts.
+        QCOMPARE(lines.at(2).startsWith(QStringLiteral("ffmpeg version")), i != 1);
     }
 }
 

@@ -114,6 +114,7 @@ void TestCli::badUsage_data()
     QTest::newRow("missing destination") << QStringList{QStringLiteral("--dest=nowhere"), clip}
                                          << "destination folder 'nowhere' does not exist";
     QTest::newRow("missing font") << QStringList{QStringLiteral("--font=none.ttf"), clip} << "font file";
+    QTest::newRow("unknown quality") << QStringList{QStringLiteral("--quality=best"), clip} << "unknown quality";
     QTest::newRow("no jobs") << QStringList{QStringLiteral("--jobs=0"), clip} << "--jobs";
     QTest::newRow("jobs neither auto nor a number") << QStringList{QStringLiteral("--jobs=all"), clip} << "--jobs";
     QTest::newRow("no file") << QStringList{QStringLiteral("--text=x")} << "no video file";

@@ -124,6 +124,10 @@ int main(int argc, char* argv[])
                                                        "processor core, at most %1 (default: auto).")
                                             .arg(ParallelJobs::Cap),
                                         QStringLiteral("n|auto"), QStringLiteral("auto"));
+    const QCommandLineOption qualityOption(
+        QStringLiteral("quality"),
+        QStringLiteral("high (close to the source) or compact (smaller files) (default: high)."),
+        QStringLiteral("quality"), QStringLiteral("high"));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write the encoder's log to this file."),
                                        QStringLiteral("file"));
     const QCommandLineOption fromOption(
@@ -142,7 +146,7 @@ int main(int argc, char* argv[])
         QStringLiteral("Append one JSON line per file as it ends to this file (several runs may share it)."),
         QStringLiteral("file"));
     parser.addOptions({textOption, fontOption, sizeOption, cornerOption, formatOption, destOption, jobsOption,
-                       logOption, fromOption, shardOption, skipDoneOption, reportOption});
+                       qualityOption, logOption, fromOption, shardOption, skipDoneOption, reportOption});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
                                  QStringLiteral("FILE..."));
 
@@ -183,6 +187,10 @@ int main(int argc, char* argv[])
         return usageError(QStringLiteral("unknown format '%1' (use mkv, flv, mov, avi, mpeg or wmv).")
                               .arg(parser.value(formatOption)));
     settings.formatText = format.toUpper();
+
+    if (!quality::fromName(parser.value(qualityOption), &settings.quality))
+        return usageError(
+            QStringLiteral("unknown quality '%1' (use high or compact).").arg(parser.value(qualityOption)));
 
     // The encoder runs in the program folder, so every path the user gave is made absolute here.
     const QString destination = parser.isSet(destOption) ? parser.value(destOption) : QDir::currentPath();

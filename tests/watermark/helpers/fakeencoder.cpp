@@ -46,6 +46,23 @@ int main(int argc, char** argv)
         return 4;
     if (std::strcmp(mode, "no-output") == 0)
         return 0; // claims success but writes nothing
+    if (std::strcmp(mode, "short-output") == 0 && argc > 1) {
+        // Claims success for a file that holds less than the input: FAKE_ENCODER_SOURCE, copied.
+        const char* source = std::getenv("FAKE_ENCODER_SOURCE");
+        const char* output = argv[argc - 1];
+        if (std::strncmp(output, "file:", 5) == 0)
+            output += 5;
+        std::FILE* in = source ? std::fopen(source, "rb") : nullptr;
+        std::FILE* out = std::fopen(output, "wb");
+        if (!in || !out)
+            return 8;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+            std::fwrite(buffer, 1, n, out);
+        std::fclose(in);
+        std::fclose(out);
+        return 0;
+    }
     if (std::strcmp(mode, "crash") == 0)
         std::abort();
     if (std::strcmp(mode, "slow") == 0) {
