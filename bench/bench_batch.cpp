@@ -1,12 +1,17 @@
 // Wall time of lumetta-cli against a plain sequential loop of the very same encoder commands,
-// and size and PSNR of each output format. Prints figures; asserts nothing.
+// and, per output format on a natural-looking 1080p clip, the picture's SSIM outside the stamp,
+// the size and the encode time beside the encoder's defaults. Prints figures; asserts nothing.
 #include "platform/cputime.h"
 #include "watermark/encodercommand.h"
+#include "watermark/engine/commandplanner.h"
+#include "watermark/engine/mediaprobe.h"
+#include "watermark/engine/outputformats.h"
 #include "watermark/outputpath.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,18 +75,30 @@ struct Cost
     double cpu = 1e9;
 };
 
-// The plain loop: the same argument vectors, one after another, no engine around them.
+// The argument vector the batch plans for one file.
+QStringList plannedArguments(const QString& input, const QString& output, const WatermarkSettings& s)
+{
+    const EncodePlan plan =
+        CommandPlanner::plan(MediaProbe::probe(input), input, output, *OutputFormats::find(s.formatText), s.quality,
+                             WatermarkPiece{EncoderCommand::filterText(s), {}});
+    return plan.arguments;
+}
+
+// The plain loop: the same argument vectors, one after another, no engine around them (and no
+// probe or check: they are planned before the clock starts).
 double plainLoop(const QString& binDir, const QStringList& inputs, const QString& destination)
 {
     QDir(destination).removeRecursively();
     QDir().mkpath(destination);
     const WatermarkSettings s = settingsFor(binDir, destination, QStringLiteral("MKV"));
+    QList<QStringList> commands;
+    for (const QString& input : inputs)
+        commands.append(plannedArguments(input, OutputPath::forInput(input, destination, s.formatText), s));
     QElapsedTimer timer;
     timer.start();
-    for (const QString& input : inputs) {
-        const QString output = OutputPath::forInput(input, destination, s.formatText);
-        if (run(QStringLiteral("ffmpeg"), EncoderCommand::arguments(input, output, s)).exitCode != 0)
-            out << "  plain loop failed on " << input << Qt::endl;
+    for (const QStringList& arguments : commands) {
+        if (run(QStringLiteral("ffmpeg"), arguments).exitCode != 0)
+            out << "  plain loop failed on " << arguments.value(3) << Qt::endl;
     }
     return timer.elapsed() / 1000.0;
 }
@@ -106,15 +123,41 @@ double cliRun(const QString& binDir, const QStringList& inputs, const QString& d
     return seconds;
 }
 
-double psnr(const QString& output, const QString& input)
+// SSIM of the picture above the stamp's band (the stamp sits at the bottom), output against input.
+double ssimOutsideStamp(const QString& output, const QString& input, int band)
 {
-    const Run r = run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-i"), output,
-                                                 QStringLiteral("-i"), input, QStringLiteral("-lavfi"),
-                                                 QStringLiteral("psnr"), QStringLiteral("-f"), QStringLiteral("null"),
-                                                 QStringLiteral("-")});
-    static const QRegularExpression average(QStringLiteral("average:([0-9.]+|inf)"));
-    const QRegularExpressionMatch m = average.match(QString::fromUtf8(r.err));
+    const QString crop = QStringLiteral("crop=iw:ih-%1:0:0").arg(band);
+    const Run r = run(QStringLiteral("ffmpeg"),
+                      { QStringLiteral("-nostdin"), QStringLiteral("-i"), output, QStringLiteral("-i"), input,
+                        QStringLiteral("-lavfi"), QStringLiteral("[0:v]%1[a];[1:v]%1[b];[a][b]ssim").arg(crop),
+                        QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-") });
+    static const QRegularExpression all(QStringLiteral("All:([0-9.]+)"));
+    const QRegularExpressionMatch m = all.match(QString::fromUtf8(r.err));
     return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+}
+
+struct Encoded
+{
+    bool ok = false;
+    qint64 size = 0;
+    double seconds = 0.0;
+    double ssim = 0.0;
+};
+
+Encoded encode(const QStringList& arguments, const QString& output, const QString& input, int band)
+{
+    QFile::remove(output);
+    QElapsedTimer timer;
+    timer.start();
+    const Run r = run(QStringLiteral("ffmpeg"), arguments);
+    Encoded e;
+    e.seconds = timer.elapsed() / 1000.0;
+    e.ok = r.exitCode == 0;
+    if (e.ok) {
+        e.size = QFileInfo(output).size();
+        e.ssim = ssimOutsideStamp(output, input, band);
+    }
+    return e;
 }
 
 void keepBest(Cost& best, double wall, double cpuBefore)
@@ -171,37 +214,65 @@ int main(int argc, char* argv[])
         shortClips << path;
     }
     const QString longClip = work + QStringLiteral("/long720p.mp4");
-    const QString formatClip = work + QStringLiteral("/formats720p.mp4");
-    if (!makeClip(longClip, QStringLiteral("1280x720"), 20) || !makeClip(formatClip, QStringLiteral("1280x720"), 5))
+    if (!makeClip(longClip, QStringLiteral("1280x720"), 20))
         return 1;
 
-    out << "Wall time, best of " << rounds << " rounds:" << Qt::endl;
+    out << "Wall time, best of " << rounds << " rounds (probe, plan and output check included):" << Qt::endl;
     out << "Processor cores: " << QThread::idealThreadCount() << Qt::endl;
     compare(QStringLiteral("one 20 s 720p clip"), binDir, {longClip}, work, 0, rounds, 1.03);
     compare(QStringLiteral("20 short 320x240 clips"), binDir, shortClips, work, 0, rounds, 0.65);
 
-    out << "Output formats (5 s 720p input, default encoders; PSNR against the input, watermark included):"
+    // A zoom into the Mandelbrot set: fine detail everywhere, as in filmed scenes, made as a camera
+    // would keep it.
+    const QString natural = work + QStringLiteral("/natural1080p.mp4");
+    if (run(QStringLiteral("ffmpeg"),
+            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+              QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("mandelbrot=size=1920x1080:rate=25"),
+              QStringLiteral("-t"), QStringLiteral("3"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+              QStringLiteral("-crf"), QStringLiteral("20"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+              natural })
+            .exitCode
+        != 0)
+        return 1;
+    const qint64 inputSize = QFileInfo(natural).size();
+    out << "Output formats on a 3 s 1080p natural-looking clip (" << inputSize / 1024
+        << " KiB); SSIM above the stamp's band, targets >= 0.985 and <= 2.5x the input's size:" << Qt::endl;
+    out << QStringLiteral("  %1 %2 %3 %4 %5 | %6 %7 %8")
+               .arg(QStringLiteral("format"), -7)
+               .arg(QStringLiteral("quality"), -8)
+               .arg(QStringLiteral("SSIM"), 7)
+               .arg(QStringLiteral("size"), 12)
+               .arg(QStringLiteral("time"), 7)
+               .arg(QStringLiteral("defaults SSIM"), 13)
+               .arg(QStringLiteral("size"), 12)
+               .arg(QStringLiteral("time"), 7)
         << Qt::endl;
-    for (const QString& format : {QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"),
-                                  QStringLiteral("AVI"), QStringLiteral("MPEG"), QStringLiteral("WMV")}) {
-        const QString dest = work + QStringLiteral("/formats");
-        QDir().mkpath(dest);
-        const WatermarkSettings s = settingsFor(binDir, dest, format);
-        const QString output = OutputPath::forInput(formatClip, dest, format);
-        QElapsedTimer timer;
-        timer.start();
-        const Run r = run(QStringLiteral("ffmpeg"), EncoderCommand::arguments(formatClip, output, s));
-        const double seconds = timer.elapsed() / 1000.0;
-        if (r.exitCode != 0) {
-            out << "  " << format << " failed" << Qt::endl;
-            continue;
+    const int band = 64; // the 24-pixel stamp with its box, and some margin
+    const QString dest = work + QStringLiteral("/formats");
+    QDir().mkpath(dest);
+    for (const OutputFormat& format : OutputFormats::all()) {
+        WatermarkSettings s = settingsFor(binDir, dest, format.name);
+        const QString output = OutputPath::forInput(natural, dest, format.name);
+        const Encoded defaults = encode(EncoderCommand::arguments(natural, output, s), output, natural, band);
+        for (const Quality q : { Quality::High, Quality::Compact }) {
+            s.quality = q;
+            const Encoded ours = encode(plannedArguments(natural, output, s), output, natural, band);
+            if (!ours.ok || !defaults.ok) {
+                out << "  " << format.name << " failed" << Qt::endl;
+                continue;
+            }
+            out << QStringLiteral("  %1 %2 %3 %4 KiB %5 s | %6 %7 KiB %8 s  (%9x input)")
+                       .arg(format.name, -7)
+                       .arg(quality::name(q), -8)
+                       .arg(ours.ssim, 7, 'f', 4)
+                       .arg(ours.size / 1024, 8)
+                       .arg(ours.seconds, 5, 'f', 1)
+                       .arg(defaults.ssim, 13, 'f', 4)
+                       .arg(defaults.size / 1024, 8)
+                       .arg(defaults.seconds, 5, 'f', 1)
+                       .arg(double(ours.size) / inputSize, 0, 'f', 2)
+                << Qt::endl;
         }
-        out << QStringLiteral("  %1  %2 KiB  PSNR %3 dB  encode %4 s")
-                   .arg(format, -5)
-                   .arg(QFileInfo(output).size() / 1024, 7)
-                   .arg(psnr(output, formatClip), 6, 'f', 2)
-                   .arg(seconds, 5, 'f', 2)
-            << Qt::endl;
     }
     return 0;
 }

@@ -7,11 +7,13 @@ PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
     libpcre2-dev
+    libavformat-dev libavcodec-dev libavutil-dev
     ffmpeg
     fonts-dejavu-core
     openssl
     dbus qt6-wayland
     procps
+    slurm-wlm munge jq
     librsvg2-bin
     # the Debian package and the checks of the installed files
     dpkg-dev file desktop-file-utils appstream lintian man-db

@@ -13,6 +13,7 @@
 #include "platform/oserror.h"
 #include "platform/pageopener.h"
 #include "previewwindow.h"
+#include "qualitymenu.h"
 #include "services/check.h"
 #include "services/feedback.h"
 #include "services/importantmessage.h"
@@ -228,6 +229,8 @@ void TAppForm::createMenus()
     View1->setObjectName(QStringLiteral("View1"));
     View1->addAction(Preview1);
     View1->addAction(ShowLog1);
+    View1->addSeparator();
+    m_qualityMenu = new QualityMenu(View1);
 
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
@@ -529,6 +532,7 @@ WatermarkSettings TAppForm::currentSettings() const
     WatermarkStyle::copyLook(m_look, &s);
     s.formatText = ComboBox1->currentText();
     s.destination = Edit1->text();
+    s.quality = m_qualityMenu->quality();
     return s;
 }
 
@@ -910,7 +914,7 @@ void TAppForm::onOverallProgressChanged(double fraction)
 void TAppForm::onCurrentFileChanged(int number, int total)
 {
     // The row being encoded says so before its first progress report arrives.
-    const int id = m_engine->rowIds().value(number - 1, -1);
+    const int id = m_engine->rowIdAt(number - 1);
     QTableWidgetItem* item = m_statusItems.value(id);
     if (item && item->text().isEmpty() && m_engine->rowStatus(id).isEmpty())
         item->setText(QStringLiteral("Encoding"));

@@ -21,6 +21,7 @@ class QRadioButton;
 class QStatusBar;
 class QTableWidget;
 class QTableWidgetItem;
+class QualityMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -127,6 +128,7 @@ private:
     void onBatchFinished();
 
     BatchEngine* m_engine = nullptr;
+    QualityMenu* m_qualityMenu = nullptr; // View > Output Quality
     PreviewWindow* m_preview = nullptr;
     StyleWindow* m_styleWindow = nullptr;
     // The stamp's look beyond this window's controls, and a position none of the four corner

@@ -4,22 +4,26 @@
 #include "fontinstaller.h"
 #include "outputpath.h"
 #include "paralleljobs.h"
+#include "partfiles.h"
+#include "platform/fileidentity.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
-
 #include <algorithm>
+
+enum class BatchEngine::RowState {
+    Idle, // not part of the running batch
+    Pending, // waiting for its turn in this batch
+    Running,
+    Done
+};
 
 struct BatchEngine::Row
 {
-    enum class State
-    {
-        Idle,    // not part of the running batch
-        Pending, // waiting for its turn in this batch
-        Running,
-        Done
-    };
+    using State = RowState;
 
     int id;
     QString path;
@@ -28,7 +32,42 @@ struct BatchEngine::Row
     QString output;
     State state = State::Idle;
     EncodeJob* job = nullptr;
+    size_t position = 0;
+    QList<QByteArray> keys;
+    QElapsedTimer clock;
+    double seconds = -1.0;
+    double duration = -1.0;
 };
+
+struct BatchEngine::JobEntry
+{
+    EncodeJob* job;
+    QString buffered;
+    bool done = false;
+};
+
+namespace {
+
+QByteArray pathKey(const QString& absolutePath)
+{
+    QString clean = QDir::cleanPath(absolutePath);
+#ifdef Q_OS_WIN
+    clean = clean.toCaseFolded();
+#endif
+    return QByteArrayLiteral("path:") + clean.toUtf8();
+}
+
+// The keys under which a file is listed: its cleaned path always, its identity while it exists.
+QList<QByteArray> fileKeys(const QString& absolutePath)
+{
+    QList<QByteArray> keys { pathKey(absolutePath) };
+    const QByteArray identity = platform::fileIdentity(absolutePath);
+    if (!identity.isEmpty())
+        keys.append(QByteArrayLiteral("file:") + identity);
+    return keys;
+}
+
+} // namespace
 
 BatchEngine::BatchEngine(QObject* parent)
     : QObject(parent)
@@ -38,9 +77,9 @@ BatchEngine::BatchEngine(QObject* parent)
 BatchEngine::~BatchEngine()
 {
     // Each job kills its encoder and removes its temporary file.
-    for (JobEntry& entry : m_jobs) {
-        entry.job->disconnect(this);
-        delete entry.job;
+    for (const auto& entry : m_jobs) {
+        entry->job->disconnect(this);
+        delete entry->job;
     }
 }
 
@@ -69,6 +108,11 @@ void BatchEngine::setEncoderProgram(const QString& program)
     m_encoderProgram = program;
 }
 
+void BatchEngine::setDoneChecker(DoneChecker checker)
+{
+    m_doneChecker = std::move(checker);
+}
+
 void BatchEngine::setMaxParallel(int jobs)
 {
     m_maxParallel = jobs == AutoParallel ? AutoParallel : qMax(1, jobs);
@@ -87,32 +131,67 @@ void BatchEngine::setStopGraceMs(int ms)
 
 BatchEngine::Row* BatchEngine::findRow(int id)
 {
-    for (auto& row : m_rows) {
-        if (row->id == id)
-            return row.get();
-    }
-    return nullptr;
+    return m_rowsById.value(id, nullptr);
 }
 
 const BatchEngine::Row* BatchEngine::findRow(int id) const
 {
-    return const_cast<BatchEngine*>(this)->findRow(id);
+    return m_rowsById.value(id, nullptr);
+}
+
+void BatchEngine::setState(Row& row, RowState state)
+{
+    if (row.state == state)
+        return;
+    switch (row.state) {
+    case RowState::Idle:
+        break;
+    case RowState::Pending:
+        --m_pendingCount;
+        break;
+    case RowState::Running:
+        m_runningRows.erase(std::find(m_runningRows.begin(), m_runningRows.end(), &row));
+        break;
+    case RowState::Done:
+        --m_doneCount;
+        break;
+    }
+    row.state = state;
+    switch (state) {
+    case RowState::Idle:
+        break;
+    case RowState::Pending:
+        ++m_pendingCount;
+        m_nextPending = std::min(m_nextPending, row.position);
+        break;
+    case RowState::Running:
+        m_runningRows.push_back(&row);
+        break;
+    case RowState::Done:
+        ++m_doneCount;
+        break;
+    }
 }
 
 int BatchEngine::appendRow(const QString& path)
 {
     // Same text, same row: the comparison is exact, as the list shows the paths.
-    for (const auto& row : m_rows) {
-        if (row->path == path)
-            return -1;
-    }
+    if (m_paths.contains(path))
+        return -1;
     auto row = std::make_unique<Row>();
     row->id = m_nextId++;
     row->path = path;
-    if (m_running && !m_stopping)
-        row->state = Row::State::Pending;
+    row->position = m_rows.size();
+    row->keys = fileKeys(QDir(m_programFolder).absoluteFilePath(path));
+    for (const QByteArray& key : std::as_const(row->keys))
+        ++m_listedKeys[key];
+    m_paths.insert(path);
+    m_rowsById.insert(row->id, row.get());
     const int id = row->id;
+    Row& added = *row;
     m_rows.push_back(std::move(row));
+    if (m_running && !m_stopping)
+        setState(added, RowState::Pending);
     if (m_running) {
         schedule();
         emitProgress();
@@ -122,22 +201,46 @@ int BatchEngine::appendRow(const QString& path)
 
 void BatchEngine::removeRow(int id)
 {
-    removeRows({id});
+    removeRows({ id });
 }
 
 void BatchEngine::removeRows(const QList<int>& ids)
 {
-    bool removed = false;
+    QSet<int> gone;
     for (const int id : ids) {
-        const auto it = std::find_if(m_rows.begin(), m_rows.end(), [id](const auto& row) { return row->id == id; });
-        if (it == m_rows.end())
+        Row* row = findRow(id);
+        if (!row)
             continue;
-        if ((*it)->job)
-            (*it)->job->stop(m_stopGraceMs, QStringLiteral("the row was removed"));
-        m_rows.erase(it);
-        removed = true;
+        gone.insert(id);
+        if (row->job)
+            row->job->stop(m_stopGraceMs, QStringLiteral("the row was removed"));
+        setState(*row, RowState::Idle);
+        for (const QByteArray& key : std::as_const(row->keys)) {
+            if (--m_listedKeys[key] == 0)
+                m_listedKeys.remove(key);
+        }
+        m_paths.remove(row->path);
+        m_rowsById.remove(id);
     }
-    if (removed && m_running) {
+    if (gone.isEmpty())
+        return;
+    // One pass, however many rows go; the pending cursor moves back by the rows removed before it.
+    size_t kept = 0;
+    size_t cursor = m_nextPending;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (gone.contains(m_rows[i]->id)) {
+            if (i < m_nextPending)
+                --cursor;
+            continue;
+        }
+        m_rows[i]->position = kept;
+        if (kept != i)
+            m_rows[kept] = std::move(m_rows[i]);
+        ++kept;
+    }
+    m_rows.resize(kept);
+    m_nextPending = cursor;
+    if (m_running) {
         schedule();
         emitProgress();
         finishIfDone();
@@ -156,6 +259,11 @@ QList<int> BatchEngine::rowIds() const
 int BatchEngine::rowCount() const
 {
     return int(m_rows.size());
+}
+
+int BatchEngine::rowIdAt(int position) const
+{
+    return position >= 0 && size_t(position) < m_rows.size() ? m_rows[size_t(position)]->id : -1;
 }
 
 QString BatchEngine::rowPath(int id) const
@@ -182,6 +290,18 @@ QString BatchEngine::rowOutput(int id) const
     return row ? row->output : QString();
 }
 
+double BatchEngine::rowSeconds(int id) const
+{
+    const Row* row = findRow(id);
+    return row ? row->seconds : -1.0;
+}
+
+double BatchEngine::rowDuration(int id) const
+{
+    const Row* row = findRow(id);
+    return row ? row->duration : -1.0;
+}
+
 bool BatchEngine::start()
 {
     if (m_running || m_rows.empty())
@@ -189,11 +309,15 @@ bool BatchEngine::start()
     m_running = true;
     m_stopping = false;
     Q_EMIT batchStarted();
+    m_nextPending = 0;
+    m_sweptFolders.clear();
     for (auto& row : m_rows) {
-        row->state = Row::State::Pending;
+        setState(*row, RowState::Pending);
         row->status.clear();
         row->reason.clear();
         row->output.clear();
+        row->seconds = -1.0;
+        row->duration = -1.0;
         Q_EMIT rowStatusChanged(row->id, QString(), QString());
     }
     schedule();
@@ -208,14 +332,15 @@ void BatchEngine::stop()
     if (!m_running || m_stopping)
         return;
     m_stopping = true;
-    for (auto& row : m_rows) {
-        if (row->state == Row::State::Pending)
-            row->state = Row::State::Idle;
+    // Pending rows lie from the cursor on; the ones before it are running or done.
+    for (size_t i = m_nextPending; i < m_rows.size() && m_pendingCount > 0; ++i) {
+        if (m_rows[i]->state == RowState::Pending)
+            setState(*m_rows[i], RowState::Idle);
     }
-    for (JobEntry& entry : m_jobs) {
-        if (!entry.done)
-            entry.job->stop(m_stopGraceMs, QStringLiteral("stopped by the user"));
-    }
+    // Stopping a job that has not started yet reports its end at once; work on a copy.
+    const std::vector<EncodeJob*> active = m_activeJobs;
+    for (EncodeJob* job : active)
+        job->stop(m_stopGraceMs, QStringLiteral("stopped by the user"));
     finishIfDone();
 }
 
@@ -224,67 +349,88 @@ bool BatchEngine::isRunning() const
     return m_running;
 }
 
+bool BatchEngine::outputIsListedElsewhere(const Row& row, const QString& output) const
+{
+    for (const QByteArray& key : fileKeys(output)) {
+        const int count = m_listedKeys.value(key) - (row.keys.contains(key) ? 1 : 0);
+        if (count > 0)
+            return true;
+    }
+    return false;
+}
+
 void BatchEngine::schedule()
 {
     if (!m_running || m_stopping)
         return;
     const QDir base(m_programFolder);
     for (;;) {
-        int active = 0;
-        for (const JobEntry& entry : m_jobs)
-            active += entry.done ? 0 : 1;
+        const int active = int(m_activeJobs.size());
         int limit = m_maxParallel;
-        if (limit == AutoParallel) {
-            const auto pending = std::count_if(m_rows.begin(), m_rows.end(),
-                                               [](const auto& row) { return row->state == Row::State::Pending; });
-            limit = ParallelJobs::automatic(QThread::idealThreadCount(), active + int(pending));
-        }
+        if (limit == AutoParallel)
+            limit = ParallelJobs::automatic(QThread::idealThreadCount(), active + m_pendingCount);
         if (active >= limit)
             return;
-        const auto next = std::find_if(m_rows.begin(), m_rows.end(),
-                                       [](const auto& row) { return row->state == Row::State::Pending; });
-        if (next == m_rows.end())
+        while (m_nextPending < m_rows.size() && m_rows[m_nextPending]->state != RowState::Pending)
+            ++m_nextPending;
+        if (m_nextPending >= m_rows.size())
             return;
-        Row& row = **next;
+        Row& row = *m_rows[m_nextPending];
         const WatermarkSettings settings = m_settingsProvider ? m_settingsProvider() : WatermarkSettings();
 
         // Rows are taken in list order; one whose output another running row is writing waits,
         // so the later row's result is the one that stays, as it would one after another.
         const QString input = base.absoluteFilePath(row.path);
         const QString output = settings.destination.isEmpty()
-                                   ? QString()
-                                   : OutputPath::forInput(input, base.absoluteFilePath(settings.destination),
-                                                          settings.formatText);
-        bool busy = false;
-        for (const JobEntry& entry : m_jobs) {
-            if (!entry.done && !output.isEmpty() && OutputPath::sameFile(entry.job->outputPath(), output))
-                busy = true;
-        }
-        if (busy)
-            return;
-
-        QString otherInput;
+            ? QString()
+            : OutputPath::forInput(input, base.absoluteFilePath(settings.destination), settings.formatText);
         if (!output.isEmpty()) {
-            for (const auto& other : m_rows) {
-                if (other.get() != &row && OutputPath::sameFile(base.absoluteFilePath(other->path), output)) {
-                    otherInput = other->path;
-                    break;
-                }
+            for (const EncodeJob* job : m_activeJobs) {
+                if (OutputPath::sameFile(job->outputPath(), output))
+                    return;
             }
         }
-        if (!otherInput.isEmpty()) {
+
+        if (!output.isEmpty() && outputIsListedElsewhere(row, output)) {
             // Never write over a file that is itself waiting in the list.
-            row.state = Row::State::Done;
-            row.status = statusError();
-            row.reason = QStringLiteral("The output \"%1\" is another file of the list.")
-                             .arg(QDir::toNativeSeparators(output));
-            Q_EMIT logAppended(QStringLiteral("Processing failed: ") + row.reason + QLatin1Char('\n')
-                               + QString(34, QLatin1Char('*')) + QStringLiteral("\n\n"));
-            Q_EMIT rowStatusChanged(row.id, row.status, row.reason);
+            const QString reason = QStringLiteral("The output \"%1\" is another file of the list.")
+                                       .arg(QDir::toNativeSeparators(output));
+            endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
             continue;
+        }
+        if (m_doneChecker && !output.isEmpty()) {
+            QElapsedTimer clock;
+            clock.start();
+            const DoneCheck::Result done = m_doneChecker(input, output);
+            if (done.complete) {
+                row.output = output;
+                row.seconds = double(clock.nsecsElapsed()) / 1e9;
+                row.duration = done.inputSeconds;
+                Q_EMIT rowProgressChanged(row.id, 1.0);
+                endRowEarly(row, statusOk(), statusAlreadyDone(),
+                            QStringLiteral("Already done: \"%1\" is complete.").arg(QDir::toNativeSeparators(output)));
+                continue;
+            }
+        }
+        // What a killed run left in a destination goes once per batch: reading the folder for every
+        // file would cost more with every output written there.
+        const QString folder = output.isEmpty() ? QString() : QFileInfo(output).absolutePath();
+        if (!folder.isEmpty() && !m_sweptFolders.contains(folder)) {
+            m_sweptFolders.insert(folder);
+            if (QFileInfo(folder).isDir())
+                PartFiles::sweep(folder);
         }
         startRow(row, settings);
     }
+}
+
+void BatchEngine::endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine)
+{
+    setState(row, RowState::Done);
+    row.status = status;
+    row.reason = reason;
+    Q_EMIT logAppended(logLine + QLatin1Char('\n') + QString(34, QLatin1Char('*')) + QStringLiteral("\n\n"));
+    Q_EMIT rowStatusChanged(row.id, row.status, row.reason);
 }
 
 void BatchEngine::startRow(Row& row, const WatermarkSettings& settings)
@@ -292,9 +438,12 @@ void BatchEngine::startRow(Row& row, const WatermarkSettings& settings)
     WatermarkSettings located = settings;
     located.fontFileName = FontInstaller::locate(settings.fontFileName, m_fontFolders);
     auto* job = new EncodeJob(row.id, row.path, located, m_programFolder, m_encoderProgram, this);
-    row.state = Row::State::Running;
+    setState(row, RowState::Running);
     row.job = job;
-    m_jobs.push_back(JobEntry{job, QString(), false});
+    row.clock.start();
+    m_jobs.push_back(std::make_unique<JobEntry>(JobEntry { job, QString(), false }));
+    m_jobEntries.insert(job, m_jobs.back().get());
+    m_activeJobs.push_back(job);
     connect(job, &EncodeJob::logAppended, this, [this, job](const QString& text) { onJobLog(job, text); });
     connect(job, &EncodeJob::progressChanged, this, [this, job](double fraction) {
         Q_EMIT rowProgressChanged(job->rowId(), fraction);
@@ -309,42 +458,40 @@ void BatchEngine::startRow(Row& row, const WatermarkSettings& settings)
 
 void BatchEngine::onJobLog(EncodeJob* job, const QString& text)
 {
-    if (!m_jobs.empty() && m_jobs.front().job == job) {
+    if (!m_jobs.empty() && m_jobs.front()->job == job) {
         Q_EMIT logAppended(text);
         return;
     }
-    for (JobEntry& entry : m_jobs) {
-        if (entry.job == job) {
-            entry.buffered += text;
-            return;
-        }
-    }
+    if (JobEntry* entry = m_jobEntries.value(job, nullptr))
+        entry->buffered += text;
 }
 
 void BatchEngine::flushLog()
 {
-    while (!m_jobs.empty() && m_jobs.front().done) {
-        m_jobs.front().job->deleteLater();
-        m_jobs.erase(m_jobs.begin());
-        if (!m_jobs.empty() && !m_jobs.front().buffered.isEmpty()) {
-            Q_EMIT logAppended(m_jobs.front().buffered);
-            m_jobs.front().buffered.clear();
+    while (!m_jobs.empty() && m_jobs.front()->done) {
+        m_jobEntries.remove(m_jobs.front()->job);
+        m_jobs.front()->job->deleteLater();
+        m_jobs.pop_front();
+        if (!m_jobs.empty() && !m_jobs.front()->buffered.isEmpty()) {
+            Q_EMIT logAppended(m_jobs.front()->buffered);
+            m_jobs.front()->buffered.clear();
         }
     }
 }
 
 void BatchEngine::onJobFinished(EncodeJob* job)
 {
-    for (JobEntry& entry : m_jobs) {
-        if (entry.job == job)
-            entry.done = true;
-    }
+    if (JobEntry* entry = m_jobEntries.value(job, nullptr))
+        entry->done = true;
+    m_activeJobs.erase(std::remove(m_activeJobs.begin(), m_activeJobs.end(), job), m_activeJobs.end());
     if (Row* row = findRow(job->rowId()); row && row->job == job) {
         row->job = nullptr;
-        row->state = Row::State::Done;
+        setState(*row, RowState::Done);
         row->status = job->status();
         row->reason = job->reason();
         row->output = job->status() == statusOk() ? job->outputPath() : QString();
+        row->seconds = double(row->clock.nsecsElapsed()) / 1e9;
+        row->duration = job->durationSeconds();
         if (row->status == statusOk())
             Q_EMIT rowProgressChanged(row->id, 1.0);
         Q_EMIT rowStatusChanged(row->id, row->status, row->reason);
@@ -359,59 +506,32 @@ void BatchEngine::emitProgress()
 {
     if (!m_running)
         return;
-    int total = 0;
-    double done = 0.0;
+    const int total = m_pendingCount + int(m_runningRows.size()) + m_doneCount;
+    double done = m_doneCount;
     bool known = true;
-    int first = -1;
-    for (int i = 0; i < int(m_rows.size()); ++i) {
-        const Row& row = *m_rows[size_t(i)];
-        switch (row.state) {
-        case Row::State::Idle:
-            break;
-        case Row::State::Pending:
-            ++total;
-            break;
-        case Row::State::Done:
-            ++total;
-            done += 1.0;
-            break;
-        case Row::State::Running: {
-            ++total;
-            if (first < 0)
-                first = i;
-            const double f = row.job ? row.job->fraction() : -1.0;
-            if (f < 0)
-                known = false;
-            else
-                done += f;
-            break;
-        }
-        }
+    size_t first = m_rows.size();
+    for (const Row* row : m_runningRows) {
+        first = std::min(first, row->position);
+        const double f = row->job ? row->job->fraction() : -1.0;
+        if (f < 0)
+            known = false;
+        else
+            done += f;
     }
-    if (first >= 0)
-        Q_EMIT currentFileChanged(first + 1, int(m_rows.size()));
+    if (first < m_rows.size())
+        Q_EMIT currentFileChanged(int(first) + 1, int(m_rows.size()));
     Q_EMIT overallProgressChanged(known && total > 0 ? qBound(0.0, done / total, 1.0) : -1.0);
 }
 
 void BatchEngine::finishIfDone()
 {
-    if (!m_running)
+    if (!m_running || !m_activeJobs.empty())
         return;
-    for (const JobEntry& entry : m_jobs) {
-        if (!entry.done)
-            return;
-    }
-    if (!m_stopping) {
-        for (const auto& row : m_rows) {
-            if (row->state == Row::State::Pending)
-                return;
-        }
-    }
+    if (!m_stopping && m_pendingCount > 0)
+        return;
     m_running = false;
     m_stopping = false;
-    for (auto& row : m_rows) {
-        if (row->state != Row::State::Idle)
-            row->state = Row::State::Idle;
-    }
+    for (auto& row : m_rows)
+        setState(*row, RowState::Idle);
     Q_EMIT batchFinished();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "donecheck.h"
 #include "watermarksettings.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
-
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,6 +50,11 @@ public:
     int maxParallel() const;
     // Grace time between asking the encoder to stop and killing it.
     void setStopGraceMs(int ms);
+    // When set, a row whose output an earlier run already completed is not encoded again: it
+    // becomes "OK" with the reason statusAlreadyDone().
+    using DoneChecker = std::function<DoneCheck::Result(const QString& input, const QString& output)>;
+    void setDoneChecker(DoneChecker checker);
+    static QString statusAlreadyDone() { return QStringLiteral("already done"); }
 
     // Appends a row for path and returns its id; -1 (nothing added) when a row with exactly that
     // path text exists. Rows added during a batch are reached by the same batch.
@@ -56,11 +65,17 @@ public:
 
     QList<int> rowIds() const;
     int rowCount() const;
+    // The id of the row at a 0-based position in the list, -1 when there is none.
+    int rowIdAt(int position) const;
     QString rowPath(int id) const;
     QString rowStatus(int id) const;
     QString rowReason(int id) const;
     // The output file a finished row wrote (empty until it is "OK").
     QString rowOutput(int id) const;
+    // Wall seconds the row's last encode took, negative until it has ended.
+    double rowSeconds(int id) const;
+    // The input's duration in seconds as the encoder read it, negative when unknown.
+    double rowDuration(int id) const;
 
     // Starts a batch over every row; false (nothing happens) when the list is empty or a batch runs.
     bool start();
@@ -83,11 +98,18 @@ Q_SIGNALS:
     void batchFinished();
 
 private:
+    // Every per-event step costs what changed, not the length of the list: rows are found by id,
+    // the next pending row by a cursor, progress from running counts.
     struct Row;
+    struct JobEntry;
+    enum class RowState;
     Row* findRow(int id);
     const Row* findRow(int id) const;
+    void setState(Row& row, RowState state);
+    bool outputIsListedElsewhere(const Row& row, const QString& output) const;
     void schedule();
     void startRow(Row& row, const WatermarkSettings& settings);
+    void endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine);
     void onJobFinished(EncodeJob* job);
     void onJobLog(EncodeJob* job, const QString& text);
     void flushLog();
@@ -95,6 +117,7 @@ private:
     void finishIfDone();
 
     SettingsProvider m_settingsProvider;
+    DoneChecker m_doneChecker;
     QString m_programFolder;
     QStringList m_fontFolders;
     QString m_encoderProgram;
@@ -104,13 +127,21 @@ private:
     bool m_running = false;
     bool m_stopping = false;
     std::vector<std::unique_ptr<Row>> m_rows;
+    QHash<int, Row*> m_rowsById;
+    QSet<QString> m_paths;
+    // How many rows' inputs answer to each key (cleaned path, and file identity when it exists),
+    // so an output that is another listed file is found without asking every row.
+    QHash<QByteArray, int> m_listedKeys;
+    // Destinations already cleared of abandoned temporary files in this batch.
+    QSet<QString> m_sweptFolders;
+    // No row before this position is pending.
+    size_t m_nextPending = 0;
+    int m_pendingCount = 0;
+    int m_doneCount = 0;
+    std::vector<Row*> m_runningRows;
+    std::vector<EncodeJob*> m_activeJobs;
     // Jobs in the order they started; the first one streams its log, the others buffer theirs
     // until every job before them has ended, so blocks never interleave.
-    struct JobEntry
-    {
-        EncodeJob* job;
-        QString buffered;
-        bool done = false;
-    };
-    std::vector<JobEntry> m_jobs;
+    std::deque<std::unique_ptr<JobEntry>> m_jobs;
+    QHash<EncodeJob*, JobEntry*> m_jobEntries;
 };

@@ -1,16 +1,18 @@
 #include "encodejob.h"
 
 #include "encodercommand.h"
+#include "engine/commandplanner.h"
+#include "engine/outputcheck.h"
+#include "engine/outputformats.h"
 #include "outputpath.h"
 #include "partfiles.h"
 #include "platform/childprocess.h"
-#include "stamptext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTimer>
-
 #include <filesystem>
 #include <system_error>
 
@@ -22,7 +24,8 @@ static QString logRule()
 // Generic closing words of the encoder that say nothing about the cause.
 static bool isGenericTrailer(const QString& line)
 {
-    return line == QLatin1String("Conversion failed!") || line.startsWith(QLatin1String("Exiting normally"));
+    return line == QLatin1String("Conversion failed!") || line.startsWith(QLatin1String("Exiting normally"))
+        || line.startsWith(QLatin1String("Error initializing output stream"));
 }
 
 EncodeJob::EncodeJob(int rowId, const QString& input, const WatermarkSettings& settings, const QString& programFolder,
@@ -62,6 +65,31 @@ void EncodeJob::start()
     QString program = m_encoderProgram.isEmpty() ? EncoderCommand::locateEncoder(m_programFolder) : m_encoderProgram;
     const bool encoderFound = !program.isEmpty() && QFileInfo(program).isExecutable();
 
+    const OutputFormat* format = OutputFormats::find(m_settings.formatText);
+    // The stamp reads the picture the planner prepared and hands back the stamped one by these labels.
+    StampContext context = StampContext::forInput(input);
+    context.workingFolder = m_programFolder;
+    context.pictureIn = QStringLiteral("[wm_in]");
+    context.pictureOut = QStringLiteral("[wm_out]");
+    FilterPlan stamp;
+    WatermarkPiece watermark;
+    EncodePlan plan;
+
+    // Known before anything is written: an unreadable input, one without a picture to stamp, or a
+    // stamp that cannot be drawn as asked (a missing logo, say).
+    const auto planned = [&] {
+        m_info = MediaProbe::probe(input);
+        if (m_info.picture.rateNum > 0)
+            context.frameRate = QStringLiteral("%1/%2").arg(m_info.picture.rateNum).arg(m_info.picture.rateDen);
+        stamp = EncoderCommand::plan(m_settings, context);
+        watermark = EncoderCommand::watermarkPiece(stamp);
+        plan = CommandPlanner::plan(m_info, input, m_output, *format, m_settings.quality, watermark);
+        // The input's own fault is told first.
+        if (plan.error.isEmpty() && !stamp.error.isEmpty())
+            plan = EncodePlan { stamp.error, {}, {} };
+        return plan.error.isEmpty();
+    };
+
     QString failure;
     if (!encoderFound) {
         failure = QStringLiteral("ffmpeg was not found in the program folder or on the search path.");
@@ -73,25 +101,32 @@ void EncodeJob::start()
     } else if (OutputPath::sameFile(m_output, input)) {
         // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
         failure = QStringLiteral("The output would replace the input file.");
+    } else if (!format) {
+        failure = QStringLiteral("Unknown output format \"%1\".").arg(m_settings.formatText);
+    } else if (!planned()) {
+        failure = plan.error;
     } else {
-        // What a killed run left in this folder goes first; the temporary file sits beside the output.
-        PartFiles::sweep(destination);
+        // The temporary file sits beside the output; the engine swept what a killed run left there.
         m_temporary = PartFiles::create(destination, OutputPath::baseName(input),
                                         OutputPath::extension(m_settings.formatText), m_hold, &failure);
     }
 
-    StampContext context = StampContext::forInput(input);
-    context.workingFolder = m_programFolder;
-    if (failure.isEmpty() && StampText::hasTimecode(m_settings.text))
-        context.frameRate = EncoderCommand::probeFrameRate(EncoderCommand::locateProbe(m_programFolder), input);
-    const FilterPlan plan = EncoderCommand::plan(m_settings, context);
-    // A stamp that cannot be drawn as asked (a missing logo, say) gives no output at all.
-    if (failure.isEmpty() && !plan.error.isEmpty())
-        failure = plan.error;
-    const QStringList arguments
-        = EncoderCommand::arguments(input, m_temporary.isEmpty() ? m_output : m_temporary, plan);
+    const QString target = m_temporary.isEmpty() ? m_output : m_temporary;
+    if (!plan.arguments.isEmpty())
+        plan = CommandPlanner::plan(m_info, input, target, *format, m_settings.quality, watermark);
+    QStringList arguments = plan.arguments;
+    if (arguments.isEmpty()) {
+        // A row that does not run still logs the command it stood for, reading the picture directly.
+        StampContext shown = context;
+        shown.pictureIn = StampContext().pictureIn;
+        shown.pictureOut.clear();
+        arguments = EncoderCommand::arguments(input, target, EncoderCommand::plan(m_settings, shown));
+    }
+    QString notes;
+    for (const QString& note : plan.notes)
+        notes += note + QLatin1Char('\n');
     Q_EMIT logAppended(EncoderCommand::displayCommandLine(encoderFound ? program : QStringLiteral("ffmpeg"), arguments)
-                       + QStringLiteral("\nCommencing processing...\n"));
+                       + QStringLiteral("\nCommencing processing...\n") + notes);
 
     if (!failure.isEmpty()) {
         removeTemporary();
@@ -173,6 +208,8 @@ void EncodeJob::takeMessages(const QString& text, bool flush)
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty() && !isGenericTrailer(trimmed))
             m_lastErrorLine = trimmed;
+        if (m_writeFailure.isEmpty())
+            m_writeFailure = OutputCheck::writeFailure(trimmed);
         start = nl + 1;
     }
     Q_EMIT logAppended(block);
@@ -210,15 +247,28 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         fail(QStringLiteral("ffmpeg crashed."));
         return;
     }
-    if (exitCode != 0) {
+    if (!m_writeFailure.isEmpty()) {
+        // Said first: the encoder may exit 0 after it could not write the end of the file.
         removeTemporary();
-        fail(m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode) : m_lastErrorLine);
+        fail(m_writeFailure);
+        return;
+    }
+    if (exitCode != 0) {
+        const QString reason = m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode)
+                                                         : readableReason(m_lastErrorLine);
+        removeTemporary();
+        fail(reason);
         return;
     }
     const QFileInfo written(m_temporary);
     if (!written.exists() || written.size() == 0) {
         removeTemporary();
         fail(QStringLiteral("ffmpeg wrote no output."));
+        return;
+    }
+    if (const QString incomplete = OutputCheck::verify(m_info, m_temporary); !incomplete.isEmpty()) {
+        removeTemporary();
+        fail(incomplete);
         return;
     }
     // One step: an existing output is replaced only by a complete new file.
@@ -256,6 +306,21 @@ void EncodeJob::finish(const QString& status, const QString& reason)
         Q_EMIT logAppended(closing + QLatin1Char('\n') + logRule() + QStringLiteral("\n\n"));
         Q_EMIT finished();
     });
+}
+
+QString EncodeJob::readableReason(const QString& line) const
+{
+    // The encoder names files with the "file:" prefix we gave it, and the temporary file by its
+    // own name; the user knows them as the input and the output.
+    QString reason = line;
+    if (!m_temporary.isEmpty())
+        reason.replace(QStringLiteral("file:") + m_temporary, m_output).replace(m_temporary, m_output);
+    static const QRegularExpression prefix(QStringLiteral("(^|[\\s'\"])file:"));
+    reason.replace(prefix, QStringLiteral("\\1"));
+    // "[mpeg1video @ 0x55d0…] " names an internal object, not something the user chose.
+    static const QRegularExpression component(QStringLiteral("^\\[[^\\]]* @ 0x[0-9a-f]+\\] "));
+    reason.remove(component);
+    return reason;
 }
 
 void EncodeJob::removeTemporary()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mediaprobe.h"
 #include "platform/heldfile.h"
 #include "progressparser.h"
 #include "watermarksettings.h"
@@ -34,6 +35,11 @@ public:
     QString status() const { return m_status; }
     QString reason() const { return m_reason; }
     double fraction() const { return m_progress.fraction(); }
+    // The input's duration as the encoder reported it, negative when unknown.
+    double durationSeconds() const
+    {
+        return m_progress.durationUs() < 0 ? -1.0 : double(m_progress.durationUs()) / 1e6;
+    }
 
 Q_SIGNALS:
     void logAppended(const QString& text);
@@ -49,6 +55,7 @@ private:
     void onProcessError(QProcess::ProcessError error);
     void takeMessages(const QString& text, bool flush);
     void removeTemporary();
+    QString readableReason(const QString& line) const;
 
     int m_rowId;
     QString m_input;
@@ -64,6 +71,8 @@ private:
     QStringDecoder m_decoder;
     QString m_partialLine;
     QString m_lastErrorLine;
+    QString m_writeFailure; // set once a message says the output could not be written or closed
+    MediaInfo m_info;
     ProgressParser m_progress;
     QString m_status;
     QString m_reason;

@@ -335,6 +335,15 @@ FilterPlan EncoderCommand::plan(const WatermarkSettings& s, const StampContext& 
     return plan;
 }
 
+WatermarkPiece EncoderCommand::watermarkPiece(const FilterPlan& plan)
+{
+    // Without a logo the stamp is a plain chain; it is wrapped here so no text of the user's is
+    // ever taken for a label.
+    if (!plan.isComplex())
+        return WatermarkPiece { QStringLiteral("[wm_in]") + plan.graph + QStringLiteral("[wm_out]"), {} };
+    return WatermarkPiece { plan.graph, { plan.logoInput } };
+}
+
 QStringList EncoderCommand::arguments(const QString& input, const QString& output, const WatermarkSettings& settings)
 {
     StampContext context = StampContext::forInput(input);

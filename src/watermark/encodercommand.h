@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/commandplanner.h"
 #include "logoimage.h"
 #include "watermarksettings.h"
 
@@ -55,6 +56,8 @@ public:
     static QString filterText(const WatermarkSettings& settings, const StampContext& context);
     // The whole stamp: the drawtext filter, and the logo when there is one.
     static FilterPlan plan(const WatermarkSettings& settings, const StampContext& context);
+    // The stamp as the planner takes it, from a plan made with pictureIn "[wm_in]" and pictureOut "[wm_out]".
+    static WatermarkPiece watermarkPiece(const FilterPlan& plan);
     // The encoder's own timecode text for a frame number at a rate ("00:00:01:05" at 25/1).
     static QString timecodeAt(qint64 frame, const QString& rate);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/servicehost.h"
+#include "watermark/engine/quality.h"
 
 #include <QString>
 
@@ -29,6 +30,7 @@ struct WatermarkSettings
     int corner = TopLeft; // a Position
     QString formatText = QStringLiteral("MKV"); // "MKV", "FLV", "MOV", "AVI", "MPEG" or "WMV"
     QString destination; // folder the output goes to
+    Quality quality = Quality::High; // picture quality against file size
 
     QString textColor = QStringLiteral("black"); // a colour name or #RRGGBB
     int textOpacity = 100; // 0..100

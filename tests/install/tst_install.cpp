@@ -1,5 +1,8 @@
 #include "../watermark/videotools.h"
 #include "testpaths.h"
+#include "watermark/engine/commandplanner.h"
+#include "watermark/engine/mediaprobe.h"
+#include "watermark/engine/outputformats.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -296,7 +299,11 @@ void TestInstall::installedCliStamps()
         WatermarkSettings s = settings;
         s.fontFileName = font;
         const QString file = out.filePath(QStringLiteral("reference.mkv"));
-        run(QStringLiteral("ffmpeg"), EncoderCommand::arguments(m_clip, file, s));
+        // The batch's own planned command, as lumetta-cli runs it.
+        const EncodePlan plan = CommandPlanner::plan(MediaProbe::probe(m_clip), m_clip, file,
+                                                     *OutputFormats::find(s.formatText), s.quality,
+                                                     WatermarkPiece { EncoderCommand::filterText(s), {} });
+        run(QStringLiteral("ffmpeg"), plan.arguments);
         return frameBytes(file);
     };
     QCOMPARE(stamped.size(), reference(expected).size());

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void settingsChangedDuringBatchApplyToLaterRows();
     void closeDuringBatch();
     void windowGoneMidBatchLeavesNoFile();
+    void compactQualityIsRememberedAndShrinksFiles();
 
 private:
     QString clip(const QString& name) const { return m_clips.filePath(name); }
@@ -306,6 +308,34 @@ void TestAppFormBatch::windowGoneMidBatchLeavesNoFile()
     QTRY_VERIFY(!outputs().isEmpty()); // the encoder is writing
     m_form.reset();
     QCOMPARE(outputs(), QStringList());
+}
+
+void TestAppFormBatch::compactQualityIsRememberedAndShrinksFiles()
+{
+    const auto encode = [this] {
+        child<QComboBox>(m_form.get(), "ComboBox1")->setCurrentText(QStringLiteral("AVI"));
+        m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+        QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+        start();
+        if (!finished.wait(60000) || statuses(m_form.get()).value(0) != QLatin1String("OK"))
+            return qint64(-1);
+        const QString output = m_out->filePath(QStringLiteral("c1.avi"));
+        const qint64 size = QFileInfo(output).size();
+        QFile::remove(output);
+        return size;
+    };
+    const qint64 high = encode();
+    QVERIFY(high > 0);
+    child<QAction>(m_form.get(), "QualityCompact1")->trigger();
+
+    // The next start of the window keeps the choice.
+    m_form = std::make_unique<TAppForm>();
+    child<QLineEdit>(m_form.get(), "Edit1")->setText(m_out->path());
+    m_button = child<QPushButton>(m_form.get(), "Button1");
+    QVERIFY(child<QAction>(m_form.get(), "QualityCompact1")->isChecked());
+    const qint64 compact = encode();
+    child<QAction>(m_form.get(), "QualityHigh1")->trigger(); // back to the default for other tests
+    QVERIFY2(compact > 0 && compact < high, qPrintable(QStringLiteral("%1 against %2").arg(compact).arg(high)));
 }
 
 QTEST_MAIN(TestAppFormBatch)

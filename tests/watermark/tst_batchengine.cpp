@@ -1,6 +1,8 @@
 #include "testpaths.h"
 #include "videotools.h"
+#include "platform/heldfile.h"
 #include "watermark/batchengine.h"
+#include "watermark/partfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void hostileFileNames();
     void neverWritesOverTheInput_data();
     void neverWritesOverTheInput();
+    void neverWritesOverAnotherListedFile_data();
     void neverWritesOverAnotherListedFile();
     void corruptInputKeepsOlderOutput();
     void encoderMissing();
@@ -33,6 +36,8 @@ private Q_SLOTS:
     void settingsReadPerRow();
     void stopMidFile();
     void rowsAddedAndRemovedDuringBatch();
+    void removingRowsAboveTheRunningOne();
+    void sweepsWhatAKilledRunLeft();
     void removingTheRunningRow();
     void sameOutputNeverWrittenTwiceAtOnce();
     void allFormats_data();
@@ -48,6 +53,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_clip;
+    QString m_shortClip; // 0.4 s
     QString m_long;
     QString m_in;
     QString m_out;
@@ -59,6 +65,9 @@ void TestBatchEngine::initTestCase()
     QVERIFY(m_dir.isValid());
     m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
     QVERIFY(makeClip(m_clip));
+    m_shortClip = m_dir.filePath(QStringLiteral("short.mp4"));
+    QCOMPARE(ffmpeg({QStringLiteral("-i"), m_clip, QStringLiteral("-t"), QStringLiteral("0.4"), m_shortClip}).exitCode,
+             0);
 }
 
 void TestBatchEngine::init()
@@ -176,12 +185,30 @@ void TestBatchEngine::neverWritesOverTheInput()
     QCOMPARE(entries(m_in), (QStringList{QStringLiteral("trip (1).mkv"), QStringLiteral("trip.mkv")}));
 }
 
+void TestBatchEngine::neverWritesOverAnotherListedFile_data()
+{
+    QTest::addColumn<QString>("listedAs");
+    QTest::newRow("its own path") << "";
+    QTest::newRow("a symbolic link") << "symbolic";
+    QTest::newRow("a hard link") << "hard";
+}
+
 void TestBatchEngine::neverWritesOverAnotherListedFile()
 {
-    // x.mp4 would become out/x.mkv, which is itself waiting in the list.
-    const QString listed = m_out + QStringLiteral("/x.mkv");
-    QVERIFY(QFile::copy(m_clip, listed));
-    const QByteArray before = fileBytes(listed);
+    // x.mp4 would become out/x.mkv, which is itself waiting in the list, under some name.
+    QFETCH(QString, listedAs);
+    const QString output = m_out + QStringLiteral("/x.mkv");
+    QVERIFY(QFile::copy(m_clip, output));
+    const QByteArray before = fileBytes(output);
+    QString listed = output;
+    if (!listedAs.isEmpty()) {
+        listed = m_in + QStringLiteral("/alias.mkv");
+        if (listedAs == QLatin1String("symbolic"))
+            QVERIFY(QFile::link(output, listed));
+        else
+            std::filesystem::create_hard_link(QFile::encodeName(output).toStdString(),
+                                              QFile::encodeName(listed).toStdString());
+    }
     BatchEngine engine;
     setUp(engine);
     const int first = engine.appendRow(copyClip(QStringLiteral("x.mp4")));
@@ -190,7 +217,7 @@ void TestBatchEngine::neverWritesOverAnotherListedFile()
     QCOMPARE(engine.rowStatus(first), BatchEngine::statusError());
     QVERIFY(engine.rowReason(first).contains(QStringLiteral("another file of the list")));
     QCOMPARE(engine.rowStatus(second), BatchEngine::statusOk());
-    QCOMPARE(fileBytes(listed), before);
+    QCOMPARE(fileBytes(output), before);
 }
 
 void TestBatchEngine::corruptInputKeepsOlderOutput()
@@ -252,6 +279,9 @@ void TestBatchEngine::honestStatus_data()
                                              << "Commencing processing...\nProcessing failed: exit code 4\n";
     QTest::newRow("success without output") << "no-output" << "ffmpeg wrote no output." << "";
     QTest::newRow("crash") << "crash" << "ffmpeg crashed." << "";
+    // Exit 0 is not enough: the file must hold the whole picture.
+    QTest::newRow("success with a shorter output")
+        << "short-output" << "The output lasts 0.40 s, the input 1.00 s." << "";
 }
 
 void TestBatchEngine::honestStatus()
@@ -259,6 +289,7 @@ void TestBatchEngine::honestStatus()
     QFETCH(QString, mode);
     QFETCH(QString, logged);
     qputenv("FAKE_ENCODER_MODE", mode.toUtf8());
+    qputenv("FAKE_ENCODER_SOURCE", QFile::encodeName(m_shortClip));
     BatchEngine engine;
     setUp(engine);
     engine.setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
@@ -319,7 +350,8 @@ void TestBatchEngine::logFraming()
             QVERIFY(closing.startsWith(QStringLiteral("Processing failed: ")));
         else
             QCOMPARE(closing, QStringLiteral("Processing completed successfully."));
-        QVERIFY(lines.at(2).startsWith(QStringLiteral("ffmpeg version")));
+        // The unreadable file is refused before the encoder starts.
+        QCOMPARE(lines.at(2).startsWith(QStringLiteral("ffmpeg version")), i != 1);
     }
 }
 
@@ -396,6 +428,46 @@ void TestBatchEngine::rowsAddedAndRemovedDuringBatch()
         QCOMPARE(engine.rowStatus(id), BatchEngine::statusOk());
     QCOMPARE(entries(m_out), (QStringList{QStringLiteral("a.mkv"), QStringLiteral("b.mkv"), QStringLiteral("d.mkv"),
                                           QStringLiteral("e.mkv"), QStringLiteral("f.mkv")}));
+}
+
+void TestBatchEngine::removingRowsAboveTheRunningOne()
+{
+    // While the third file runs, the two rows above it go: the batch still reaches the fourth.
+    BatchEngine engine;
+    setUp(engine);
+    QList<int> ids;
+    for (const char* name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4"})
+        ids.append(engine.appendRow(copyClip(QLatin1String(name))));
+    bool removed = false;
+    connect(&engine, &BatchEngine::currentFileChanged, this, [&](int number) {
+        if (number == 3 && !removed) {
+            removed = true;
+            engine.removeRows({ids.at(0), ids.at(1)});
+        }
+    });
+    QVERIFY(runToEnd(engine));
+    QVERIFY(removed);
+    QCOMPARE(engine.rowIds(), (QList<int>{ids.at(2), ids.at(3)}));
+    QCOMPARE(engine.rowStatus(ids.at(2)), BatchEngine::statusOk());
+    QCOMPARE(engine.rowStatus(ids.at(3)), BatchEngine::statusOk());
+    QCOMPARE(entries(m_out), (QStringList{QStringLiteral("a.mkv"), QStringLiteral("b.mkv"), QStringLiteral("c.mkv"),
+                                          QStringLiteral("d.mkv")}));
+}
+
+void TestBatchEngine::sweepsWhatAKilledRunLeft()
+{
+    // A temporary output whose owner let go of it is gone after the next batch into that folder.
+    platform::HeldFile hold;
+    QString error;
+    const QString part = PartFiles::create(m_out, QStringLiteral("old"), QStringLiteral("mkv"), hold, &error);
+    QVERIFY2(!part.isEmpty(), qPrintable(error));
+    hold.release();
+    BatchEngine engine;
+    setUp(engine);
+    engine.appendRow(copyClip(QStringLiteral("a.mp4")));
+    engine.appendRow(copyClip(QStringLiteral("b.mp4")));
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(entries(m_out), (QStringList{QStringLiteral("a.mkv"), QStringLiteral("b.mkv")}));
 }
 
 void TestBatchEngine::removingTheRunningRow()

@@ -3,10 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace videotools;
@@ -26,9 +30,13 @@ private Q_SLOTS:
     void missingLogoIsAnErrorPerRow();
     void stopsOnSignal_data();
     void stopsOnSignal();
+    void listsAndShards();
+    void report();
+    void skipDoneRedoesOnlyWhatIsMissing();
 
 private:
-    Result cli(const QStringList& args, const QString& workingFolder = {});
+    Result cli(const QStringList& args, const QString& workingFolder = {}, const QStringList& environment = {},
+               const QByteArray& input = {});
 
     QTemporaryDir m_dir;
     QString m_clip;
@@ -39,13 +47,28 @@ static QString program()
     return testpaths::binDir() + QStringLiteral("/lumetta-cli");
 }
 
-Result TestCli::cli(const QStringList& args, const QString& workingFolder)
+// environment: NAME=value entries added to a copy of this process's, from which any Slurm array
+// variables are taken out first.
+Result TestCli::cli(const QStringList& args, const QString& workingFolder, const QStringList& environment,
+                    const QByteArray& input)
 {
     QProcess p;
     p.setProgram(program());
     p.setArguments(args);
     p.setWorkingDirectory(workingFolder.isEmpty() ? m_dir.path() : workingFolder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys()) {
+        if (name.startsWith(QLatin1String("SLURM_ARRAY")))
+            env.remove(name);
+    }
+    for (const QString& entry : environment)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    p.setProcessEnvironment(env);
     p.start();
+    if (!input.isNull()) {
+        p.write(input);
+        p.closeWriteChannel();
+    }
     Result r;
     if (!p.waitForFinished(60000))
         return r;
@@ -53,6 +76,22 @@ Result TestCli::cli(const QStringList& args, const QString& workingFolder)
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+static QStringList jsonLines(const QString& path)
+{
+    return QString::fromUtf8(fileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+static QJsonObject json(const QString& line)
+{
+    return QJsonDocument::fromJson(line.toUtf8()).object();
+}
+
+static qulonglong inode(const QString& path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qulonglong(st.st_ino) : 0;
 }
 
 void TestCli::initTestCase()
@@ -100,6 +139,14 @@ void TestCli::badUsage_data()
     bad("corner is only the four corners", "--corner", "center");
     bad("logo size zero", "--logo-size", "0");
     bad("timecode before more text", "--text", "{timecode} later");
+    QTest::newRow("unknown quality") << QStringList { QStringLiteral("--quality=best"), clip } << "unknown quality";
+    QTest::newRow("missing list") << QStringList { QStringLiteral("--from=none.txt") }
+                                  << "cannot read the list 'none.txt'";
+    QTest::newRow("shard past the end") << QStringList { QStringLiteral("--shard=4/4"), clip } << "--shard must be K/N";
+    QTest::newRow("shard auto outside an array")
+        << QStringList { QStringLiteral("--shard=auto"), clip } << "SLURM_ARRAY_TASK_ID";
+    QTest::newRow("report in a missing folder")
+        << QStringList { QStringLiteral("--report=nowhere/r.jsonl"), clip } << "cannot write the report";
 }
 
 void TestCli::badUsage()
@@ -188,7 +235,15 @@ void TestCli::styleOptions()
     s.logoSizePercent = 25;
     s.logoOpacity = 70;
     const QString expected = out.filePath(QStringLiteral("expected.mkv"));
-    QCOMPARE(run(QStringLiteral("ffmpeg"), EncoderCommand::arguments(m_clip, expected, s)).exitCode, 0);
+    // The batch's own planned command, with the stamp reading and writing the planner's labels.
+    StampContext context = StampContext::forInput(m_clip);
+    context.pictureIn = QStringLiteral("[wm_in]");
+    context.pictureOut = QStringLiteral("[wm_out]");
+    const EncodePlan plan
+        = CommandPlanner::plan(MediaProbe::probe(m_clip), m_clip, expected, *OutputFormats::find(s.formatText),
+                               s.quality, EncoderCommand::watermarkPiece(EncoderCommand::plan(s, context)));
+    QVERIFY2(plan.error.isEmpty(), qPrintable(plan.error));
+    QCOMPARE(run(QStringLiteral("ffmpeg"), plan.arguments).exitCode, 0);
     const QByteArray frame = frameBytes(out.filePath(QStringLiteral("clip.mkv")));
     QVERIFY(!frame.isEmpty());
     QVERIFY(frame == frameBytes(expected));
@@ -257,8 +312,11 @@ void TestCli::stopsOnSignal()
     QTemporaryDir out;
     QProcess p;
     p.setProgram(program());
+    QTemporaryDir reportDir;
+    const QString reportPath = reportDir.filePath(QStringLiteral("report.jsonl"));
     // One file at a time, so the second file is not reached when the signal comes.
-    p.setArguments({QStringLiteral("--jobs=1"), QStringLiteral("--dest"), out.path(), longClip, m_clip});
+    p.setArguments({ QStringLiteral("--jobs=1"), QStringLiteral("--dest"), out.path(), QStringLiteral("--report"),
+                     reportPath, longClip, m_clip });
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
     QVERIFY(p.waitForStarted());
@@ -273,6 +331,140 @@ void TestCli::stopsOnSignal()
     QVERIFY2(stdoutText.startsWith(QStringLiteral("Stopped\t") + longClip), qPrintable(stdoutText));
     QVERIFY(stdoutText.contains(QStringLiteral("Skipped\t") + m_clip));
     QCOMPARE(entries(out.path()), QStringList());
+    // The report says the same, so a merged report knows which files are still to do.
+    const QStringList report = jsonLines(reportPath);
+    QCOMPARE(report.size(), 2);
+    QCOMPARE(json(report.at(0)).value(QStringLiteral("status")).toString(), QStringLiteral("Stopped"));
+    QCOMPARE(json(report.at(1)).value(QStringLiteral("input")).toString(), m_clip);
+    QCOMPARE(json(report.at(1)).value(QStringLiteral("status")).toString(), QStringLiteral("Skipped"));
+}
+
+void TestCli::listsAndShards()
+{
+    // Five files: four in a list (blank lines, Windows line ends), one on the command line. Three
+    // tasks each see the list in another order and one reads it from standard input; together
+    // they stamp every file exactly once.
+    QTemporaryDir work;
+    QTemporaryDir out;
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("clips")));
+    QStringList names;
+    for (int i = 0; i < 5; ++i) {
+        names.append(QStringLiteral("clips/s%1 x.mp4").arg(i));
+        QVERIFY(QFile::copy(m_clip, work.filePath(names.last())));
+    }
+    const QByteArray forward = "clips/s0 x.mp4\r\n\r\nclips/s1 x.mp4\r\nclips/s2 x.mp4\n\nclips/s3 x.mp4";
+    const QByteArray backward = "\nclips/s3 x.mp4\nclips/s2 x.mp4\n"
+        + work.filePath(QStringLiteral("clips/s1 x.mp4")).toUtf8() + "\nclips/s0 x.mp4\n";
+    QFile list(work.filePath(QStringLiteral("list.txt")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(forward);
+    list.close();
+
+    const QStringList common { QStringLiteral("--dest"), out.path(), QStringLiteral("--jobs=2") };
+    const QStringList fromStdin { QStringLiteral("--from"), QStringLiteral("-") };
+    const QList<Result> runs {
+        cli(common + QStringList { QStringLiteral("--shard=auto"), QStringLiteral("--from=list.txt"), names.at(4) },
+            work.path(), { QStringLiteral("SLURM_ARRAY_TASK_ID=0"), QStringLiteral("SLURM_ARRAY_TASK_COUNT=3") }),
+        cli(common + QStringList { names.at(4), QStringLiteral("--shard=1/3") } + fromStdin, work.path(), {}, backward),
+        cli(common + QStringList { QStringLiteral("--shard=2/3"), QStringLiteral("--from=list.txt"), names.at(4) },
+            work.path())
+    };
+
+    QSet<QString> stamped;
+    int lines = 0;
+    for (const Result& r : runs) {
+        QCOMPARE(r.exitCode, 0);
+        for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QVERIFY2(line.startsWith(QStringLiteral("OK\t")), qPrintable(line));
+            stamped.insert(line.section(QLatin1Char('\t'), 1, 1));
+            ++lines;
+        }
+    }
+    QCOMPARE(lines, 5);
+    QCOMPARE(stamped.size(), 5);
+    QStringList outputs;
+    for (int i = 0; i < 5; ++i)
+        outputs.append(QStringLiteral("s%1 x.mkv").arg(i));
+    QCOMPARE(entries(out.path()), outputs);
+}
+
+void TestCli::report()
+{
+    // An earlier run's line stays; each file adds one line as it ends.
+    QTemporaryDir out;
+    const QString reportPath = out.filePath(QStringLiteral("report.jsonl"));
+    QFile earlier(reportPath);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("{\"input\":\"earlier.mp4\",\"status\":\"OK\"}\n");
+    earlier.close();
+    const QString bad = m_dir.filePath(QStringLiteral("not a video.mp4"));
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("no video here");
+    f.close();
+
+    const Result r = cli({ QStringLiteral("--dest"), out.path(), QStringLiteral("--report"), reportPath, m_clip, bad });
+    QCOMPARE(r.exitCode, 1);
+    const QStringList lines = jsonLines(reportPath);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(json(lines.at(0)).value(QStringLiteral("input")).toString(), QStringLiteral("earlier.mp4"));
+
+    // Lines come in the order the files end, which parallel encodes do not fix.
+    const bool okFirst = json(lines.at(1)).value(QStringLiteral("input")).toString() == m_clip;
+    const QJsonObject ok = json(lines.at(okFirst ? 1 : 2));
+    QCOMPARE(ok.value(QStringLiteral("input")).toString(), m_clip);
+    QCOMPARE(ok.value(QStringLiteral("output")).toString(), out.filePath(QStringLiteral("clip.mkv")));
+    QCOMPARE(ok.value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
+    QCOMPARE(ok.value(QStringLiteral("reason")).toString(), QString());
+    QVERIFY(ok.value(QStringLiteral("seconds")).toDouble() > 0);
+    QCOMPARE(ok.value(QStringLiteral("duration")).toDouble(), 1.0);
+
+    const QJsonObject failed = json(lines.at(okFirst ? 2 : 1));
+    QCOMPARE(failed.value(QStringLiteral("input")).toString(), bad);
+    QVERIFY(failed.value(QStringLiteral("output")).isNull());
+    QCOMPARE(failed.value(QStringLiteral("status")).toString(), QStringLiteral("Error"));
+    QVERIFY(!failed.value(QStringLiteral("reason")).toString().isEmpty());
+    QVERIFY(failed.value(QStringLiteral("duration")).isNull());
+}
+
+void TestCli::skipDoneRedoesOnlyWhatIsMissing()
+{
+    // A first run stamps three files. Then one output is cut short, as a node that died while
+    // copying it would leave it, and one is gone: a resumed run redoes those two only.
+    QTemporaryDir out;
+    QStringList inputs;
+    for (const char* name : { "d0.mp4", "d1.mp4", "d2.mp4" }) {
+        inputs.append(m_dir.filePath(QLatin1String(name)));
+        QVERIFY(QFile::copy(m_clip, inputs.last()) || QFile::exists(inputs.last()));
+    }
+    const QStringList args
+        = QStringList { QStringLiteral("--dest"), out.path(), QStringLiteral("--skip-done") } + inputs;
+    QCOMPARE(cli(args).exitCode, 0);
+    const QString kept = out.filePath(QStringLiteral("d0.mkv"));
+    const QString cut = out.filePath(QStringLiteral("d1.mkv"));
+    const qulonglong keptInode = inode(kept);
+    const QByteArray keptBytes = fileBytes(kept);
+    QVERIFY(QFile::resize(cut, QFileInfo(cut).size() / 2));
+    QVERIFY(QFile::remove(out.filePath(QStringLiteral("d2.mkv"))));
+
+    const QString reportPath = out.filePath(QStringLiteral("resume.jsonl"));
+    const Result r = cli(args + QStringList { QStringLiteral("--report"), reportPath });
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("OK\t%1\t-> %2\talready done").arg(inputs.at(0), kept));
+    QCOMPARE(lines.at(1), QStringLiteral("OK\t%1\t-> %2").arg(inputs.at(1), cut));
+    QCOMPARE(lines.at(2), QStringLiteral("OK\t%1\t-> %2").arg(inputs.at(2), out.filePath(QStringLiteral("d2.mkv"))));
+    QCOMPARE(inode(kept), keptInode);
+    QCOMPARE(fileBytes(kept), keptBytes);
+    QVERIFY(decodesCleanly(cut));
+    QVERIFY(frameBytes(cut, 24).size() > 0);
+
+    const QStringList report = jsonLines(reportPath);
+    QCOMPARE(report.size(), 3);
+    QCOMPARE(json(report.at(0)).value(QStringLiteral("reason")).toString(), QStringLiteral("already done"));
+    QCOMPARE(json(report.at(0)).value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
+    QCOMPARE(json(report.at(0)).value(QStringLiteral("duration")).toDouble(), 1.0);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -4,9 +4,11 @@
 #include "platform/oserror.h"
 #include "platform/stopsignals.h"
 #include "watermark/batchengine.h"
+#include "watermark/batchinputs.h"
+#include "watermark/batchreport.h"
+#include "watermark/paralleljobs.h"
 #include "watermark/stampcolor.h"
 #include "watermark/stamptext.h"
-#include "watermark/paralleljobs.h"
 #include "watermark/watermarksettings.h"
 
 #include <QCommandLineParser>
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcessEnvironment>
 #include <QTextStream>
 #include <cstdio>
 
@@ -191,13 +194,33 @@ int main(int argc, char* argv[])
                                                        "processor core, at most %1 (default: auto).")
                                             .arg(ParallelJobs::Cap),
                                         QStringLiteral("n|auto"), QStringLiteral("auto"));
+    const QCommandLineOption qualityOption(
+        QStringLiteral("quality"),
+        QStringLiteral("high (close to the source) or compact (smaller files) (default: high)."),
+        QStringLiteral("quality"), QStringLiteral("high"));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write the encoder's log to this file."),
                                        QStringLiteral("file"));
+    const QCommandLineOption fromOption(
+        QStringLiteral("from"),
+        QStringLiteral("Also stamp the files listed in this file, one path a line ('-': standard input)."),
+        QStringLiteral("list"));
+    const QCommandLineOption shardOption(
+        QStringLiteral("shard"),
+        QStringLiteral("Take only part K of N of the sorted inputs (0 <= K < N); 'auto' takes K and N from a Slurm "
+                       "array task."),
+        QStringLiteral("K/N|auto"));
+    const QCommandLineOption skipDoneOption(QStringLiteral("skip-done"),
+                                            QStringLiteral("Leave a file whose output is already complete as it is."));
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"),
+        QStringLiteral("Append one JSON line per file as it ends to this file (several runs may share it)."),
+        QStringLiteral("file"));
     parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
                         colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
                         boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
                         logoSizeOption,   logoOpacityOption, formatOption,       destOption,     jobsOption,
-                        logOption });
+                        qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
+                        reportOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
                                  QStringLiteral("FILE..."));
 
@@ -312,6 +335,10 @@ int main(int argc, char* argv[])
                               .arg(parser.value(formatOption)));
     settings.formatText = format.toUpper();
 
+    if (!quality::fromName(parser.value(qualityOption), &settings.quality))
+        return usageError(
+            QStringLiteral("unknown quality '%1' (use high or compact).").arg(parser.value(qualityOption)));
+
     // The encoder runs in the program folder, so every path the user gave is made absolute here.
     const QString destination = parser.isSet(destOption) ? parser.value(destOption) : QDir::currentPath();
     if (!QFileInfo(destination).isDir())
@@ -333,9 +360,35 @@ int main(int argc, char* argv[])
                                   .arg(parser.value(jobsOption)));
     }
 
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty())
+    QStringList named = parser.positionalArguments();
+    for (const QString& list : parser.values(fromOption)) {
+        QFile file;
+        const bool opened = list == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                       : (file.setFileName(list), file.open(QIODevice::ReadOnly));
+        if (!opened)
+            return usageError(QStringLiteral("cannot read the list '%1': %2").arg(list, file.errorString()));
+        named += BatchInputs::parseList(file.readAll());
+    }
+    if (named.isEmpty())
         return usageError(QStringLiteral("no video file given."));
+    BatchInputs::Shard shard;
+    if (parser.isSet(shardOption)) {
+        QString error;
+        const auto parsed
+            = BatchInputs::parseShard(parser.value(shardOption), QProcessEnvironment::systemEnvironment(), &error);
+        if (!parsed)
+            return usageError(error);
+        shard = *parsed;
+    }
+    const QStringList files = BatchInputs::select(named, QDir::currentPath(), shard);
+    // A shard can be empty when there are fewer files than tasks: nothing to do is no failure.
+    if (files.isEmpty())
+        return 0;
+
+    BatchReport report;
+    if (parser.isSet(reportOption) && !report.open(parser.value(reportOption)))
+        return usageError(
+            QStringLiteral("cannot write the report '%1': %2").arg(parser.value(reportOption), report.errorString()));
 
     QFile logFile;
     if (parser.isSet(logOption)) {
@@ -351,9 +404,14 @@ int main(int argc, char* argv[])
     engine.setFontFolders(programFiles.fontFolders());
     engine.setMaxParallel(jobs);
     engine.setSettingsProvider([settings] { return settings; });
+    if (parser.isSet(skipDoneOption)) {
+        engine.setDoneChecker([folder = ProgramFolder()](const QString& input, const QString& output) {
+            return DoneCheck::check(input, output, folder);
+        });
+    }
     QList<int> ids;
     for (const QString& file : files) {
-        const int id = engine.appendRow(QFileInfo(file).absoluteFilePath());
+        const int id = engine.appendRow(file);
         if (id >= 0)
             ids.append(id);
     }
@@ -373,7 +431,7 @@ int main(int argc, char* argv[])
             out << status << '\t' << QDir::toNativeSeparators(engine.rowPath(id));
             if (status == BatchEngine::statusOk())
                 out << "\t-> " << QDir::toNativeSeparators(engine.rowOutput(id));
-            else if (!engine.rowReason(id).isEmpty())
+            if (!engine.rowReason(id).isEmpty())
                 out << "\t" << engine.rowReason(id);
             out << Qt::endl;
             if (status != BatchEngine::statusOk())
@@ -388,8 +446,26 @@ int main(int argc, char* argv[])
             logFile.flush();
         }
     });
+    bool reportFailed = false;
+    const auto writeReport = [&](int id, const QString& status, const QString& reason) {
+        if (!parser.isSet(reportOption))
+            return;
+        const BatchReport::Entry entry { engine.rowPath(id),    engine.rowOutput(id),  status, reason,
+                                         engine.rowSeconds(id), engine.rowDuration(id) };
+        if (!report.write(entry) && !reportFailed) {
+            reportFailed = true;
+            allOk = false;
+            progress.clear();
+            QTextStream(stderr) << QCoreApplication::applicationName() << ": cannot write the report '"
+                                << parser.value(reportOption) << "': " << report.errorString() << Qt::endl;
+        }
+    };
     QObject::connect(&engine, &BatchEngine::rowStatusChanged, &app,
-                     [&](int, const QString&, const QString&) { printReady(); });
+                     [&](int id, const QString& status, const QString& reason) {
+                         if (!status.isEmpty())
+                             writeReport(id, status, reason);
+                         printReady();
+                     });
     QObject::connect(&engine, &BatchEngine::overallProgressChanged, &app,
                      [&progress](double fraction) { progress.setFraction(fraction); });
     QObject::connect(&engine, &BatchEngine::currentFileChanged, &app,
@@ -400,6 +476,7 @@ int main(int argc, char* argv[])
         // Files never reached (after a stop) have no status line yet.
         for (; printed < ids.size(); ++printed) {
             out << "Skipped\t" << QDir::toNativeSeparators(engine.rowPath(ids.at(printed))) << Qt::endl;
+            writeReport(ids.at(printed), QStringLiteral("Skipped"), QStringLiteral("the run was stopped first"));
             allOk = false;
         }
         QCoreApplication::exit(allOk ? 0 : 1);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 int main(int argc, char** argv)
@@ -21,10 +22,47 @@ int main(int argc, char** argv)
         std::fflush(stderr);
         return 3;
     }
+    if (std::strcmp(mode, "copy") == 0) {
+        // As fast as an encoder can be: the input, unchanged, as the output, with the messages
+        // and the progress block a real run prints.
+        const char* input = nullptr;
+        for (int i = 1; i + 1 < argc; ++i) {
+            if (!input && std::strcmp(argv[i], "-i") == 0)
+                input = argv[i + 1]; // the first input is the video
+        }
+        const auto plain = [](const char* url) { return std::strncmp(url, "file:", 5) == 0 ? url + 5 : url; };
+        if (!input || argc < 2)
+            return 6;
+        std::ifstream in(plain(input), std::ios::binary);
+        std::ofstream out(plain(argv[argc - 1]), std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+        if (!in || !out)
+            return 7;
+        std::fputs("Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'x':\n  Duration: 00:00:00.50, start: 0.000000\n", stderr);
+        std::fputs("out_time_us=250000\nprogress=continue\nout_time_us=500000\nprogress=end\n", stdout);
+        return 0;
+    }
     if (std::strcmp(mode, "silent-fail") == 0)
         return 4;
     if (std::strcmp(mode, "no-output") == 0)
         return 0; // claims success but writes nothing
+    if (std::strcmp(mode, "short-output") == 0 && argc > 1) {
+        // Claims success for a file that holds less than the input: FAKE_ENCODER_SOURCE, copied.
+        const char* source = std::getenv("FAKE_ENCODER_SOURCE");
+        const char* output = argv[argc - 1];
+        if (std::strncmp(output, "file:", 5) == 0)
+            output += 5;
+        std::FILE* in = source ? std::fopen(source, "rb") : nullptr;
+        std::FILE* out = std::fopen(output, "wb");
+        if (!in || !out)
+            return 8;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+            std::fwrite(buffer, 1, n, out);
+        std::fclose(in);
+        std::fclose(out);
+        return 0;
+    }
     if (std::strcmp(mode, "crash") == 0)
         std::abort();
     if (std::strcmp(mode, "slow") == 0) {

@@ -1,0 +1,26 @@
+#include "donecheck.h"
+
+#include "engine/mediaprobe.h"
+#include "engine/outputcheck.h"
+
+#include <QFileInfo>
+
+DoneCheck::Result DoneCheck::check(const QString& input, const QString& output, const QString& programFolder)
+{
+    Q_UNUSED(programFolder); // the probe reads the files in-process
+    Result result;
+    if (!QFileInfo(output).isFile()) {
+        result.why = QStringLiteral("it does not exist");
+        return result;
+    }
+    const MediaInfo in = MediaProbe::probe(input);
+    if (!in.readable()) {
+        result.why = QStringLiteral("the input cannot be read: ") + in.error;
+        return result;
+    }
+    result.inputSeconds = in.picture.duration > 0 ? in.picture.duration : in.duration;
+    // The very test an encode passes before its row says "OK".
+    result.why = OutputCheck::verify(in, output);
+    result.complete = result.why.isEmpty();
+    return result;
+}

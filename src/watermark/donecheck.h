@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Whether an output left by an earlier run is complete, so a resumed batch can leave it as it is:
+// it opens, holds a picture, and its picture lasts as long as the input's.
+class DoneCheck
+{
+public:
+    struct Result
+    {
+        bool complete = false;
+        double inputSeconds = -1.0; // the input's duration when it was read, negative otherwise
+        QString why; // what is missing, when not complete
+    };
+
+    static Result check(const QString& input, const QString& output, const QString& programFolder);
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What one media file holds, read in-process by the demuxing library: enough to plan its encode
+// and to judge a finished output, without starting a program.
+struct MediaInfo
+{
+    struct Picture
+    {
+        int index = -1; // stream index in the file
+        QString codec; // decoder name ("h264", "prores")
+        int width = 0; // as displayed, after any rotation the file asks for
+        int height = 0;
+        int rateNum = 0; // frame rate (0 when unknown)
+        int rateDen = 1;
+        QString pixelFormat; // "yuv422p10le"
+        int bitDepth = 8;
+        bool alpha = false;
+        qint64 frames = 0; // frame count when the container states it, else 0
+        // From the first frame's start to the last one's end, read from the frames' own times
+        // (a container's stated length can include sound padding or be a mere estimate); 0 when unknown.
+        double duration = 0.0;
+    };
+    struct Sound
+    {
+        int index = -1;
+        QString codec;
+        int channels = 0;
+        QString layout; // "stereo", "5.1(side)"
+        int sampleRate = 0;
+        QString language;
+        QString title;
+    };
+    struct Subtitle
+    {
+        int index = -1;
+        QString codec;
+        bool text = false; // text (subrip, ass, mov_text) rather than pictures
+        QString language;
+    };
+    struct Other
+    {
+        int index = -1;
+        QString kind; // "attachment", "data", "picture"
+        QString codec;
+        QString fileName; // attachments
+        QString mimeType;
+    };
+
+    QString error; // why the file could not be read; empty when it was
+    QString container; // short demuxer name ("matroska,webm")
+    double duration = 0.0; // seconds, 0 when unknown
+    bool hasPicture = false;
+    Picture picture;
+    QList<Sound> sounds;
+    QList<Subtitle> subtitles;
+    QList<Other> others; // further picture streams, attachments, data
+    int chapters = 0;
+
+    bool readable() const { return error.isEmpty(); }
+    double frameRate() const { return picture.rateDen > 0 ? double(picture.rateNum) / picture.rateDen : 0.0; }
+};
+
+class MediaProbe
+{
+public:
+    // Opens path (a plain file name, never taken for a protocol) and reads its streams.
+    static MediaInfo probe(const QString& path);
+};

@@ -1,0 +1,54 @@
+#include "outputcheck.h"
+
+#include <QStringList>
+#include <cmath>
+
+double OutputCheck::durationTolerance(double seconds, double frameRate)
+{
+    const double twoFrames = 2.0 / (frameRate > 0 ? frameRate : 25.0);
+    return std::max(twoFrames, 0.05 * seconds);
+}
+
+QString OutputCheck::verify(const MediaInfo& input, const QString& output)
+{
+    const MediaInfo out = MediaProbe::probe(output);
+    if (!out.readable())
+        return QStringLiteral("The output cannot be read: ") + out.error;
+    if (!out.hasPicture)
+        return QStringLiteral("The output holds no picture.");
+    // The picture's own length where both files tell it; the container's otherwise.
+    const bool pictures = input.picture.duration > 0 && out.picture.duration > 0;
+    const double expected = pictures ? input.picture.duration : input.duration;
+    const double got = pictures ? out.picture.duration : out.duration;
+    if (expected > 0) {
+        if (got <= 0 || std::fabs(got - expected) > durationTolerance(expected, input.frameRate()))
+            return QStringLiteral("The output lasts %1 s, the input %2 s.")
+                .arg(got, 0, 'f', 2)
+                .arg(expected, 0, 'f', 2);
+    }
+    return QString();
+}
+
+QString OutputCheck::verify(const QString& input, const QString& output)
+{
+    const MediaInfo in = MediaProbe::probe(input);
+    if (!in.readable())
+        return QStringLiteral("The input cannot be read: ") + in.error;
+    return verify(in, output);
+}
+
+QString OutputCheck::writeFailure(const QString& line)
+{
+    // The encoder's own words for a failed write; it may still exit 0 after them.
+    static const QStringList markers
+        = { QStringLiteral("Error writing trailer"), QStringLiteral("Error closing file"),
+            QStringLiteral("av_interleaved_write_frame()"), QStringLiteral("Error submitting a packet to the muxer"),
+            QStringLiteral("Error muxing a packet") };
+    for (const QString& marker : markers) {
+        if (line.contains(marker)) {
+            const qsizetype colon = line.lastIndexOf(QStringLiteral(": "));
+            return colon >= 0 ? line.mid(colon + 2).trimmed() : line.trimmed();
+        }
+    }
+    return QString();
+}
