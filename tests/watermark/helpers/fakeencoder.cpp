@@ -1,6 +1,7 @@
 // Stands in for the encoder where the real one cannot show a case: its behaviour is picked by
 // FAKE_ENCODER_MODE.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,22 @@ int main(int argc, char** argv)
         return 0; // claims success but writes nothing
     if (std::strcmp(mode, "crash") == 0)
         std::abort();
+    if (std::strcmp(mode, "stubborn") == 0) {
+        // Ignores the polite stop request: only a kill ends it. Once its input has ended it starts
+        // its output (the last argument) and then never finishes it.
+        std::signal(SIGTERM, SIG_IGN);
+        std::signal(SIGINT, SIG_IGN);
+        while (std::fgetc(stdin) != EOF) { }
+        const char* output = argv[argc - 1];
+        if (std::strncmp(output, "file:", 5) == 0)
+            output += 5;
+        if (std::FILE* f = std::fopen(output, "wb")) {
+            std::fputs("partial output", f);
+            std::fclose(f);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        return 0;
+    }
     if (std::strcmp(mode, "args") == 0) {
         for (int i = 1; i < argc; ++i)
             std::printf("%s\n", argv[i]);
