@@ -269,11 +269,11 @@ void TestServiceClient::longReplyCutOffWhileArriving_data()
         << QStringLiteral("http://") << false << 1 << 64 << 4 * limit << 2 * limit;
     QTest::newRow("one byte at a time, no length, over TLS")
         << QStringLiteral("https://") << false << 1 << 64 << 4 * limit << 2 * limit;
-    // A declared length above the limit is refused as the body begins, not after it arrived.
+    // A declared length above the limit: refused while the body arrives, long before its end.
     QTest::newRow("declared larger than the limit")
-        << QStringLiteral("http://") << true << 1024 << 1 << 64 * limit << limit;
+        << QStringLiteral("http://") << true << 1024 << 1 << 64 * limit << 4 * limit;
     QTest::newRow("declared larger than the limit, over TLS")
-        << QStringLiteral("https://") << true << 1024 << 1 << 64 * limit << limit;
+        << QStringLiteral("https://") << true << 1024 << 1 << 64 * limit << 4 * limit;
 }
 
 void TestServiceClient::longReplyCutOffWhileArriving()

@@ -276,12 +276,18 @@ private:
         }
         auto* timer = new QTimer(socket);
         auto sent = std::make_shared<qint64>(0);
-        const auto end = [this, socket, timer, sent] {
+        auto ended = std::make_shared<bool>(false);
+        const auto end = [this, socket, timer, sent, ended] {
+            if (*ended)
+                return;
+            *ended = true;
             timer->stop();
-            QMutexLocker lock(&m_shared->mutex);
-            m_shared->streamed = *sent;
-            m_shared->streamEnded = true;
-            socket->disconnectFromHost();
+            {
+                QMutexLocker lock(&m_shared->mutex);
+                m_shared->streamed = *sent;
+                m_shared->streamEnded = true;
+            }
+            socket->disconnectFromHost(); // may report the disconnection at once
         };
         connect(socket, &QSslSocket::disconnected, timer, end);
         connect(socket, &QSslSocket::errorOccurred, timer, end);
