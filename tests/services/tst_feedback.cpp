@@ -209,7 +209,9 @@ void TestFeedback::choosing()
     auto* dislike = m_form->findChild<ChoicePanel*>(QStringLiteral("Panel5"));
     for (ChoicePanel* panel : { like, dislike }) {
         const bool chosen = (panel == like) == (choice == int(FeedbackChoice::Like));
-        const QImage drawn = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Cut from the whole window: a grab of the panel alone would paint its background whatever it draws.
+        const QRect area(panel->mapTo(m_form.data(), QPoint(0, 0)), panel->size());
+        const QImage drawn = m_form->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(QColor(mostCommonColour(drawn)), app.color(chosen ? QPalette::Highlight : QPalette::Button));
         // The caption in the middle, in the text colour that goes with that background.
         const QImage caption
@@ -413,7 +415,7 @@ void TestFeedback::closingWhileSendingLeavesNoTrace()
     QTRY_COMPARE(m_server.connectionCount(), 1);
 
     QTest::keyClick(m_form->findChild<QWidget*>(QStringLiteral("Memo1")), Qt::Key_Escape);
-    QTRY_VERIFY(form.isNull());
+    QTRY_VERIFY(form.isNull() || !form->isVisible());
     QVERIFY(!QApplication::overrideCursor());
     // Had the note gone on, the plain try would have answered by now and a box would have appeared.
     QTest::qWait(ServiceTimeoutMs + 1500);
@@ -421,6 +423,7 @@ void TestFeedback::closingWhileSendingLeavesNoTrace()
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(m_server.requests().isEmpty());
     QCOMPARE(m_server.connectionCount(), 1);
+    QVERIFY(form.isNull());
 }
 
 void TestFeedback::enterInEmailSends()
@@ -478,21 +481,33 @@ void TestFeedback::memoHoldsAtMost10000Characters()
 void TestFeedback::opensModallyAndFreesItself()
 {
     QWidget owner;
+    auto* ownerButton = new QPushButton(QStringLiteral("owner's"), &owner);
+    QSignalSpy ownerClicks(ownerButton, &QPushButton::clicked);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    bool wasModal = false;
+    // A click on the owner through the window system, where a modal window blocks it.
+    const auto clickOwner = [&] {
+        QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {}, ownerButton->geometry().center());
+        QCoreApplication::processEvents();
+    };
+    bool opened = false;
+    int clicksWhileOpen = -1;
     QTimer::singleShot(0, this, [&] {
-        auto* form = qobject_cast<TFeedbackForm*>(QApplication::activeModalWidget());
-        // Modal to its owner only, so a popup of the program stays usable.
-        wasModal = form && form == FeedbackForm && form->parentWidget() == &owner
-            && form->windowModality() == Qt::WindowModal;
+        auto* form = FeedbackForm;
+        opened = form && form->isVisible();
+        clickOwner();
+        clicksWhileOpen = int(ownerClicks.size());
         if (form)
             QTest::keyClick(form->findChild<QWidget*>(QStringLiteral("Memo1")), Qt::Key_Escape);
     });
     ShowFeedbackForm(&owner);
-    QVERIFY(wasModal);
+    QVERIFY(opened);
+    QCOMPARE(clicksWhileOpen, 0);
     QTRY_VERIFY(!FeedbackForm);
     QVERIFY(owner.findChildren<TFeedbackForm*>().isEmpty());
+    // Once it is gone the owner takes the same click.
+    clickOwner();
+    QCOMPARE(ownerClicks.size(), 1);
 }
 
 void TestFeedback::updatePopupStaysUsableMeanwhile()
