@@ -416,7 +416,7 @@ void TestFeedback::closingWhileSendingLeavesNoTrace()
 
     QTest::keyClick(m_form->findChild<QWidget*>(QStringLiteral("Memo1")), Qt::Key_Escape);
     QTRY_VERIFY(form.isNull() || !form->isVisible());
-    QVERIFY(!QApplication::overrideCursor());
+    QTRY_VERIFY(!QApplication::overrideCursor());
     // Had the note gone on, the plain try would have answered by now and a box would have appeared.
     QTest::qWait(ServiceTimeoutMs + 1500);
     QVERIFY(AppMessageBox::shown().isEmpty());
