@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -85,6 +86,7 @@ double plainLoop(const QString& binDir, const QStringList& inputs, const QString
     return timer.elapsed() / 1000.0;
 }
 
+// jobs 0: the program's default, no --jobs on the command line.
 double cliRun(const QString& binDir, const QStringList& inputs, const QString& destination, int jobs)
 {
     QDir(destination).removeRecursively();
@@ -92,12 +94,12 @@ double cliRun(const QString& binDir, const QStringList& inputs, const QString& d
     const WatermarkSettings s = settingsFor(binDir, destination, QStringLiteral("MKV"));
     QElapsedTimer timer;
     timer.start();
-    const Run r = run(binDir + QStringLiteral("/lumetta-cli"),
-                      QStringList{QStringLiteral("--text"), s.text, QStringLiteral("--font"), s.fontFileName,
-                                  QStringLiteral("--size"), QString::number(s.fontSize), QStringLiteral("--corner"),
-                                  QStringLiteral("bottom-right"), QStringLiteral("--jobs"), QString::number(jobs),
-                                  QStringLiteral("--dest"), destination}
-                          + inputs);
+    QStringList args{QStringLiteral("--text"), s.text, QStringLiteral("--font"), s.fontFileName,
+                     QStringLiteral("--size"), QString::number(s.fontSize), QStringLiteral("--corner"),
+                     QStringLiteral("bottom-right"), QStringLiteral("--dest"), destination};
+    if (jobs > 0)
+        args << QStringLiteral("--jobs") << QString::number(jobs);
+    const Run r = run(binDir + QStringLiteral("/lumetta-cli"), args + inputs);
     const double seconds = timer.elapsed() / 1000.0;
     if (r.exitCode != 0)
         out << "  lumetta-cli failed (exit " << r.exitCode << ")" << Qt::endl;
@@ -133,10 +135,10 @@ void compare(const QString& name, const QString& binDir, const QStringList& inpu
         before = platform::finishedChildrenCpuSeconds();
         keepBest(cli, cliRun(binDir, inputs, work + QStringLiteral("/cli"), jobs), before);
     }
-    out << QStringLiteral("%1  plain loop %2 s   lumetta-cli --jobs %3 %4 s   wall ratio %5 (target <= %6)")
+    out << QStringLiteral("%1  plain loop %2 s   lumetta-cli %3 %4 s   wall ratio %5 (target <= %6)")
                .arg(name, -24)
                .arg(plain.wall, 6, 'f', 2)
-               .arg(jobs)
+               .arg(jobs > 0 ? QStringLiteral("--jobs %1").arg(jobs) : QStringLiteral("(default jobs)"))
                .arg(cli.wall, 6, 'f', 2)
                .arg(cli.wall / plain.wall, 5, 'f', 3)
                .arg(target, 0, 'f', 2)
@@ -174,8 +176,9 @@ int main(int argc, char* argv[])
         return 1;
 
     out << "Wall time, best of " << rounds << " rounds:" << Qt::endl;
-    compare(QStringLiteral("one 20 s 720p clip"), binDir, {longClip}, work, 1, rounds, 1.03);
-    compare(QStringLiteral("20 short 320x240 clips"), binDir, shortClips, work, 2, rounds, 0.65);
+    out << "Processor cores: " << QThread::idealThreadCount() << Qt::endl;
+    compare(QStringLiteral("one 20 s 720p clip"), binDir, {longClip}, work, 0, rounds, 1.03);
+    compare(QStringLiteral("20 short 320x240 clips"), binDir, shortClips, work, 0, rounds, 0.65);
 
     out << "Output formats (5 s 720p input, default encoders; PSNR against the input, watermark included):"
         << Qt::endl;

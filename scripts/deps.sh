@@ -10,6 +10,8 @@ PACKAGES=(
     ffmpeg
     fonts-dejavu-core
     openssl
+    dbus qt6-wayland
+    procps
 )
 
 missing=()

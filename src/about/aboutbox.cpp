@@ -324,7 +324,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 
 void TAboutBox::FormMouseDown(Qt::MouseButton button, QPoint screenPos)
 {
-    m_drag.press(button, screenPos);
+    m_drag.press(this, button, screenPos);
 }
 
 void TAboutBox::FormMouseMove(QPoint screenPos)

@@ -1,10 +1,13 @@
 #include "app/application.h"
+#include "platform/displayplatform.h"
 #include "platform/namedmutex.h"
+#include "platform/stopsignals.h"
 #include "watermark/appform.h"
 #include "watermark/batchengine.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
@@ -13,7 +16,9 @@
 int main(int argc, char** argv)
 {
     platform::createNamedMutex(QStringLiteral("KESTRIX_Lumetta"));
+    platform::applyDisplayPlatform();
     Application app(argc, argv);
+    platform::restoreDisplayPlatform();
     // The title captions the application's boxes; no display name, which Qt would append to every caption.
     Application::setApplicationName(QStringLiteral("Lumetta"));
     Application::setOrganizationName(QStringLiteral("KESTRIX"));
@@ -31,6 +36,20 @@ int main(int argc, char** argv)
             files.append(QDir::toNativeSeparators(info.absoluteFilePath()));
     }
     form.FilesDropped(files);
+
+    // A termination request, a closed session or Ctrl+C in the terminal stops a running batch cleanly
+    // before the program ends, with the shell's code for a signal.
+    platform::StopSignals stopSignals;
+    QObject::connect(&stopSignals, &platform::StopSignals::stopRequested, &form,
+                     [&form](int signal) { form.stopAndQuit(128 + signal); });
+
+    // Used by the test suite: presses START once the window is up, as a user would.
+    if (qEnvironmentVariableIsSet("LUMETTA_TEST_START")) {
+        QTimer::singleShot(0, &form, [&form] {
+            if (auto* start = form.findChild<QPushButton*>(QStringLiteral("Button1")))
+                start->click();
+        });
+    }
 
     // Start-up check used by the test suite: report the shown windows and the list's rows, then quit after the given
     // milliseconds, or, given "input", once standard input ends (the test holds the program as long as it needs).

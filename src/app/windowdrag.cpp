@@ -1,10 +1,16 @@
 #include "windowdrag.h"
 
-#include <QWidget>
+#include "platform/displayplatform.h"
 
-void WindowDrag::press(Qt::MouseButton button, QPoint screenPos)
+#include <QWidget>
+#include <QWindow>
+
+void WindowDrag::press(QWidget* window, Qt::MouseButton button, QPoint screenPos)
 {
     if (button == Qt::RightButton)
+        return;
+    // The system move follows the pointer until the button is released; no step of ours is needed.
+    if (!platform::programPlacesWindows() && window->windowHandle() && window->windowHandle()->startSystemMove())
         return;
     dragging = true;
     dx = screenPos.x();

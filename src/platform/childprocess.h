@@ -4,8 +4,9 @@ class QProcess;
 
 namespace platform {
 
-// Keeps a child out of the console's stop requests (Ctrl+C reaches the whole foreground group),
-// so that only this program decides how the child is stopped and its files cleaned up.
+// Prepares a child before it starts: it is kept out of the console's stop requests (Ctrl+C reaches
+// the whole foreground group), so only this program decides how it stops and its files are cleaned
+// up; and it dies with this program, however this program ends (a kill or a crash included).
 void keepFromConsoleSignals(QProcess& process);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #ifdef Q_OS_WIN
 #include <QMetaObject>
+#include <csignal>
 #include <io.h>
 #include <stdio.h>
 #include <windows.h>
@@ -22,8 +23,11 @@ static BOOL WINAPI consoleHandler(DWORD type)
 {
     if (type != CTRL_C_EVENT && type != CTRL_BREAK_EVENT && type != CTRL_CLOSE_EVENT)
         return FALSE;
-    if (g_instance)
-        QMetaObject::invokeMethod(g_instance, &StopSignals::stopRequested, Qt::QueuedConnection);
+    if (g_instance) {
+        const int signal = type == CTRL_CLOSE_EVENT ? SIGTERM : SIGINT;
+        QMetaObject::invokeMethod(
+            g_instance, [signal] { Q_EMIT g_instance->stopRequested(signal); }, Qt::QueuedConnection);
+    }
     return TRUE;
 }
 
@@ -54,9 +58,9 @@ bool standardErrorIsTerminal()
 // The write end of the self-pipe; a signal handler may only write to it.
 static int g_pipe[2] = {-1, -1};
 
-static void onSignal(int)
+static void onSignal(int signal)
 {
-    const char byte = 1;
+    const char byte = char(signal);
     // Nothing can be done about a full pipe: a stop is already pending then.
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);
 }
@@ -100,9 +104,11 @@ StopSignals::~StopSignals()
 void StopSignals::onActivated()
 {
     char buffer[64];
-    while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
-    }
-    Q_EMIT stopRequested();
+    int signal = SIGTERM;
+    ssize_t n = 0;
+    while ((n = ::read(g_pipe[0], buffer, sizeof buffer)) > 0)
+        signal = buffer[n - 1];
+    Q_EMIT stopRequested(signal);
 }
 
 bool standardErrorIsTerminal()

@@ -6,8 +6,8 @@ class QSocketNotifier;
 
 namespace platform {
 
-// Turns the console's stop requests (Ctrl+C, a termination request) into a Qt signal, delivered
-// through the event loop, so a command-line program can stop as cleanly as a STOP button does.
+// Turns stop requests (Ctrl+C, a termination request, a closed terminal or session) into a Qt signal,
+// delivered through the event loop, so the program can stop as cleanly as a STOP button does.
 class StopSignals : public QObject
 {
     Q_OBJECT
@@ -17,7 +17,8 @@ public:
     ~StopSignals() override;
 
 Q_SIGNALS:
-    void stopRequested();
+    // signal: the number of the stop request that arrived last (SIGINT, SIGTERM or SIGHUP).
+    void stopRequested(int signal);
 
 private:
     void onActivated();

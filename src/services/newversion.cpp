@@ -3,8 +3,7 @@
 #include "app/identity.h"
 #include "app/windowfont.h"
 #include "check.h"
-#include "downloadaddress.h"
-#include "platform/pageopener.h"
+#include "updatenotice.h"
 #include "watermark/appform.h"
 
 #include <QApplication>
@@ -63,8 +62,12 @@ private:
 
 } // namespace
 
+// Unmanaged on X11: some window managers (the one a Wayland compositor runs for XWayland among them) place a managed
+// window where they like and ignore its moves; unmanaged, it sits exactly at its corner and follows its drags.
 TNewVer::TNewVer(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+                  | Qt::BypassWindowManagerHint)
 {
     initServicesArtwork();
     setObjectName(QStringLiteral("NewVer"));
@@ -124,6 +127,9 @@ TNewVer::TNewVer(QWidget* parent)
     // The announced version comes from the network: never read it as markup.
     Label2->setTextFormat(Qt::PlainText);
     Label2->setCursor(Qt::PointingHandCursor);
+    // Drawn in the role the hover timer colours; left alone it would take the button text role of the
+    // popup's button-face background and never show the highlight.
+    Label2->setForegroundRole(QPalette::WindowText);
     const int linkTop = 3 + headingHeight + 3;
     Label2->setGeometry(0, linkTop, 230, PopupHeight - 2 - linkTop);
 
@@ -174,9 +180,8 @@ void TNewVer::FormCreate()
     const QRect area = screen ? screen->geometry() : QRect(0, 0, PopupWidth + 2 * ScreenGap, PopupHeight);
     move(area.x() + area.width() - width() - ScreenGap, area.y() + ScreenGap);
 
-    Label1->setText(QStringLiteral("UPDATE AVAILABLE"));
-    Label2->setText(QStringLiteral("Click to download") + QLatin1Char(' ') + AppProductName + QLatin1Char(' ')
-                    + CurrentVersion);
+    Label1->setText(UpdateNoticeHeading());
+    Label2->setText(UpdateNoticeLinkText());
 }
 
 void TNewVer::TimerStartTimer()
@@ -213,7 +218,7 @@ void TNewVer::TimerLinkTimer()
 
 void TNewVer::Label2Click()
 {
-    platform::openPage(UpdateDownloadUrl(CurrentURL));
+    OpenUpdateDownload();
     close();
 }
 
@@ -272,7 +277,7 @@ bool TNewVer::eventFilter(QObject* watched, QEvent* event)
 
 void TNewVer::FormMouseDown(QMouseEvent* event)
 {
-    m_drag.press(event->button(), event->globalPosition().toPoint());
+    m_drag.press(this, event->button(), event->globalPosition().toPoint());
 }
 
 void TNewVer::FormMouseMove(QMouseEvent* event)

@@ -7,6 +7,7 @@
 #include "app/servicehost.h"
 #include "app/windowfont.h"
 #include "batchengine.h"
+#include "defaultdestination.h"
 #include "fontinstaller.h"
 #include "helppage.h"
 #include "platform/oserror.h"
@@ -16,6 +17,7 @@
 #include "services/feedback.h"
 #include "services/importantmessage.h"
 #include "services/newversion.h"
+#include "services/updatenotice.h"
 #include "spinedit.h"
 #include "videofiles.h"
 
@@ -39,7 +41,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -109,6 +110,7 @@ TAppForm::TAppForm(QWidget* parent)
     m_engine = new BatchEngine(this);
     m_engine->setProgramFolder(ProgramFolder());
     m_engine->setSettingsProvider([this] { return currentSettings(); });
+    m_engine->setMaxParallel(BatchEngine::AutoParallel);
 
     createActions();
     createMenus();
@@ -147,7 +149,7 @@ void TAppForm::FormCreate()
     setAcceptDrops(true);
     SetProductIdentity(QCoreApplication::applicationFilePath());
     setWindowTitle(AppTitle);
-    Edit1->setText(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    Edit1->setText(defaultDestination());
     Edit1->setCursorPosition(0); // a long path shows where it starts
     FontFileName = QStringLiteral("Font.ttf");
     setClientHeight(ClientHeight);
@@ -595,7 +597,46 @@ void TAppForm::Button1Click()
     }
     if (ListView1->rowCount() == 0)
         return;
+    if (!destinationReady())
+        return;
     m_engine->start();
+}
+
+bool TAppForm::destinationReady()
+{
+    const QString typed = Edit1->text();
+    // An empty box is each row's own error, as is a path that names a file.
+    if (typed.isEmpty())
+        return true;
+    const QString folder = QDir(ProgramFolder()).absoluteFilePath(QDir::fromNativeSeparators(typed));
+    if (QFileInfo::exists(folder))
+        return true;
+    const auto answer
+        = AppMessageBox::show(this, ApplicationTitle(),
+                              QStringLiteral("The destination folder \"%1\" does not exist.\n\nCreate it?")
+                                  .arg(QDir::toNativeSeparators(folder)),
+                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    if (!QDir().mkpath(folder)) {
+        AppMessageBox::show(
+            this, ApplicationTitle(),
+            QStringLiteral("The destination folder \"%1\" could not be created.").arg(QDir::toNativeSeparators(folder)),
+            QMessageBox::Warning);
+        return false;
+    }
+    return true;
+}
+
+void TAppForm::stopAndQuit(int exitCode)
+{
+    if (m_engine->isRunning()) {
+        // As STOP does: the encoders end and their temporary files go; then the program ends.
+        m_exitWhenFinished = exitCode;
+        m_engine->stop();
+        return;
+    }
+    QCoreApplication::exit(exitCode);
 }
 
 void TAppForm::SpeedButton1Click()
@@ -692,7 +733,7 @@ void TAppForm::connectPreview()
     const auto update = [this] { updatePreview(); };
     connect(Edit2, &QLineEdit::textChanged, this, update);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, update);
-    for (QRadioButton* corner : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+    for (QRadioButton* corner : { RadioButton1, RadioButton2, RadioButton3, RadioButton4 })
         connect(corner, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 updatePreview();
@@ -749,6 +790,8 @@ void TAppForm::About1Click()
 {
     // A new window for each opening; it frees itself when it closes.
     auto* box = new TAboutBox(this);
+    // Blocks the main window only: an update popup that appears meanwhile can still be used.
+    box->setWindowModality(Qt::WindowModal);
     box->exec();
 }
 
@@ -782,7 +825,7 @@ void TAppForm::TimerCheckerTimer()
     if (ShowUpdateValue == 0)
         UpdateNotifications1->setChecked(false);
     if (UpdateAvailable)
-        ShowUpdatePopup();
+        ShowUpdateNotice();
 }
 
 void TAppForm::updateRowCommands()
@@ -903,7 +946,10 @@ void TAppForm::onBatchFinished()
     m_statusText->setText(summary);
     QApplication::beep();
 
-    if (m_quitWhenFinished)
+    // Not by closing the window: the last window's close would end the program with a code of its own.
+    if (m_exitWhenFinished)
+        QCoreApplication::exit(*m_exitWhenFinished);
+    else if (m_quitWhenFinished)
         close();
 }
 

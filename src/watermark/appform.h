@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <optional>
 
 class BatchEngine;
 class PreviewWindow;
@@ -46,6 +47,10 @@ public:
     WatermarkSettings currentSettings() const;
 
     BatchEngine* engine() const { return m_engine; }
+
+    // A stop request from outside (a termination signal): a running batch stops as STOP stops it,
+    // then the program ends with exitCode; without a batch it ends at once.
+    void stopAndQuit(int exitCode);
     // The preview window once it was opened, otherwise null.
     PreviewWindow* previewWindow() const { return m_preview; }
 
@@ -93,6 +98,9 @@ private:
     void connectPreview();
     void setClientHeight(int height);
     void setFontMarking(bool ownFont);
+    // False when the destination box names a folder that is not there and the user did not let it
+    // be created.
+    bool destinationReady();
     void updateRowCommands();
     int selectedRowId() const;
     // Shows the chosen row with the current settings in the preview, when it is open.
@@ -115,6 +123,8 @@ private:
     QLabel* m_statusText = nullptr;
     bool m_shownOnce = false;
     bool m_quitWhenFinished = false;
+    // Set by a stop request from outside: the program ends with this code once the batch has stopped.
+    std::optional<int> m_exitWhenFinished;
     // The folder last picked in the destination chooser; empty until the first pick.
     QString LastChosenFolder;
 

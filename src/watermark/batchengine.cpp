@@ -2,8 +2,10 @@
 
 #include "encodejob.h"
 #include "outputpath.h"
+#include "paralleljobs.h"
 
 #include <QDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -63,7 +65,7 @@ void BatchEngine::setEncoderProgram(const QString& program)
 
 void BatchEngine::setMaxParallel(int jobs)
 {
-    m_maxParallel = qMax(1, jobs);
+    m_maxParallel = jobs == AutoParallel ? AutoParallel : qMax(1, jobs);
     schedule();
 }
 
@@ -225,7 +227,13 @@ void BatchEngine::schedule()
         int active = 0;
         for (const JobEntry& entry : m_jobs)
             active += entry.done ? 0 : 1;
-        if (active >= m_maxParallel)
+        int limit = m_maxParallel;
+        if (limit == AutoParallel) {
+            const auto pending = std::count_if(m_rows.begin(), m_rows.end(),
+                                               [](const auto& row) { return row->state == Row::State::Pending; });
+            limit = ParallelJobs::automatic(QThread::idealThreadCount(), active + int(pending));
+        }
+        if (active >= limit)
             return;
         const auto next = std::find_if(m_rows.begin(), m_rows.end(),
                                        [](const auto& row) { return row->state == Row::State::Pending; });
@@ -286,6 +294,8 @@ void BatchEngine::startRow(Row& row, const WatermarkSettings& settings)
     });
     connect(job, &EncodeJob::finished, this, [this, job] { onJobFinished(job); });
     job->start();
+    // Unknown until the encoder reports: the row shows that it is being encoded, beside other running rows.
+    Q_EMIT rowProgressChanged(row.id, -1.0);
     emitProgress();
 }
 

@@ -36,7 +36,9 @@ public:
     QString programFolder() const;
     // An explicit encoder program; empty (the default) finds it through EncoderCommand::locateEncoder.
     void setEncoderProgram(const QString& program);
-    // How many rows may be encoded at once (at least 1, 1 by default).
+    // setMaxParallel(AutoParallel): as many at once as ParallelJobs::automatic gives for this machine.
+    static constexpr int AutoParallel = 0;
+    // How many rows may be encoded at once: at least 1, or AutoParallel; 1 by default.
     void setMaxParallel(int jobs);
     int maxParallel() const;
     // Grace time between asking the encoder to stop and killing it.

@@ -2,12 +2,12 @@
 
 #include "encodercommand.h"
 #include "outputpath.h"
+#include "partfiles.h"
 #include "platform/childprocess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTimer>
 
 #include <filesystem>
@@ -72,23 +72,10 @@ void EncodeJob::start()
         // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
         failure = QStringLiteral("The output would replace the input file.");
     } else {
-        // The temporary file sits beside the output and keeps its extension, so the encoder still
-        // picks the container from it; it is created here so its name is ours alone.
-        const QString ext = OutputPath::extension(m_settings.formatText);
-        const QString stem = QLatin1Char('.') + OutputPath::baseName(input).left(64);
-        for (int attempt = 0; attempt < 16 && m_temporary.isEmpty(); ++attempt) {
-            const QString candidate = OutputPath::join(
-                destination, stem + QStringLiteral(".part-") + QString::number(QRandomGenerator::global()->generate(), 16),
-                ext);
-            QFile file(candidate);
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                m_temporary = candidate;
-            else if (attempt == 15 || !file.exists())
-                failure = QStringLiteral("Cannot create a file in \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(destination), file.errorString());
-            if (!failure.isEmpty())
-                break;
-        }
+        // What a killed run left in this folder goes first; the temporary file sits beside the output.
+        PartFiles::sweep(destination);
+        m_temporary = PartFiles::create(destination, OutputPath::baseName(input),
+                                        OutputPath::extension(m_settings.formatText), m_hold, &failure);
     }
 
     const QStringList arguments =
@@ -235,6 +222,7 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
     m_temporary.clear();
+    m_hold.release();
     finish(QStringLiteral("OK"), QString());
 }
 
@@ -266,4 +254,5 @@ void EncodeJob::removeTemporary()
         QFile::remove(m_temporary);
         m_temporary.clear();
     }
+    m_hold.release();
 }

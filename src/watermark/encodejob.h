@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/heldfile.h"
 #include "progressparser.h"
 #include "watermarksettings.h"
 
@@ -56,6 +57,8 @@ private:
     QString m_encoderProgram;
     QString m_output;
     QString m_temporary;
+    // Held while the temporary file is written, so a sweep elsewhere leaves it alone.
+    platform::HeldFile m_hold;
     QProcess* m_process = nullptr;
     QTimer* m_killTimer = nullptr;
     QStringDecoder m_decoder;

@@ -1,5 +1,6 @@
 #include "../watermark/appformfixture.h"
 #include "about/aboutbox.h"
+#include "services/newversion.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void init() { resetTestModes(); }
     void opensModallyAndFreesOnClose_data();
     void opensModallyAndFreesOnClose();
+    void updatePopupStaysUsable();
 };
 
 void TestAboutCommands::opensModallyAndFreesOnClose_data()
@@ -73,6 +75,38 @@ void TestAboutCommands::opensModallyAndFreesOnClose()
     // The same click reaches the main window again.
     clickAdd();
     QCOMPARE(FileDialogs::requests().size(), 1);
+}
+
+void TestAboutCommands::updatePopupStaysUsable()
+{
+    TAppForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    bool aboutWasModal = false;
+    bool popupClosed = false;
+    QTimer::singleShot(0, &form, [&] {
+        QPointer<TAboutBox> about = AboutBox;
+        if (!about)
+            return;
+        aboutWasModal = QApplication::activeModalWidget() == about.data();
+        [&] {
+            // A notice arrives while the About window is open.
+            QPointer<TNewVer> popup = new TNewVer;
+            QTRY_VERIFY(popup->isVisible());
+            QTRY_VERIFY(popup->mask().isEmpty());
+            // Through the window system, which holds back the input of windows that a modal window blocks.
+            auto* close = popup->findChild<QPushButton*>(QStringLiteral("Button1"));
+            QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, close->mapTo(popup, close->rect().center()));
+            QTRY_VERIFY(popup.isNull());
+            popupClosed = true;
+        }();
+        about->close();
+    });
+    child<QAction>(&form, "About1")->trigger();
+
+    QVERIFY(aboutWasModal);
+    QVERIFY(popupClosed);
 }
 
 QTEST_MAIN(TestAboutCommands)

@@ -1,5 +1,5 @@
-#include "app/appmessagebox.h"
 #include "app/application.h"
+#include "app/appmessagebox.h"
 #include "app/identity.h"
 #include "platform/namedmutex.h"
 #include "testpaths.h"
@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-
 #include <stdexcept>
 
 class TestStartup : public QObject
@@ -22,6 +21,8 @@ private Q_SLOTS:
     void twoCopiesRunSideBySide();
     void missingResourceShowsErrorAndOpensWindow();
     void uncaughtErrorShowsBox();
+    void displayPlatformInASession_data();
+    void displayPlatformInASession();
 };
 
 // hold: milliseconds to stay after the report, or "input" to stay until the test closes standard input.
@@ -103,6 +104,53 @@ void TestStartup::uncaughtErrorShowsBox()
     QTRY_COMPARE(AppMessageBox::shown().size(), 1);
     QCOMPARE(AppMessageBox::shown()[0].caption, QStringLiteral("Lumetta"));
     QCOMPARE(AppMessageBox::shown()[0].text, QStringLiteral("something broke"));
+}
+
+void TestStartup::displayPlatformInASession_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("platform"); // the plugin the program asks for, or empty when it starts
+    QTest::addColumn<QString>("notTried");
+
+    // The displays named here do not exist, so the program stops at once and names the plugin it tried.
+    QTest::newRow("compositor only: native") << QStringList { QStringLiteral("WAYLAND_DISPLAY=lumetta-test-none") }
+                                             << QStringLiteral("wayland") << QStringLiteral("xcb");
+    QTest::newRow("Wayland session with an X server: X11")
+        << QStringList { QStringLiteral("WAYLAND_DISPLAY=lumetta-test-none"), QStringLiteral("DISPLAY=:93"),
+                         QStringLiteral("XDG_SESSION_TYPE=wayland") }
+        << QStringLiteral("xcb") << QStringLiteral("wayland");
+    QTest::newRow("user's own platform") << QStringList {
+        QStringLiteral("WAYLAND_DISPLAY=lumetta-test-none"), QStringLiteral("DISPLAY=:93"),
+        QStringLiteral("XDG_SESSION_TYPE=wayland"), QStringLiteral("QT_QPA_PLATFORM=offscreen")
+    } << QString() << QString();
+}
+
+void TestStartup::displayPlatformInASession()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, platform);
+    QFETCH(QString, notTried);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM" })
+        env.remove(QString::fromLatin1(name));
+    for (const QString& setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    env.insert(QStringLiteral("LUMETTA_TEST_REPORT"), QStringLiteral("0"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(testpaths::lumetta(), {});
+    QVERIFY(p.waitForFinished(20000));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    if (platform.isEmpty()) {
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(p.readAllStandardOutput().contains("title=KESTRIX - Lumetta"));
+        return;
+    }
+    QVERIFY2(err.contains(QStringLiteral("platform plugin \"") + platform + QLatin1Char('"')), qPrintable(err));
+    // Qt's own choice would have tried the other one first or instead.
+    QVERIFY2(!err.contains(QStringLiteral("platform plugin \"") + notTried + QLatin1Char('"')), qPrintable(err));
+    QVERIFY2(notTried != QLatin1String("wayland") || !err.contains(QLatin1String("wl_display")), qPrintable(err));
 }
 
 int main(int argc, char** argv)

@@ -125,6 +125,30 @@ void TestNewVer::linkColourFollowsTheMouse_data()
     QTest::newRow("on the heading") << QStringLiteral("heading") << false;
 }
 
+namespace {
+
+// How many of the pixels the widget draws have exactly this colour.
+int drawnPixels(QWidget* w, const QColor& colour)
+{
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) == colour.rgb();
+    }
+    return count;
+}
+
+// The link is drawn in shown and not at all in hidden: its letters and underline give well over ten
+// pixels of their full colour.
+bool drawnIn(QWidget* link, const QColor& shown, const QColor& hidden)
+{
+    return drawnPixels(link, shown) > 10 && drawnPixels(link, hidden) == 0;
+}
+
+} // namespace
+
 void TestNewVer::linkColourFollowsTheMouse()
 {
     QFETCH(QString, where);
@@ -146,9 +170,10 @@ void TestNewVer::linkColourFollowsTheMouse()
 
     // Start from the opposite state, so the flip itself is seen.
     QCursor::setPos(link->mapToGlobal(over ? QPoint(w + 20, h + 20) : QPoint(w / 2, h / 2)));
-    QTRY_COMPARE(link->palette().color(QPalette::WindowText), over ? text : highlight);
+    QTRY_VERIFY(over ? drawnIn(link, text, highlight) : drawnIn(link, highlight, text));
     QCursor::setPos(link->mapToGlobal(points.value(where)));
-    QTRY_COMPARE_WITH_TIMEOUT(link->palette().color(QPalette::WindowText), over ? highlight : text, 1000);
+    // What the screen shows, not what the palette says.
+    QTRY_VERIFY_WITH_TIMEOUT(over ? drawnIn(link, highlight, text) : drawnIn(link, text, highlight), 1000);
 }
 
 void TestNewVer::closesOnTheEleventhTick()

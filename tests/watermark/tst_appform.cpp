@@ -144,8 +144,9 @@ void TestAppForm::defaults()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("KESTRIX - Lumetta"));
     QCOMPARE(FontFileName, QStringLiteral("Font.ttf"));
     QVERIFY(!child<QLineEdit>(m_form.get(), "Edit2")->text().isEmpty());
-    QCOMPARE(child<QLineEdit>(m_form.get(), "Edit1")->text(),
-             QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    // The test's home has neither a desktop nor a videos folder: the home folder itself.
+    QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    QCOMPARE(child<QLineEdit>(m_form.get(), "Edit1")->text(), QDir::toNativeSeparators(QDir::homePath()));
 
     auto* spin = child<SpinEdit>(m_form.get(), "SpinEdit1");
     QCOMPARE(spin->value(), 24);

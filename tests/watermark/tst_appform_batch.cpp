@@ -1,5 +1,6 @@
 #include "appformfixture.h"
 #include "videotools.h"
+#include "watermark/paralleljobs.h"
 #include "watermark/spinedit.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 
 using namespace appformtest;
@@ -132,7 +134,11 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
     start();
     QCOMPARE(m_button->text(), QStringLiteral("STOP"));
     QVERIFY(child<QProgressBar>(m_form.get(), "ProgressBar1")->isVisible());
-    QCOMPARE(statuses(m_form.get()), (QStringList { QStringLiteral("Encoding"), QString(), QString() }));
+    // As many files at once as the machine has cores, up to the three of the list.
+    QStringList running { QString(), QString(), QString() };
+    for (int i = 0; i < ParallelJobs::automatic(QThread::idealThreadCount(), 3); ++i)
+        running[i] = QStringLiteral("Encoding");
+    QCOMPARE(statuses(m_form.get()), running);
     QVERIFY(finished.wait(60000));
 
     QCOMPARE(statuses(m_form.get()),
@@ -166,6 +172,8 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
 
 void TestAppFormBatch::rowsAddedAndDeletedDuringBatch()
 {
+    // One file at a time, so the deleted row is known not to have been reached yet.
+    m_form->engine()->setMaxParallel(1);
     for (const char* name : { "c1.mp4", "c2.mp4", "c3.mp4" })
         m_form->Ekle(clip(QLatin1String(name)), QStringLiteral("File"));
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
@@ -186,6 +194,8 @@ void TestAppFormBatch::rowsAddedAndDeletedDuringBatch()
 
 void TestAppFormBatch::stopMidBatch()
 {
+    // One file at a time, so the second row is known not to have been reached when STOP is pressed.
+    m_form->engine()->setMaxParallel(1);
     m_form->Ekle(clip(QStringLiteral("long.avi")), QStringLiteral("File"));
     m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
@@ -294,6 +304,8 @@ void TestAppFormBatch::corruptClipShowsErrorWithReason()
 
 void TestAppFormBatch::settingsChangedDuringBatchApplyToLaterRows()
 {
+    // One file at a time, so only the first row has started when the settings change.
+    m_form->engine()->setMaxParallel(1);
     for (const char* name : { "c1.mp4", "c2.mp4", "c3.mp4" })
         m_form->Ekle(clip(QLatin1String(name)), QStringLiteral("File"));
     // Once the first row has started, corner, size and format change.

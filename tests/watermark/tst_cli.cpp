@@ -77,6 +77,7 @@ void TestCli::badUsage_data()
                                          << "destination folder 'nowhere' does not exist";
     QTest::newRow("missing font") << QStringList{QStringLiteral("--font=none.ttf"), clip} << "font file";
     QTest::newRow("no jobs") << QStringList{QStringLiteral("--jobs=0"), clip} << "--jobs";
+    QTest::newRow("jobs neither auto nor a number") << QStringList{QStringLiteral("--jobs=all"), clip} << "--jobs";
     QTest::newRow("no file") << QStringList{QStringLiteral("--text=x")} << "no video file";
 }
 
@@ -167,7 +168,8 @@ void TestCli::stopsOnSignal()
     QTemporaryDir out;
     QProcess p;
     p.setProgram(program());
-    p.setArguments({QStringLiteral("--dest"), out.path(), longClip, m_clip});
+    // One file at a time, so the second file is not reached when the signal comes.
+    p.setArguments({QStringLiteral("--jobs=1"), QStringLiteral("--dest"), out.path(), longClip, m_clip});
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start();
     QVERIFY(p.waitForStarted());

@@ -4,6 +4,7 @@
 #include "platform/oserror.h"
 #include "platform/stopsignals.h"
 #include "watermark/batchengine.h"
+#include "watermark/paralleljobs.h"
 #include "watermark/watermarksettings.h"
 
 #include <QCommandLineParser>
@@ -116,8 +117,10 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Destination folder (default: the current folder)."),
                                         QStringLiteral("folder"));
     const QCommandLineOption jobsOption(QStringLiteral("jobs"),
-                                        QStringLiteral("How many files to encode at once (default: 1)."),
-                                        QStringLiteral("n"), QStringLiteral("1"));
+                                        QStringLiteral("How many files to encode at once, or auto: one per "
+                                                       "processor core, at most %1 (default: auto).")
+                                            .arg(ParallelJobs::Cap),
+                                        QStringLiteral("n|auto"), QStringLiteral("auto"));
     const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write the encoder's log to this file."),
                                        QStringLiteral("file"));
     parser.addOptions({textOption, fontOption, sizeOption, cornerOption, formatOption, destOption, jobsOption,
@@ -176,10 +179,13 @@ int main(int argc, char* argv[])
         settings.fontFileName = font.absoluteFilePath();
     }
 
-    const int jobs = parser.value(jobsOption).toInt(&ok);
-    if (!ok || jobs < 1)
-        return usageError(QStringLiteral("--jobs must be a whole number of at least 1, not '%1'.")
-                              .arg(parser.value(jobsOption)));
+    int jobs = BatchEngine::AutoParallel;
+    if (parser.value(jobsOption).toLower() != QLatin1String("auto")) {
+        jobs = parser.value(jobsOption).toInt(&ok);
+        if (!ok || jobs < 1)
+            return usageError(QStringLiteral("--jobs must be auto or a whole number of at least 1, not '%1'.")
+                                  .arg(parser.value(jobsOption)));
+    }
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())

@@ -43,6 +43,25 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::seconds(60));
         return 0;
     }
+    if (std::strcmp(mode, "slow") == 0) {
+        // Far longer than any test waits; like the real one it goes on when its pipes break, and it
+        // writes its output (the last argument) as it goes.
+        std::signal(SIGPIPE, SIG_IGN);
+        const char* output = argv[argc - 1];
+        if (std::strncmp(output, "file:", 5) == 0)
+            output += 5;
+        std::FILE* file = std::fopen(output, "wb");
+        for (int i = 0; i < 1200; ++i) {
+            if (file) {
+                std::fputs("frame", file);
+                std::fflush(file);
+            }
+            std::printf("out_time_us=%d\nprogress=continue\n", i * 100000);
+            std::fflush(stdout);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return 0;
+    }
     if (std::strcmp(mode, "args") == 0) {
         for (int i = 1; i < argc; ++i)
             std::printf("%s\n", argv[i]);
