@@ -268,20 +268,28 @@ void TestAppFormBatch::windowAnswersDuringALongEncode()
 
 void TestAppFormBatch::missingDestinationLeavesNothing()
 {
-    const QString missing = QDir(m_out->path()).filePath(QStringLiteral("not here/deeper"));
-    child<QLineEdit>(m_form.get(), "Edit1")->setText(missing);
+    // The destination typed into the window goes away after the first file: the next row ends "Error".
+    const QString destination = QDir(m_out->path()).filePath(QStringLiteral("typed"));
+    QVERIFY(QDir().mkpath(destination));
+    child<QLineEdit>(m_form.get(), "Edit1")->setText(destination);
+    m_form->engine()->setMaxParallel(1);
     m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+    m_form->Ekle(clip(QStringLiteral("c2.mp4")), QStringLiteral("File"));
     const QStringList programFolder = videotools::entries(ProgramFolder());
     const QStringList clips = videotools::entries(m_clips.path());
+    connect(m_form->engine(), &BatchEngine::rowStatusChanged, this, [destination](int, const QString& status) {
+        if (status == BatchEngine::statusOk())
+            QDir(destination).removeRecursively();
+    });
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
     start();
-    QVERIFY(finished.size() == 1 || finished.wait(30000));
-    QCOMPARE(statuses(m_form.get()), QStringList { QStringLiteral("Error") });
-    QVERIFY2(list(m_form.get())->item(0, 1)->toolTip().contains(QStringLiteral("does not exist")),
-             qPrintable(list(m_form.get())->item(0, 1)->toolTip()));
-    // Nothing was made: not the folder, not a temporary file beside it, in the program's folder or the input's.
-    QCOMPARE(outputs(), QStringList());
-    QVERIFY(videotools::entries(m_out->path()).isEmpty());
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+    QCOMPARE(statuses(m_form.get()), (QStringList { QStringLiteral("OK"), QStringLiteral("Error") }));
+    QVERIFY2(list(m_form.get())->item(1, 1)->toolTip().contains(QStringLiteral("does not exist")),
+             qPrintable(list(m_form.get())->item(1, 1)->toolTip()));
+    // Nothing was made: not the folder again, not a temporary file beside it, in the program's folder or the input's.
+    QVERIFY(!QFileInfo::exists(destination));
+    QCOMPARE(videotools::entries(m_out->path()), QStringList());
     QCOMPARE(videotools::entries(ProgramFolder()), programFolder);
     QCOMPARE(videotools::entries(m_clips.path()), clips);
 }
