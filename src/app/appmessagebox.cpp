@@ -27,7 +27,7 @@ QMessageBox::StandardButton AppMessageBox::show(QWidget* parent, const QString& 
     {
         QMutexLocker lock(&state().mutex);
         if (state().on) {
-            state().shown.append({caption, text, icon});
+            state().shown.append({ caption, text, icon, format });
             return state().answers.isEmpty() ? QMessageBox::Ok : state().answers.takeFirst();
         }
     }

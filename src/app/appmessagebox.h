@@ -13,6 +13,7 @@ public:
         QString caption;
         QString text;
         QMessageBox::Icon icon;
+        Qt::TextFormat format = Qt::PlainText; // how the box would read its text
     };
 
     // Shows a modal box; texts are plain text unless format says otherwise.

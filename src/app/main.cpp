@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
+#include <cstdio>
+#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -52,8 +54,15 @@ int main(int argc, char** argv)
     }
 
     // Start-up check used by the test suite: report the shown windows and the list's rows, then quit after the given
-    // milliseconds.
+    // milliseconds, or, given "input", once standard input ends (the test holds the program as long as it needs).
     const QString report = qEnvironmentVariable("LUMETTA_TEST_REPORT");
+    if (report == QLatin1String("input")) {
+        std::thread([] {
+            while (std::fgetc(stdin) != EOF) { }
+            if (QCoreApplication* instance = QCoreApplication::instance())
+                QMetaObject::invokeMethod(instance, &QCoreApplication::quit, Qt::QueuedConnection);
+        }).detach();
+    }
     if (!report.isEmpty()) {
         QTimer::singleShot(0, &app, [&app, report] {
             QTextStream out(stdout);
@@ -64,7 +73,8 @@ int main(int argc, char** argv)
             }
             for (int id : AppForm->engine()->rowIds())
                 out << "row " << AppForm->engine()->rowPath(id) << Qt::endl;
-            QTimer::singleShot(report.toInt(), &app, &QCoreApplication::quit);
+            if (report != QLatin1String("input"))
+                QTimer::singleShot(report.toInt(), &app, &QCoreApplication::quit);
         });
     }
     const int rc = Application::exec();

@@ -12,4 +12,7 @@ void createNamedMutex(const QString& name);
 // Where the named object of that name lives, for programs that look for it.
 QString namedMutexPath(const QString& name);
 
+// Whether a running process holds the named object of that name, as another program sees it.
+bool isNamedMutexHeld(const QString& name);
+
 } // namespace platform

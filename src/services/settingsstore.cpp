@@ -2,13 +2,45 @@
 
 #include "wholenumber.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 
 namespace {
 
 const QString Organization = QStringLiteral("KESTRIX");
 const QString Application = QStringLiteral("Lumetta");
 const QString Section = QStringLiteral("Settings");
+
+// Whether a store file is all text of sections and name=value lines. Anything else was damaged or written
+// by something else: writing through QSettings would rebuild the file from the part it could read and lose
+// the rest, so such a file is left as it is.
+bool isWholeStoreFile(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        return true; // not a file (the registry), or not there yet
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(file.readAll());
+    if (utf8.hasError())
+        return false;
+    for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        for (const QChar c : line) {
+            if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+                return false;
+        }
+        const bool section = line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'));
+        if (!section && !line.contains(QLatin1Char('=')))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -43,8 +75,8 @@ int TSettingsStore::readInteger(const QString& name, int fallback) const
 bool TSettingsStore::writeText(const QString& name, const QString& value)
 {
     const std::unique_ptr<QSettings> settings = open();
-    if (settings->status() != QSettings::NoError)
-        return false; // never write over a store that could not be read
+    if (settings->status() != QSettings::NoError || !isWholeStoreFile(settings->fileName()))
+        return false; // never write over a store that could not be read whole
     settings->setValue(name, value);
     settings->sync();
     return settings->status() == QSettings::NoError;

@@ -40,15 +40,22 @@ void TestAboutCommands::opensModallyAndFreesOnClose()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(AppMessageBox::shown().size(), 0);
 
+    // A click on "Add File" through the window system, where a modal window blocks it.
+    auto* add = child<QToolButton>(&form, "ToolButton3");
+    const auto clickAdd = [&] {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, add->mapTo(&form, add->rect().center()));
+        QCoreApplication::processEvents();
+    };
     QPointer<TAboutBox> seen;
-    bool modal = false;
+    bool mainWindowBlocked = false;
     QString caption;
     QString label2;
     QTimer::singleShot(0, &form, [&] {
         seen = AboutBox;
         if (!seen)
             return;
-        modal = QApplication::activeModalWidget() == seen.data();
+        clickAdd();
+        mainWindowBlocked = FileDialogs::requests().isEmpty();
         caption = seen->windowTitle();
         label2 = seen->findChild<QLabel*>(QStringLiteral("Label2"))->text();
         QTest::mouseClick(seen->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
@@ -59,13 +66,15 @@ void TestAboutCommands::opensModallyAndFreesOnClose()
         QTest::mouseClick(child<QToolButton>(&form, "ToolButton2"), Qt::LeftButton);
 
     // The command returned only after the window closed, and the window is gone.
-    QVERIFY(modal);
-    QCOMPARE(caption, QStringLiteral("About ") + AppProductName);
-    QCOMPARE(label2, AppProductName + QLatin1Char(' ') + AppVersion);
-    QVERIFY(!AppProductName.isEmpty());
+    QVERIFY(mainWindowBlocked);
+    QCOMPARE(caption, QStringLiteral("About Lumetta"));
+    QCOMPARE(label2, QStringLiteral("Lumetta 1.7"));
     QVERIFY(seen.isNull());
     QCOMPARE(AboutBox, nullptr);
     QVERIFY(form.isEnabled());
+    // The same click reaches the main window again.
+    clickAdd();
+    QCOMPARE(FileDialogs::requests().size(), 1);
 }
 
 void TestAboutCommands::updatePopupStaysUsable()

@@ -25,11 +25,12 @@ private Q_SLOTS:
     void displayPlatformInASession();
 };
 
-static QProcess* startProgram(int holdMs)
+// hold: milliseconds to stay after the report, or "input" to stay until the test closes standard input.
+static QProcess* startProgram(const QString& hold)
 {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LUMETTA_TEST_REPORT"), QString::number(holdMs));
+    env.insert(QStringLiteral("LUMETTA_TEST_REPORT"), hold);
     p->setProcessEnvironment(env);
     p->start(testpaths::lumetta(), {});
     return p;
@@ -37,7 +38,7 @@ static QProcess* startProgram(int holdMs)
 
 void TestStartup::programShowsItsTitle()
 {
-    std::unique_ptr<QProcess> p(startProgram(0));
+    std::unique_ptr<QProcess> p(startProgram(QStringLiteral("0")));
     QVERIFY(p->waitForFinished(20000));
     QCOMPARE(p->exitCode(), 0);
     const QString out = QString::fromUtf8(p->readAllStandardOutput());
@@ -46,17 +47,27 @@ void TestStartup::programShowsItsTitle()
 
 void TestStartup::twoCopiesRunSideBySide()
 {
-    std::unique_ptr<QProcess> a(startProgram(3000));
-    std::unique_ptr<QProcess> b(startProgram(3000));
-    // Both report their window while the other still runs.
-    QTRY_VERIFY_WITH_TIMEOUT(a->peek(4096).contains("title=KESTRIX - Lumetta"), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(b->peek(4096).contains("title=KESTRIX - Lumetta"), 15000);
+    const QString mutex = QStringLiteral("KESTRIX_Lumetta");
+    QVERIFY(!platform::isNamedMutexHeld(mutex));
+    std::unique_ptr<QProcess> a(startProgram(QStringLiteral("input")));
+    std::unique_ptr<QProcess> b(startProgram(QStringLiteral("input")));
+    // Both report their window while the other still runs; each stays until the test lets it go.
+    QTRY_VERIFY_WITH_TIMEOUT(a->peek(4096).contains("title=KESTRIX - Lumetta"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(b->peek(4096).contains("title=KESTRIX - Lumetta"), 30000);
     QCOMPARE(a->state(), QProcess::Running);
-    QVERIFY(QFile::exists(platform::namedMutexPath(QStringLiteral("KESTRIX_Lumetta"))));
+    QCOMPARE(b->state(), QProcess::Running);
+    QVERIFY(platform::isNamedMutexHeld(mutex));
+
+    // The object stays while either copy runs, and goes with the last.
+    a->closeWriteChannel();
     QVERIFY(a->waitForFinished(20000));
-    QVERIFY(b->waitForFinished(20000));
     QCOMPARE(a->exitCode(), 0);
+    QCOMPARE(b->state(), QProcess::Running);
+    QVERIFY(platform::isNamedMutexHeld(mutex));
+    b->closeWriteChannel();
+    QVERIFY(b->waitForFinished(20000));
     QCOMPARE(b->exitCode(), 0);
+    QVERIFY(!platform::isNamedMutexHeld(mutex));
 }
 
 void TestStartup::missingResourceShowsErrorAndOpensWindow()

@@ -39,6 +39,35 @@ QString fieldValue(const Fields& fields, const QString& name, bool* present = nu
     return QString();
 }
 
+// The colour covering most of a picture.
+QRgb mostCommonColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000];
+    }
+    QRgb best = 0;
+    int bestCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > bestCount) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    return best;
+}
+
+int pixelsOfColour(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) | 0xFF000000) == (colour | 0xFF000000);
+    }
+    return n;
+}
+
 } // namespace
 
 class TestFeedback : public QObject
@@ -60,6 +89,7 @@ private Q_SLOTS:
     void failureKeepsTheNoteAndSendsAgain_data();
     void failureKeepsTheNoteAndSendsAgain();
     void staysResponsiveWhileSending();
+    void closingWhileSendingLeavesNoTrace();
     void enterInEmailSends();
     void escapeCloses_data();
     void escapeCloses();
@@ -173,14 +203,23 @@ void TestFeedback::choosing()
         click(name);
     QCOMPARE(int(m_form->choice()), choice);
 
+    // What is drawn: the chosen panel in the selection colours, the other in the button colours.
     const QPalette app = QApplication::palette();
-    const auto* like = m_form->findChild<ChoicePanel*>(QStringLiteral("Panel4"));
-    const auto* dislike = m_form->findChild<ChoicePanel*>(QStringLiteral("Panel5"));
-    for (const ChoicePanel* panel : { like, dislike }) {
+    auto* like = m_form->findChild<ChoicePanel*>(QStringLiteral("Panel4"));
+    auto* dislike = m_form->findChild<ChoicePanel*>(QStringLiteral("Panel5"));
+    for (ChoicePanel* panel : { like, dislike }) {
         const bool chosen = (panel == like) == (choice == int(FeedbackChoice::Like));
-        QCOMPARE(panel->palette().color(QPalette::Window), app.color(chosen ? QPalette::Highlight : QPalette::Button));
-        QCOMPARE(panel->palette().color(QPalette::WindowText),
-                 app.color(chosen ? QPalette::HighlightedText : QPalette::WindowText));
+        // Cut from the whole window: a grab of the panel alone would paint its background whatever it draws.
+        const QRect area(panel->mapTo(m_form.data(), QPoint(0, 0)), panel->size());
+        const QImage drawn = m_form->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(QColor(mostCommonColour(drawn)), app.color(chosen ? QPalette::Highlight : QPalette::Button));
+        // The caption in the middle, in the text colour that goes with that background.
+        const QImage caption
+            = drawn.copy(drawn.width() * 3 / 10, drawn.height() / 4, drawn.width() * 4 / 10, drawn.height() / 2);
+        const QRgb text = app.color(chosen ? QPalette::HighlightedText : QPalette::WindowText).rgb();
+        const QRgb otherText = app.color(chosen ? QPalette::WindowText : QPalette::HighlightedText).rgb();
+        QVERIFY2(pixelsOfColour(caption, text) > 10, qPrintable(panel->objectName()));
+        QCOMPARE(pixelsOfColour(caption, otherText), 0);
         QCOMPARE(panel->frameShadow(), chosen ? QFrame::Sunken : QFrame::Raised);
     }
 }
@@ -363,6 +402,30 @@ void TestFeedback::staysResponsiveWhileSending()
     QVERIFY(!m_server.requests()[0].secure);
 }
 
+void TestFeedback::closingWhileSendingLeavesNoTrace()
+{
+    // HTTPS never answers; plain HTTP would take the note once that try has timed out.
+    m_server.setTlsMode(Mode::Silent);
+    open();
+    QTest::keyClicks(m_form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")), QStringLiteral("x"));
+    QPointer<TFeedbackForm> form = m_form;
+    click(QStringLiteral("BitBtn1"));
+    QVERIFY(m_form->isSending());
+    QVERIFY(QApplication::overrideCursor());
+    QTRY_COMPARE(m_server.connectionCount(), 1);
+
+    QTest::keyClick(m_form->findChild<QWidget*>(QStringLiteral("Memo1")), Qt::Key_Escape);
+    QTRY_VERIFY(form.isNull() || !form->isVisible());
+    QTRY_VERIFY(!QApplication::overrideCursor());
+    // Had the note gone on, the plain try would have answered by now and a box would have appeared.
+    QTest::qWait(ServiceTimeoutMs + 1500);
+    QVERIFY(AppMessageBox::shown().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(m_server.requests().isEmpty());
+    QCOMPARE(m_server.connectionCount(), 1);
+    QVERIFY(form.isNull());
+}
+
 void TestFeedback::enterInEmailSends()
 {
     open();
@@ -418,21 +481,33 @@ void TestFeedback::memoHoldsAtMost10000Characters()
 void TestFeedback::opensModallyAndFreesItself()
 {
     QWidget owner;
+    auto* ownerButton = new QPushButton(QStringLiteral("owner's"), &owner);
+    QSignalSpy ownerClicks(ownerButton, &QPushButton::clicked);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    bool wasModal = false;
+    // A click on the owner through the window system, where a modal window blocks it.
+    const auto clickOwner = [&] {
+        QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {}, ownerButton->geometry().center());
+        QCoreApplication::processEvents();
+    };
+    bool opened = false;
+    int clicksWhileOpen = -1;
     QTimer::singleShot(0, this, [&] {
-        auto* form = qobject_cast<TFeedbackForm*>(QApplication::activeModalWidget());
-        // Modal to its owner only, so a popup of the program stays usable.
-        wasModal = form && form == FeedbackForm && form->parentWidget() == &owner
-            && form->windowModality() == Qt::WindowModal;
+        auto* form = FeedbackForm;
+        opened = form && form->isVisible();
+        clickOwner();
+        clicksWhileOpen = int(ownerClicks.size());
         if (form)
             QTest::keyClick(form->findChild<QWidget*>(QStringLiteral("Memo1")), Qt::Key_Escape);
     });
     ShowFeedbackForm(&owner);
-    QVERIFY(wasModal);
+    QVERIFY(opened);
+    QCOMPARE(clicksWhileOpen, 0);
     QTRY_VERIFY(!FeedbackForm);
     QVERIFY(owner.findChildren<TFeedbackForm*>().isEmpty());
+    // Once it is gone the owner takes the same click.
+    clickOwner();
+    QCOMPARE(ownerClicks.size(), 1);
 }
 
 void TestFeedback::updatePopupStaysUsableMeanwhile()

@@ -172,14 +172,14 @@ void TestFeedbackPost::leavingMidPostIsSafe()
 {
     m_server.setTlsMode(Mode::Silent);
     auto* poster = new FeedbackPost;
-    QSignalSpy done(poster, &FeedbackPost::finished);
     poster->start({ QStringLiteral("cmd=feedback") }, m_server.host());
     QVERIFY(poster->isRunning());
     QTRY_COMPARE(m_server.connectionCount(), 1);
     delete poster;
-    // Nothing arrives after the poster is gone; the event loop keeps running cleanly.
-    QCoreApplication::processEvents();
-    QCOMPARE(done.size(), 0);
+    // Had the post gone on, its HTTPS try would have timed out by now and the plain one reached the server.
+    QTest::qWait(ServiceTimeoutMs + 1500);
+    QCOMPARE(m_server.connectionCount(), 1);
+    QVERIFY(m_server.requests().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFeedbackPost)

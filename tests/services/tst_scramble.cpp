@@ -9,6 +9,8 @@ class TestScramble : public QObject
 private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
+    void knownStoredForms_data();
+    void knownStoredForms();
     void storedForm();
     void unscrambleInput_data();
     void unscrambleInput();
@@ -38,14 +40,39 @@ void TestScramble::roundTrip()
     }
 }
 
+// Stored forms worked out by hand from the algorithm; values written by earlier versions must stay
+// readable, so these never change. "ab" by hand: key 6B3D, 'a' 61 ^ 6B = 0A; key (6B3D + 0A) * 4E6D + 3039
+// = 7F74 (mod 10000 hex), 'b' 62 ^ 7F = 1D.
+void TestScramble::knownStoredForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("one byte") << QStringLiteral("u") << QStringLiteral("1E");
+    QTest::newRow("two bytes") << QStringLiteral("ab") << QStringLiteral("0A1D");
+    QTest::newRow("one character of two bytes") << QStringLiteral("\u00e7") << QStringLiteral("A841");
+    QTest::newRow("address") << QStringLiteral("https://dl.example/lumetta.exe")
+                             << QStringLiteral("032EDF7B60CFFA160D803A8265096BD6D9F4C2CF8C3FDDE02D10F18006BC");
+    QTest::newRow("address with non-ascii")
+        << QStringLiteral("https://dl.example/\u00e7/lumetta.exe")
+        << QStringLiteral("032EDF7B60CFFA160D803A8265096BD6D9F4C2605FBA03CD6108A61C07B7B685A5");
+}
+
+void TestScramble::knownStoredForms()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QCOMPARE(ScrambleValue(text, ScrambleKey), stored);
+    QCOMPARE(UnscrambleValue(stored, ScrambleKey), text);
+    QCOMPARE(UnscrambleValue(stored.toLower(), ScrambleKey), text);
+}
+
 void TestScramble::storedForm()
 {
     // The running key is fed with the stored byte: equal input bytes give different output bytes.
     const QString stored = ScrambleValue(QStringLiteral("aaaa"), ScrambleKey);
     QCOMPARE(stored.size(), 8);
     QVERIFY(stored.mid(0, 2) != stored.mid(2, 2) || stored.mid(2, 2) != stored.mid(4, 2));
-    // The first byte is the text byte XOR the key's high byte.
-    QCOMPARE(stored.left(2), QStringLiteral("%1").arg('a' ^ (ScrambleKey >> 8), 2, 16, QLatin1Char('0')).toUpper());
 }
 
 void TestScramble::unscrambleInput_data()
@@ -53,7 +80,7 @@ void TestScramble::unscrambleInput_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("text");
 
-    const QString good = ScrambleValue(QStringLiteral("https://a.test/"), ScrambleKey);
+    const QString good = QStringLiteral("032EDF7B60CFFA16084AF1D06ADFD7"); // "https://a.test/"
     QTest::newRow("trailing odd character ignored") << good + QLatin1Char('7') << QStringLiteral("https://a.test/");
     QTest::newRow("not hexadecimal") << QStringLiteral("ZZ") + good << QString();
     QTest::newRow("bad pair at the end") << good + QStringLiteral("G1") << QString();

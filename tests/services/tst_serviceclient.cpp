@@ -26,6 +26,9 @@ private Q_SLOTS:
     void replyDecoding();
     void replySizeLimit_data();
     void replySizeLimit();
+    void longReplyCutOffWhileArriving_data();
+    void longReplyCutOffWhileArriving();
+    void httpsNeverRedirectedToHttp();
     void unusableAddressRaises_data();
     void unusableAddressRaises();
 
@@ -251,6 +254,63 @@ void TestServiceClient::replySizeLimit()
     QCOMPARE(raised, raises);
 }
 
+void TestServiceClient::longReplyCutOffWhileArriving_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("declareLength");
+    QTest::addColumn<int>("pieceBytes");
+    QTest::addColumn<int>("piecesPerTick");
+    QTest::addColumn<qint64>("total");
+    // How much of the body may have gone out before the client hangs up: what it holds stays bounded.
+    QTest::addColumn<qint64>("mostSent");
+
+    const qint64 limit = MaxServiceReplyBytes;
+    QTest::newRow("one byte at a time, no length")
+        << QStringLiteral("http://") << false << 1 << 64 << 4 * limit << 2 * limit;
+    QTest::newRow("one byte at a time, no length, over TLS")
+        << QStringLiteral("https://") << false << 1 << 64 << 4 * limit << 2 * limit;
+    // A declared length above the limit: refused while the body arrives, long before its end.
+    QTest::newRow("declared larger than the limit")
+        << QStringLiteral("http://") << true << 1024 << 1 << 64 * limit << 4 * limit;
+    QTest::newRow("declared larger than the limit, over TLS")
+        << QStringLiteral("https://") << true << 1024 << 1 << 64 * limit << 4 * limit;
+}
+
+void TestServiceClient::longReplyCutOffWhileArriving()
+{
+    QFETCH(QString, scheme);
+    QFETCH(bool, declareLength);
+    QFETCH(int, pieceBytes);
+    QFETCH(int, piecesPerTick);
+    QFETCH(qint64, total);
+    QFETCH(qint64, mostSent);
+
+    m_server.setHandler([=](const TestHttpRequest&) {
+        Response r = Response::text(QByteArray());
+        r.streamBytes = total;
+        r.pieceBytes = pieceBytes;
+        r.piecesPerTick = piecesPerTick;
+        r.declareLength = declareLength;
+        return r;
+    });
+    QVERIFY_THROWS_EXCEPTION(ServiceError, PostServiceRequest(scheme + m_server.host() + QStringLiteral("/x"), {}));
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.streamEnded(), 30000);
+    QVERIFY2(m_server.streamedBytes() < mostSent, qPrintable(QString::number(m_server.streamedBytes())));
+}
+
+void TestServiceClient::httpsNeverRedirectedToHttp()
+{
+    const QByteArray plain = "http://" + m_server.host().toLatin1() + "/final";
+    m_server.setHandler([plain](const TestHttpRequest& request) {
+        return request.secure ? Response::redirect(plain) : Response::text("over plain HTTP");
+    });
+    QVERIFY_THROWS_EXCEPTION(ServiceError, PostServiceRequest(url("https://"), { QStringLiteral("a=1") }));
+    // The plain address was never asked for.
+    const QList<TestHttpRequest> got = m_server.requests();
+    QCOMPARE(got.size(), 1);
+    QVERIFY(got[0].secure);
+}
+
 void TestServiceClient::unusableAddressRaises_data()
 {
     QTest::addColumn<QString>("address");
@@ -316,8 +376,10 @@ void TestServiceClient::silentServerEndsWithinTimeouts()
     const qint64 elapsed = clock.elapsed();
     QVERIFY(!reply.has_value());
     QCOMPARE(m_server.connectionCount(), 2);
-    // Without working time-outs this would wait for ever; the bound leaves room for a loaded machine.
-    QVERIFY2(elapsed < 12000, qPrintable(QString::number(elapsed)));
+    // Two tries of 3 s each: about 6 s. Doubled time-outs would take 12 s, a try that gives up at once
+    // a few milliseconds; the bounds leave room for a loaded machine.
+    QVERIFY2(elapsed >= 5500, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 10000, qPrintable(QString::number(elapsed)));
 }
 
 void TestServiceClient::untrustedCertificateFallsBackToHttp()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +121,14 @@ void TestSettingsStore::damagedStoreReadsDefaults()
     TSettingsStore store;
     QCOMPARE(store.readInteger(QStringLiteral("ShowUpdate"), 1), showUpdate);
     QCOMPARE(store.readText(QStringLiteral("CurrentURL"), QStringLiteral("dflt")), QStringLiteral("dflt"));
+    // A write is refused and the damaged store stays byte for byte as it was.
+    QFile file(storeFile());
+    const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    QVERIFY(!store.writeText(QStringLiteral("InstalledVersion"), QStringLiteral("1.7")));
+    const QByteArray after = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QVERIFY(after == before);
+    QCOMPARE(QFileInfo(storeFile()).isDir(), kind == 2);
 }
 
 void TestSettingsStore::unwritableStoreReportsFailure()

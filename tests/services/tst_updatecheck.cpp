@@ -1,12 +1,13 @@
 #include "app/identity.h"
 #include "platform/systemidentity.h"
 #include "services/check.h"
-#include "services/scramble.h"
 #include "services/serviceclient.h"
 #include "storedsettings.h"
 #include "testserviceserver.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void storedAddressIsReadBack_data();
     void storedAddressIsReadBack();
     void unwritableStoreStopsTheCheck();
+    void damagedStoreIsNeverWrittenOver_data();
+    void damagedStoreIsNeverWrittenOver();
     void stopsEarlyWhenAskedTo();
 
 private:
@@ -179,12 +182,17 @@ void TestUpdateCheck::decision()
     QCOMPARE(ShowUpdateValue, showUpdateValue);
     QCOMPARE(stored(QStringLiteral("InstalledVersion")), QStringLiteral("1.7"));
     QCOMPARE(stored(QStringLiteral("CurrentVersion")), valid ? version : QStringLiteral("<absent>"));
-    const QString url = reply.contains("<url>u</url>") ? QStringLiteral("u")
-        : reply.contains("lumetta.exe")                ? QStringLiteral("https://dl.example/lumetta.exe")
-                                                       : QString();
+    // The addresses and their stored forms, worked out by hand.
+    const bool shortUrl = reply.contains("<url>u</url>");
+    const bool longUrl = reply.contains("lumetta.exe");
+    const QString url = shortUrl ? QStringLiteral("u")
+        : longUrl                ? QStringLiteral("https://dl.example/lumetta.exe")
+                                 : QString();
+    const QString storedUrl = shortUrl ? QStringLiteral("1E")
+        : longUrl                      ? QStringLiteral("032EDF7B60CFFA160D803A8265096BD6D9F4C2CF8C3FDDE02D10F18006BC")
+                                       : QString();
     QCOMPARE(CurrentURL, valid ? url : QString());
-    QCOMPARE(stored(QStringLiteral("CurrentURL")),
-             valid ? ScrambleValue(url, ScrambleKey) : QStringLiteral("<absent>"));
+    QCOMPARE(stored(QStringLiteral("CurrentURL")), valid ? storedUrl : QStringLiteral("<absent>"));
     QCOMPARE(stored(QStringLiteral("LastUpdateInform")) != QLatin1String("<absent>"), notice);
     QCOMPARE(stored(QStringLiteral("ShowUpdate")), showUpdate); // the check never writes it
     QVERIFY(m_messages.isEmpty());
@@ -256,7 +264,9 @@ void TestUpdateCheck::storedAddressIsReadBack_data()
     QTest::addColumn<QString>("storedUrl");
     QTest::addColumn<QString>("url");
     const QString address = QStringLiteral("https://dl.example/\u00e7/lumetta.exe");
-    QTest::newRow("scrambled") << ScrambleValue(address, ScrambleKey) << address;
+    // Stored by an earlier version; worked out by hand.
+    QTest::newRow("scrambled") << QStringLiteral("032EDF7B60CFFA160D803A8265096BD6D9F4C2605FBA03CD6108A61C07B7B685A5")
+                               << address;
     QTest::newRow("not hexadecimal") << QStringLiteral("https://dl.example/") << QString();
     QTest::newRow("empty") << QString() << QString();
 }
@@ -283,6 +293,34 @@ void TestUpdateCheck::unwritableStoreStopsTheCheck()
     QVERIFY(!CheckFinished.load(std::memory_order_acquire));
     QVERIFY(!UpdateAvailable);
     QCOMPARE(m_server.connectionCount(), 0);
+}
+
+void TestUpdateCheck::damagedStoreIsNeverWrittenOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(char((i * 131 + 7) & 0xFF));
+    QTest::newRow("binary garbage") << garbage;
+    QTest::newRow("readable line, then binary garbage") << "[Settings]\nShowUpdate=0\n" + garbage;
+}
+
+void TestUpdateCheck::damagedStoreIsNeverWrittenOver()
+{
+    QFETCH(QByteArray, content);
+    const QString file = m_config->filePath(QStringLiteral("KESTRIX/Lumetta.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QFile damaged(file);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(content);
+    damaged.close();
+    // The check would store the running version, the announced one and its address.
+    m_server.setReply(standardReply("1.8"));
+    runCheck();
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QVERIFY(after.readAll() == content);
+    QVERIFY(!UpdateAvailable);
 }
 
 void TestUpdateCheck::stopsEarlyWhenAskedTo()

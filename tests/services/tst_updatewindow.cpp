@@ -44,6 +44,7 @@ private Q_SLOTS:
     void importantMessageBox();
     void unwritableStoreKeepsTheItemDisabled();
     void itemSwitchesNotices();
+    void itemNeverWritesOverADamagedStore();
     // Last: the popup is created at most once per run.
     void noticeIsTakenUp();
 
@@ -142,6 +143,8 @@ void TestUpdateWindow::importantMessageBox()
     QCOMPARE(shown[0].caption, QStringLiteral("IMPORTANT"));
     QCOMPARE(shown[0].text, text);
     QCOMPARE(shown[0].icon, QMessageBox::Warning);
+    // Text from the network never becomes markup or a link.
+    QCOMPARE(shown[0].format, Qt::PlainText);
 }
 
 void TestUpdateWindow::unwritableStoreKeepsTheItemDisabled()
@@ -175,6 +178,25 @@ void TestUpdateWindow::itemSwitchesNotices()
     QCOMPARE(stored(QStringLiteral("ShowUpdate")), QStringLiteral("1"));
     QVERIFY(!UpdateAvailable);
     QVERIFY(!NewVer);
+}
+
+void TestUpdateWindow::itemNeverWritesOverADamagedStore()
+{
+    openWindowAndWaitForCheck();
+    // Damaged after the check: the item's write must leave it as it is.
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(char((i * 131 + 7) & 0xFF));
+    const QString file = m_config->filePath(QStringLiteral("KESTRIX/Lumetta.conf"));
+    QFile damaged(file);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(garbage);
+    damaged.close();
+    item()->trigger();
+    item()->trigger();
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QVERIFY(after.readAll() == garbage);
 }
 
 void TestUpdateWindow::noticeIsTakenUp()

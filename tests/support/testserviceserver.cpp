@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -141,6 +142,8 @@ struct TestServiceServer::Shared
     Handler handler = [](const TestHttpRequest&) { return TestHttpResponse::text(QByteArray()); };
     QList<TestHttpRequest> requests;
     int connections = 0;
+    bool streamEnded = false;
+    qint64 streamed = 0;
 };
 
 // Lives on the server's thread; one connection is one socket with its read state.
@@ -249,10 +252,58 @@ private:
             = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
         for (const auto& h : response.headers)
             out += h.first + ": " + h.second + "\r\n";
+        if (response.streamBytes > 0) {
+            if (response.declareLength)
+                out += "Content-Length: " + QByteArray::number(response.streamBytes) + "\r\n";
+            out += "Connection: close\r\n\r\n";
+            socket->write(out);
+            stream(socket, response);
+            return;
+        }
         out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
         out += response.body;
         socket->write(out);
         socket->disconnectFromHost(); // after the pending bytes are written
+    }
+
+    // Sends the body in pieces from a timer until it is all out or the client has gone.
+    void stream(QSslSocket* socket, const TestHttpResponse& response)
+    {
+        {
+            QMutexLocker lock(&m_shared->mutex);
+            m_shared->streamEnded = false;
+            m_shared->streamed = 0;
+        }
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qint64>(0);
+        auto ended = std::make_shared<bool>(false);
+        const auto end = [this, socket, timer, sent, ended] {
+            if (*ended)
+                return;
+            *ended = true;
+            timer->stop();
+            {
+                QMutexLocker lock(&m_shared->mutex);
+                m_shared->streamed = *sent;
+                m_shared->streamEnded = true;
+            }
+            socket->disconnectFromHost(); // may report the disconnection at once
+        };
+        connect(socket, &QSslSocket::disconnected, timer, end);
+        connect(socket, &QSslSocket::errorOccurred, timer, end);
+        connect(timer, &QTimer::timeout, socket, [=] {
+            for (int i = 0; i < response.piecesPerTick; ++i) {
+                if (*sent >= response.streamBytes || socket->state() != QAbstractSocket::ConnectedState) {
+                    end();
+                    return;
+                }
+                const qint64 n = qMin<qint64>(response.pieceBytes, response.streamBytes - *sent);
+                socket->write(QByteArray(n, 'a'));
+                socket->flush();
+                *sent += n;
+            }
+        });
+        timer->start(1);
     }
 
     std::shared_ptr<Shared> m_shared;
@@ -350,6 +401,18 @@ int TestServiceServer::connectionCount() const
     return m_shared->connections;
 }
 
+bool TestServiceServer::streamEnded() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->streamEnded;
+}
+
+qint64 TestServiceServer::streamedBytes() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->streamed;
+}
+
 void TestServiceServer::clearRequests()
 {
     QMutexLocker lock(&m_shared->mutex);
@@ -371,10 +434,15 @@ QString TestServiceServer::certificateError()
 
 quint16 TestServiceServer::closedPort()
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 9; // discard: nothing listens there on a test machine
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
+    // A listener of this test program that drops every connection as soon as the client speaks. A port
+    // bound and released again could be taken by another program meanwhile; this one stays ours.
+    static TestServiceServer* const refusing = [] {
+        auto* server = new TestServiceServer; // lives as long as the test program
+        server->setTlsMode(Mode::Refuse);
+        server->setPlainMode(Mode::Refuse);
+        if (!server->start())
+            qFatal("no refusing test server: %s", qPrintable(server->errorString()));
+        return server;
+    }();
+    return refusing->port();
 }

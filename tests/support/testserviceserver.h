@@ -30,6 +30,12 @@ struct TestHttpResponse
     QList<QPair<QByteArray, QByteArray>> headers; // Content-Length and Connection are added
     QByteArray body;
     bool silent = false; // read the request, then never answer
+    // A body sent over time instead of body: streamBytes bytes in writes of pieceBytes, piecesPerTick
+    // writes every millisecond, with or without a Content-Length; 0 sends body at once.
+    qint64 streamBytes = 0;
+    int pieceBytes = 1;
+    int piecesPerTick = 1;
+    bool declareLength = true;
 
     static TestHttpResponse text(const QByteArray& body, int status = 200,
                                  const QByteArray& contentType = QByteArrayLiteral("text/plain; charset=UTF-8"));
@@ -74,12 +80,16 @@ public:
     QList<TestHttpRequest> requests() const;
     int connectionCount() const;
     void clearRequests();
+    // Of the last streamed body: whether it has ended (all sent, or the client hung up) and how many
+    // of its bytes went out before that.
+    bool streamEnded() const;
+    qint64 streamedBytes() const;
 
     // The certificate a client must trust to reach the HTTPS side; empty with a reason when openssl failed.
     static QList<QSslCertificate> caCertificates();
     static QString certificateError();
 
-    // A port on 127.0.0.1 that nobody listens on (bound and closed again): connections are refused.
+    // A port on 127.0.0.1 whose listener, kept by this test program, drops every connection unanswered.
     static quint16 closedPort();
 
 private:

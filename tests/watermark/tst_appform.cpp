@@ -257,19 +257,45 @@ void TestAppForm::tabOrder()
 
 void TestAppForm::shortcuts_data()
 {
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QKeySequence>("keys");
-    QTest::newRow("Add File") << QStringLiteral("Add1") << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::newRow("Exit") << QStringLiteral("Exit1") << QKeySequence(Qt::CTRL | Qt::Key_Q);
-    QTest::newRow("Online Help") << QStringLiteral("Help2") << QKeySequence(Qt::Key_F1);
-    QTest::newRow("Delete") << QStringLiteral("Delete1") << QKeySequence(Qt::Key_Delete);
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Ctrl+O adds files") << int(Qt::Key_O) << int(Qt::ControlModifier) << QStringLiteral("add dialog");
+    QTest::newRow("Ctrl+Q exits") << int(Qt::Key_Q) << int(Qt::ControlModifier) << QStringLiteral("closed");
+    QTest::newRow("F1 opens the help") << int(Qt::Key_F1) << int(Qt::NoModifier) << QStringLiteral("help page");
+    QTest::newRow("Delete removes the chosen row")
+        << int(Qt::Key_Delete) << int(Qt::NoModifier) << QStringLiteral("row removed");
 }
 
 void TestAppForm::shortcuts()
 {
-    QFETCH(QString, action);
-    QFETCH(QKeySequence, keys);
-    QCOMPARE(m_form->findChild<QAction*>(action)->shortcut(), keys);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, outcome);
+    const QString a = QStringLiteral("/clips/a.mp4");
+    const QString b = QStringLiteral("/clips/b.mp4");
+    m_form->Ekle(a, QStringLiteral("File"));
+    m_form->Ekle(b, QStringLiteral("File"));
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    list(m_form.get())->setFocus();
+    list(m_form.get())->selectRow(0);
+    QTRY_COMPARE(QApplication::focusWidget(), list(m_form.get()));
+
+    // Pressed as the user presses them, on the focused list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(FileDialogs::requests().size(), outcome == QLatin1String("add dialog") ? 1 : 0);
+    if (outcome == QLatin1String("add dialog"))
+        QCOMPARE(FileDialogs::requests().first().kind, FileDialogs::Kind::OpenFiles);
+    QCOMPARE(m_form->isVisible(), outcome != QLatin1String("closed"));
+    QCOMPARE(openedPages().size(), outcome == QLatin1String("help page") ? 1 : 0);
+    if (outcome == QLatin1String("help page"))
+        QVERIFY(openedPages().first().toString().endsWith(QStringLiteral("/help/lumetta/")));
+    const QStringList rows = outcome == QLatin1String("row removed") ? QStringList { b } : QStringList { a, b };
+    QCOMPARE(captions(m_form.get()), rows);
 }
 
 void TestAppForm::ekle_data()

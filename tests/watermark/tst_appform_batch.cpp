@@ -33,6 +33,9 @@ private Q_SLOTS:
     void threeClipsEndOkWhileWindowAnswers();
     void rowsAddedAndDeletedDuringBatch();
     void stopMidBatch();
+    void stopKillsAnEncoderThatIgnoresIt();
+    void windowAnswersDuringALongEncode();
+    void missingDestinationLeavesNothing();
     void corruptClipShowsErrorWithReason();
     void settingsChangedDuringBatchApplyToLaterRows();
     void closeDuringBatch();
@@ -130,16 +133,6 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
     connect(m_form->engine(), &BatchEngine::currentFileChanged, this,
             [&messages, statusText] { messages.append(statusText->text()); });
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
-    // A timer ticking through the batch: the window never blocks while a file is encoded.
-    int ticksWhileEncoding = 0;
-    QTimer ticker;
-    ticker.setInterval(50);
-    connect(&ticker, &QTimer::timeout, this, [&] {
-        for (const QString& s : statuses(m_form.get()))
-            ticksWhileEncoding += s.endsWith(QLatin1Char('%')) || s == QLatin1String("Encoding");
-    });
-    ticker.start();
-
     start();
     QCOMPARE(m_button->text(), QStringLiteral("STOP"));
     QVERIFY(child<QProgressBar>(m_form.get(), "ProgressBar1")->isVisible());
@@ -149,12 +142,10 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
         running[i] = QStringLiteral("Encoding");
     QCOMPARE(statuses(m_form.get()), running);
     QVERIFY(finished.wait(60000));
-    ticker.stop();
 
     QCOMPARE(statuses(m_form.get()),
              (QStringList { QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK") }));
     QCOMPARE(outputs(), (QStringList { QStringLiteral("c1.mkv"), QStringLiteral("c2.mkv"), QStringLiteral("c3.mkv") }));
-    QVERIFY2(ticksWhileEncoding >= 3, qPrintable(QString::number(ticksWhileEncoding)));
     QVERIFY2(messages.contains(QStringLiteral("Encoding file 1 of 3")), qPrintable(messages.join(QLatin1Char('|'))));
     QVERIFY2(messages.contains(QStringLiteral("Encoding file 3 of 3")), qPrintable(messages.join(QLatin1Char('|'))));
     QCOMPARE(m_button->text(), QStringLiteral("START"));
@@ -221,6 +212,88 @@ void TestAppFormBatch::stopMidBatch()
     QCOMPARE(outputs(), QStringList());
     QCOMPARE(m_button->text(), QStringLiteral("START"));
     QVERIFY(!child<QProgressBar>(m_form.get(), "ProgressBar1")->isVisible());
+}
+
+void TestAppFormBatch::stopKillsAnEncoderThatIgnoresIt()
+{
+    qputenv("FAKE_ENCODER_MODE", "stubborn");
+    m_form->engine()->setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
+    m_form->engine()->setStopGraceMs(500);
+    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+    writeFile(QDir(m_out->path()).filePath(QStringLiteral("c1.mkv")), "older result");
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    // The encoder has begun its file.
+    QTRY_VERIFY_WITH_TIMEOUT(outputs().size() == 2
+                                 && videotools::fileBytes(QDir(m_out->path()).filePath(outputs().first()))
+                                     == "partial output",
+                             20000);
+    start(); // STOP: the encoder takes no notice, so it is killed after the grace time
+    const bool ended = finished.size() == 1 || finished.wait(20000);
+    qunsetenv("FAKE_ENCODER_MODE");
+    QVERIFY(ended);
+    QCOMPARE(statuses(m_form.get()), QStringList { QStringLiteral("Stopped") });
+    QCOMPARE(m_button->text(), QStringLiteral("START"));
+    QVERIFY(m_button->isEnabled());
+    QCOMPARE(outputs(), QStringList { QStringLiteral("c1.mkv") });
+    QCOMPARE(videotools::fileBytes(QDir(m_out->path()).filePath(QStringLiteral("c1.mkv"))), QByteArray("older result"));
+}
+
+void TestAppFormBatch::windowAnswersDuringALongEncode()
+{
+    m_form->Ekle(clip(QStringLiteral("long.avi")), QStringLiteral("File"));
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    QVERIFY(waitForRunningRow(0));
+    // While the long file is encoded, the window takes events: a timer fires, typing arrives, and the
+    // row's status shows the progress rising.
+    bool timerFiredWhileEncoding = false;
+    QTimer::singleShot(100, this,
+                       [&] { timerFiredWhileEncoding = m_form->engine()->isRunning() && finished.isEmpty(); });
+    QTRY_VERIFY(timerFiredWhileEncoding);
+    auto* text = child<QLineEdit>(m_form.get(), "Edit2");
+    text->clear();
+    QTest::keyClicks(text, QStringLiteral("typed"));
+    QCOMPARE(text->text(), QStringLiteral("typed"));
+    const auto percent = [this] {
+        const QString s = statuses(m_form.get()).value(0);
+        return s.endsWith(QLatin1Char('%')) ? s.chopped(1).toInt() : -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(percent() > 0, 30000);
+    const int first = percent();
+    QTRY_VERIFY_WITH_TIMEOUT(percent() > first, 30000);
+    QVERIFY(finished.isEmpty());
+    start(); // STOP
+    QVERIFY(finished.size() == 1 || finished.wait(30000));
+    QCOMPARE(statuses(m_form.get()), QStringList { QStringLiteral("Stopped") });
+}
+
+void TestAppFormBatch::missingDestinationLeavesNothing()
+{
+    // The destination typed into the window goes away after the first file: the next row ends "Error".
+    const QString destination = QDir(m_out->path()).filePath(QStringLiteral("typed"));
+    QVERIFY(QDir().mkpath(destination));
+    child<QLineEdit>(m_form.get(), "Edit1")->setText(destination);
+    m_form->engine()->setMaxParallel(1);
+    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+    m_form->Ekle(clip(QStringLiteral("c2.mp4")), QStringLiteral("File"));
+    const QStringList programFolder = videotools::entries(ProgramFolder());
+    const QStringList clips = videotools::entries(m_clips.path());
+    connect(m_form->engine(), &BatchEngine::rowStatusChanged, this, [destination](int, const QString& status) {
+        if (status == BatchEngine::statusOk())
+            QDir(destination).removeRecursively();
+    });
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    QVERIFY(finished.size() == 1 || finished.wait(60000));
+    QCOMPARE(statuses(m_form.get()), (QStringList { QStringLiteral("OK"), QStringLiteral("Error") }));
+    QVERIFY2(list(m_form.get())->item(1, 1)->toolTip().contains(QStringLiteral("does not exist")),
+             qPrintable(list(m_form.get())->item(1, 1)->toolTip()));
+    // Nothing was made: not the folder again, not a temporary file beside it, in the program's folder or the input's.
+    QVERIFY(!QFileInfo::exists(destination));
+    QCOMPARE(videotools::entries(m_out->path()), QStringList());
+    QCOMPARE(videotools::entries(ProgramFolder()), programFolder);
+    QCOMPARE(videotools::entries(m_clips.path()), clips);
 }
 
 void TestAppFormBatch::corruptClipShowsErrorWithReason()
@@ -305,7 +378,9 @@ void TestAppFormBatch::windowGoneMidBatchLeavesNoFile()
     m_form->Ekle(clip(QStringLiteral("long.avi")), QStringLiteral("File"));
     start();
     QVERIFY(waitForRunningRow(0));
-    QTRY_VERIFY(!outputs().isEmpty()); // the encoder is writing
+    // The encoder is writing: its temporary file has grown past the empty placeholder made before it started.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        outputs().size() == 1 && QFileInfo(QDir(m_out->path()).filePath(outputs().first())).size() > 0, 30000);
     m_form.reset();
     QCOMPARE(outputs(), QStringList());
 }

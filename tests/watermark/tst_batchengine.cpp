@@ -6,10 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <filesystem>
 
 using namespace videotools;
@@ -35,6 +35,9 @@ private Q_SLOTS:
     void logFraming();
     void settingsReadPerRow();
     void stopMidFile();
+    void encoderIgnoringStopIsKilled();
+    void lateFailureLeavesNoTemporary_data();
+    void lateFailureLeavesNoTemporary();
     void rowsAddedAndRemovedDuringBatch();
     void removingRowsAboveTheRunningOne();
     void sweepsWhatAKilledRunLeft();
@@ -98,6 +101,14 @@ bool TestBatchEngine::runToEnd(BatchEngine& engine, int timeoutMs)
     if (!engine.start())
         return false;
     return finished.wait(timeoutMs) && !engine.isRunning();
+}
+
+static void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(bytes);
 }
 
 QString TestBatchEngine::copyClip(const QString& name, const QString& from)
@@ -277,11 +288,16 @@ void TestBatchEngine::honestStatus_data()
                                           << QStringLiteral("first line\ncafé au lait\nProcessing failed: café au lait\n");
     QTest::newRow("failure without message") << "silent-fail" << "exit code 4"
                                              << "Commencing processing...\nProcessing failed: exit code 4\n";
-    QTest::newRow("success without output") << "no-output" << "ffmpeg wrote no output." << "";
-    QTest::newRow("crash") << "crash" << "ffmpeg crashed." << "";
+    QTest::newRow("success without output") << "no-output"
+                                            << "ffmpeg wrote no output."
+                                            << "Commencing processing...\nProcessing failed: ffmpeg wrote no output.\n";
+    QTest::newRow("crash") << "crash"
+                           << "ffmpeg crashed."
+                           << "Commencing processing...\nProcessing failed: ffmpeg crashed.\n";
     // Exit 0 is not enough: the file must hold the whole picture.
     QTest::newRow("success with a shorter output")
-        << "short-output" << "The output lasts 0.40 s, the input 1.00 s." << "";
+        << "short-output" << "The output lasts 0.40 s, the input 1.00 s."
+        << "Processing failed: The output lasts 0.40 s, the input 1.00 s.\n";
 }
 
 void TestBatchEngine::honestStatus()
@@ -403,6 +419,96 @@ void TestBatchEngine::stopMidFile()
     QVERIFY(runToEnd(engine, 120000));
     QCOMPARE(engine.rowStatus(first), BatchEngine::statusOk());
     QCOMPARE(engine.rowStatus(second), BatchEngine::statusOk());
+}
+
+void TestBatchEngine::encoderIgnoringStopIsKilled()
+{
+    // The encoder has begun its file and takes no notice of the polite stop request.
+    writeFile(m_out + QStringLiteral("/a.mkv"), "older result");
+    qputenv("FAKE_ENCODER_MODE", "stubborn");
+    BatchEngine engine;
+    setUp(engine);
+    engine.setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
+    engine.setStopGraceMs(500);
+    const int id = engine.appendRow(copyClip(QStringLiteral("a.mp4")));
+    QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    QVERIFY(engine.start());
+    const auto writing = [this] {
+        for (const QString& name : entries(m_out)) {
+            if (name.contains(QStringLiteral(".part"))
+                && fileBytes(m_out + QLatin1Char('/') + name) == "partial output")
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(writing(), 20000);
+    engine.stop();
+    // Killed once the grace time is over; it would otherwise run for a minute.
+    const bool ended = finished.wait(20000);
+    qunsetenv("FAKE_ENCODER_MODE");
+    QVERIFY(ended);
+    QCOMPARE(engine.rowStatus(id), BatchEngine::statusStopped());
+    QCOMPARE(entries(m_out), QStringList { QStringLiteral("a.mkv") });
+    QCOMPARE(fileBytes(m_out + QStringLiteral("/a.mkv")), QByteArray("older result"));
+}
+
+void TestBatchEngine::lateFailureLeavesNoTemporary_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder has the output's name") << "folder in the way"
+                                                    << "Cannot write";
+    QTest::newRow("destination takes no file") << "read-only destination"
+                                               << "Cannot create a file in";
+}
+
+void TestBatchEngine::lateFailureLeavesNoTemporary()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    BatchEngine engine;
+    WatermarkSettings settings;
+    setUp(engine, &settings);
+    QString destination = m_out;
+    QStringList before;
+    if (kind == QLatin1String("folder in the way")) {
+        // The encode succeeds; putting the result in place fails.
+        QVERIFY(QDir(m_out).mkpath(QStringLiteral("a.mkv")));
+        writeFile(m_out + QStringLiteral("/a.mkv/kept.txt"), "kept");
+    } else {
+        writeFile(m_out + QStringLiteral("/a.mkv"), "older result");
+        QVERIFY(QFile::setPermissions(m_out, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(m_out + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            // Running with rights that write into read-only folders: a system folder that takes no file instead.
+            probe.close();
+            probe.remove();
+            QVERIFY(
+                QFile::setPermissions(m_out, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+            destination = QStringLiteral("/sys/kernel");
+            if (!QFileInfo(destination).isDir()
+                || QFile(destination + QStringLiteral("/probe")).open(QIODevice::WriteOnly))
+                QSKIP("No folder here refuses new files to this user.");
+        }
+    }
+    before = entries(destination);
+    settings.destination = destination;
+    engine.setSettingsProvider([settings] { return settings; });
+    QString log;
+    connect(&engine, &BatchEngine::logAppended, this, [&log](const QString& t) { log += t; });
+    const int id = engine.appendRow(copyClip(QStringLiteral("a.mp4")));
+    const bool ended = runToEnd(engine);
+    QFile::setPermissions(m_out, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(ended);
+    QCOMPARE(engine.rowStatus(id), BatchEngine::statusError());
+    QVERIFY2(engine.rowReason(id).startsWith(reason), qPrintable(engine.rowReason(id)));
+    QVERIFY2(log.contains(QStringLiteral("Processing failed: ") + reason), qPrintable(log));
+    // No temporary file, and what was there before is as it was.
+    QCOMPARE(entries(destination), before);
+    if (kind == QLatin1String("folder in the way"))
+        QCOMPARE(fileBytes(m_out + QStringLiteral("/a.mkv/kept.txt")), QByteArray("kept"));
+    else if (destination == m_out)
+        QCOMPARE(fileBytes(m_out + QStringLiteral("/a.mkv")), QByteArray("older result"));
 }
 
 void TestBatchEngine::rowsAddedAndRemovedDuringBatch()

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void listsAndShards();
     void report();
     void skipDoneRedoesOnlyWhatIsMissing();
+    void interruptKillsAnEncoderThatIgnoresIt();
 
 private:
     Result cli(const QStringList& args, const QString& workingFolder = {}, const QStringList& environment = {},
@@ -465,6 +466,38 @@ void TestCli::skipDoneRedoesOnlyWhatIsMissing()
     QCOMPARE(json(report.at(0)).value(QStringLiteral("reason")).toString(), QStringLiteral("already done"));
     QCOMPARE(json(report.at(0)).value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
     QCOMPARE(json(report.at(0)).value(QStringLiteral("duration")).toDouble(), 1.0);
+}
+
+void TestCli::interruptKillsAnEncoderThatIgnoresIt()
+{
+    // The only encoder on the search path begins its file and takes no notice of the stop request.
+    QTemporaryDir tools;
+    QVERIFY(QFile::copy(testpaths::fixture(QStringLiteral("fakeencoder")), tools.filePath(QStringLiteral("ffmpeg"))));
+    QVERIFY(QFile::setPermissions(tools.filePath(QStringLiteral("ffmpeg")),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QTemporaryDir out;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), tools.path());
+    env.insert(QStringLiteral("FAKE_ENCODER_MODE"), QStringLiteral("stubborn"));
+    p.setProcessEnvironment(env);
+    p.setProgram(program());
+    p.setArguments({ QStringLiteral("--dest"), out.path(), m_clip });
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.start();
+    QVERIFY(p.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(entries(out.path()).size() == 1
+                                 && fileBytes(out.filePath(entries(out.path()).at(0))) == "partial output",
+                             30000);
+    // Ctrl+C on a terminal: the whole foreground group.
+    ::kill(-pid_t(p.processId()), SIGINT);
+    // Killed after the grace time; it would otherwise run for a minute.
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString stdoutText = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(stdoutText.startsWith(QStringLiteral("Stopped\t") + m_clip), qPrintable(stdoutText));
+    QCOMPARE(entries(out.path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void errorsAsText_data();
     void errorsAsText();
     void temporaryFilesRemoved();
+    void stoppedMidRenderLeavesNoPartialFile_data();
+    void stoppedMidRenderLeavesNoPartialFile();
 
 private:
     QString renderOnce(PreviewRenderer& renderer, const QString& input, double seconds,
@@ -220,15 +222,18 @@ void TestPreviewRenderer::burstOfChangesRendersOnce()
 {
     PreviewRenderer renderer;
     renderer.setProgramFolder(testpaths::binDir());
+    // Long enough that the whole burst surely falls inside it, however loaded the machine.
+    renderer.setDebounceMs(3000);
     QSignalSpy started(&renderer, &PreviewRenderer::renderStarted);
     QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
-    // Typing "watermark" letter by letter, faster than the debounce.
+    // Typing "watermarks" letter by letter, each letter handled before the next arrives.
     const QString word = QStringLiteral("watermarks");
     for (int i = 1; i <= word.size(); ++i) {
         renderer.request(m_clip, 1.0, settingsFor(word.left(i)));
-        QTest::qWait(15);
+        QCoreApplication::processEvents();
     }
-    QVERIFY(ready.wait(20000));
+    QCOMPARE(started.size(), 0);
+    QVERIFY(ready.wait(30000));
     QVERIFY(started.size() <= 2);
     QCOMPARE(ready.size(), 1);
     QVERIFY(fileBytes(ready.first().at(0).toString()) == batchFrame(m_clip, 1.0, settingsFor(word)));
@@ -314,9 +319,64 @@ void TestPreviewRenderer::temporaryFilesRemoved()
         folder = renderer.temporaryFolder();
         QVERIFY(QFileInfo::exists(folder));
         // Ended in the middle of a render.
+        renderer.setDebounceMs(0);
+        QSignalSpy started(&renderer, &PreviewRenderer::renderStarted);
         renderer.request(m_clip, 3.0, settingsFor(QStringLiteral("d")));
+        QVERIFY(started.wait(5000));
+        QVERIFY(renderer.isBusy());
     }
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestPreviewRenderer::stoppedMidRenderLeavesNoPartialFile_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("while the source frame is decoded") << 3.0;
+    QTest::newRow("while the watermark is drawn") << 1.0; // the decoded source is reused
+}
+
+void TestPreviewRenderer::stoppedMidRenderLeavesNoPartialFile()
+{
+    QFETCH(double, seconds);
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    renderer.setDebounceMs(0);
+    const QString shown = renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("shown")));
+    QVERIFY(!shown.isEmpty());
+    const QByteArray shownBytes = fileBytes(shown);
+    const QString folder = renderer.temporaryFolder();
+    const QStringList before = entries(folder);
+
+    // From here an encoder that starts its file and never finishes it: the stop always comes mid-render.
+    qputenv("FAKE_ENCODER_MODE", "stubborn");
+    renderer.setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
+    QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
+    renderer.request(m_clip, seconds, settingsFor(QStringLiteral("stopped")));
+    const auto partialFile = [&] {
+        for (const QString& name : entries(folder)) {
+            if (!before.contains(name) && fileBytes(QDir(folder).filePath(name)) == "partial output")
+                return name;
+        }
+        return QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!partialFile().isEmpty(), 10000);
+    QVERIFY(renderer.isBusy());
+    renderer.cancel();
+    qunsetenv("FAKE_ENCODER_MODE");
+    QVERIFY(!renderer.isBusy());
+    // Once the stopped encoder is gone, the folder holds nothing it had not held before.
+    const auto onlyEarlierFiles = [&] {
+        const QStringList now = entries(folder);
+        for (const QString& name : now) {
+            if (!before.contains(name))
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(onlyEarlierFiles(), qPrintable(entries(folder).join(QLatin1Char(' '))), 10000);
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(fileBytes(shown), shownBytes);
+    QCOMPARE(ready.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPreviewRenderer)

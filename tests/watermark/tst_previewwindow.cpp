@@ -15,6 +15,53 @@
 
 using namespace appformtest;
 
+namespace {
+
+// What the window shows: the picture on its image label, null when it shows none.
+QImage shownImage(PreviewWindow* preview)
+{
+    const QPixmap pixmap = child<QLabel>(preview, "PreviewImage")->pixmap();
+    return pixmap.isNull() ? QImage() : pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Mean difference per colour channel (0-255) of two pictures, the second brought to the first's size;
+// 255 when either is missing.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || b.isNull())
+        return 255.0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y
+        = b.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// The window shows this picture: at the picture's proportions, and the same picture once scaled.
+bool showsPicture(PreviewWindow* preview, const QImage& expected)
+{
+    const QImage shown = shownImage(preview);
+    if (shown.isNull() || expected.isNull())
+        return false;
+    const double ratio = double(shown.width()) / shown.height() / (double(expected.width()) / expected.height());
+    const double difference = meanDifference(shown, expected);
+    if (qAbs(ratio - 1.0) > 0.02 || difference > 4.0) {
+        qWarning("shown %dx%d, expected %dx%d, mean difference %.2f", shown.width(), shown.height(), expected.width(),
+                 expected.height(), difference);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // The preview window driven through the main window, with the real encoder.
 class TestPreviewWindow : public QObject
 {
@@ -119,12 +166,12 @@ void TestPreviewWindow::showsTheChosenRowAsTheBatchWouldStampIt()
     // No row selected: the first row, at a tenth of its 4 seconds.
     QTRY_COMPARE_WITH_TIMEOUT(preview->frame().size(), QSize(320, 240), 20000);
     QCOMPARE(preview->windowTitle(), QStringLiteral("Preview - big.mp4 (320 × 240)"));
-    QCOMPARE(preview->frame().convertToFormat(QImage::Format_RGB32),
-             batchFrame(clip(QStringLiteral("big.mp4")), 0.4).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 0.4)));
 
     list(m_form.get())->selectRow(1);
     QTRY_COMPARE_WITH_TIMEOUT(preview->frame().size(), QSize(160, 120), 20000);
     QCOMPARE(preview->windowTitle(), QStringLiteral("Preview - small.mp4 (160 × 120)"));
+    QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("small.mp4")), 0.2)));
 
     // The last row goes: back to the first; no row left: the hint.
     list(m_form.get())->selectRow(1);
@@ -134,6 +181,8 @@ void TestPreviewWindow::showsTheChosenRowAsTheBatchWouldStampIt()
     m_form->Delete1Click();
     QTRY_COMPARE(preview->message(), QStringLiteral("Add a video to preview the watermark."));
     QCOMPARE(preview->windowTitle(), QStringLiteral("Preview"));
+    QVERIFY(shownImage(preview).isNull());
+    QCOMPARE(child<QLabel>(preview, "PreviewImage")->text(), QStringLiteral("Add a video to preview the watermark."));
 }
 
 void TestPreviewWindow::followsTheSettings()
@@ -141,7 +190,8 @@ void TestPreviewWindow::followsTheSettings()
     m_form->Ekle(clip(QStringLiteral("big.mp4")), QStringLiteral("File"));
     PreviewWindow* preview = openPreview();
     QTRY_VERIFY_WITH_TIMEOUT(!preview->frame().isNull() && !preview->isRendering(), 20000);
-    const QImage before = preview->frame();
+    const QImage before = shownImage(preview);
+    QVERIFY(!before.isNull());
 
     QSignalSpy started(preview->renderer(), &PreviewRenderer::renderStarted);
     QSignalSpy ready(preview->renderer(), &PreviewRenderer::frameReady);
@@ -149,7 +199,7 @@ void TestPreviewWindow::followsTheSettings()
     bool oldFrameWithNote = false;
     connect(preview->renderer(), &PreviewRenderer::renderStarted, this, [&] {
         if (started.size() == 1)
-            oldFrameWithNote = child<QLabel>(preview, "RenderingNote")->isVisible() && preview->frame() == before;
+            oldFrameWithNote = child<QLabel>(preview, "RenderingNote")->isVisible() && shownImage(preview) == before;
     });
     QLineEdit* text = child<QLineEdit>(m_form.get(), "Edit2");
     text->clear();
@@ -159,19 +209,22 @@ void TestPreviewWindow::followsTheSettings()
     QTRY_VERIFY(!preview->isRendering());
     QVERIFY(started.size() <= 2);
     QVERIFY(!child<QLabel>(preview, "RenderingNote")->isVisible());
-    QCOMPARE(preview->frame().convertToFormat(QImage::Format_RGB32),
-             batchFrame(clip(QStringLiteral("big.mp4")), 0.4).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 0.4)));
+    QVERIFY(meanDifference(shownImage(preview), before) > 0.0);
 
     // The corner moves the box: the top-left quarter gets back the plain picture.
-    const QImage topLeft = preview->frame();
+    const QImage topLeft = shownImage(preview);
+    const QImage framed = preview->frame();
     QTest::mouseClick(child<QRadioButton>(m_form.get(), "RadioButton4"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(preview->frame() != topLeft && !preview->isRendering(), 20000);
-    const QImage bottomRight = preview->frame();
-    const QRect tl(0, 0, 160, 120);
-    const QRect br(160, 120, 160, 120);
-    QVERIFY(topLeft.copy(tl) != bottomRight.copy(tl));
-    QVERIFY(topLeft.copy(br) != bottomRight.copy(br));
-    QCOMPARE(topLeft.copy(QRect(160, 0, 160, 120)), bottomRight.copy(QRect(160, 0, 160, 120)));
+    QTRY_VERIFY_WITH_TIMEOUT(preview->frame() != framed && !preview->isRendering(), 20000);
+    const QImage bottomRight = shownImage(preview);
+    QCOMPARE(bottomRight.size(), topLeft.size());
+    const int w = topLeft.width() / 2;
+    const int h = topLeft.height() / 2;
+    const auto quarter = [w, h](const QImage& image, int qx, int qy) { return image.copy(qx * w, qy * h, w, h); };
+    QVERIFY(meanDifference(quarter(topLeft, 0, 0), quarter(bottomRight, 0, 0)) > 1.0);
+    QVERIFY(meanDifference(quarter(topLeft, 1, 1), quarter(bottomRight, 1, 1)) > 1.0);
+    QVERIFY(meanDifference(quarter(topLeft, 1, 0), quarter(bottomRight, 1, 0)) < 0.5);
 }
 
 void TestPreviewWindow::sliderPicksTheTime()
@@ -184,8 +237,8 @@ void TestPreviewWindow::sliderPicksTheTime()
     QCOMPARE(slider->value(), slider->maximum() / 10);
     slider->setValue(slider->maximum() * 3 / 4);
     QTRY_VERIFY_WITH_TIMEOUT(!preview->isRendering(), 20000);
-    QCOMPARE(preview->frame().convertToFormat(QImage::Format_RGB32),
-             batchFrame(clip(QStringLiteral("big.mp4")), 3.0).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 3.0)));
+    QVERIFY(!showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 0.4)));
     QCOMPARE(child<QLabel>(preview, "TimeLabel")->text(), QStringLiteral("0:03.0 / 0:04.0"));
 }
 
@@ -194,7 +247,8 @@ void TestPreviewWindow::errorsShownInTheWindow()
     m_form->Ekle(clip(QStringLiteral("corrupt.mp4")), QStringLiteral("File"));
     PreviewWindow* preview = openPreview();
     QTRY_VERIFY_WITH_TIMEOUT(preview->message().contains(QStringLiteral("Invalid data found")), 20000);
-    QVERIFY(preview->frame().isNull());
+    QVERIFY(shownImage(preview).isNull());
+    QVERIFY(child<QLabel>(preview, "PreviewImage")->text().contains(QStringLiteral("Invalid data found")));
     QCOMPARE(AppMessageBox::shown().size(), 0);
 }
 

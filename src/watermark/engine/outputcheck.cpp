@@ -16,10 +16,11 @@ QString OutputCheck::verify(const MediaInfo& input, const QString& output)
         return QStringLiteral("The output cannot be read: ") + out.error;
     if (!out.hasPicture)
         return QStringLiteral("The output holds no picture.");
-    // The picture's own length where both files tell it; the container's otherwise.
-    const bool pictures = input.picture.duration > 0 && out.picture.duration > 0;
+    // The picture's own length where the input tells it, the container's otherwise. A cut-short
+    // output still states its full length in its header, so its own frames must show it.
+    const bool pictures = input.picture.duration > 0;
     const double expected = pictures ? input.picture.duration : input.duration;
-    const double got = pictures ? out.picture.duration : out.duration;
+    const double got = pictures || out.picture.duration > 0 ? out.picture.duration : out.duration;
     if (expected > 0) {
         if (got <= 0 || std::fabs(got - expected) > durationTolerance(expected, input.frameRate()))
             return QStringLiteral("The output lasts %1 s, the input %2 s.")

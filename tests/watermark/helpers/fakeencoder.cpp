@@ -65,6 +65,22 @@ int main(int argc, char** argv)
     }
     if (std::strcmp(mode, "crash") == 0)
         std::abort();
+    if (std::strcmp(mode, "stubborn") == 0) {
+        // Ignores the polite stop request: only a kill ends it. Once its input has ended it starts
+        // its output (the last argument) and then never finishes it.
+        std::signal(SIGTERM, SIG_IGN);
+        std::signal(SIGINT, SIG_IGN);
+        while (std::fgetc(stdin) != EOF) { }
+        const char* output = argv[argc - 1];
+        if (std::strncmp(output, "file:", 5) == 0)
+            output += 5;
+        if (std::FILE* f = std::fopen(output, "wb")) {
+            std::fputs("partial output", f);
+            std::fclose(f);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        return 0;
+    }
     if (std::strcmp(mode, "slow") == 0) {
         // Far longer than any test waits; like the real one it goes on when its pipes break, and it
         // writes its output (the last argument) as it goes.
