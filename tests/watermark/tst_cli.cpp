@@ -27,6 +27,7 @@ private Q_SLOTS:
     void batch();
     void relativePathsAndDefaultDestination();
     void styleOptions();
+    void timecodeTakesTheClipsRate();
     void missingLogoIsAnErrorPerRow();
     void stopsOnSignal_data();
     void stopsOnSignal();
@@ -249,6 +250,33 @@ void TestCli::styleOptions()
     QVERIFY(!frame.isEmpty());
     QVERIFY(frame == frameBytes(expected));
     QVERIFY(frame != frameBytes(m_clip));
+}
+
+void TestCli::timecodeTakesTheClipsRate()
+{
+    // The rate comes from the probed input: frame 30 of a 25 fps clip reads 00:00:01:05
+    // (at 30 fps it would read 00:00:01:00).
+    QTemporaryDir out;
+    const QString clip = out.filePath(QStringLiteral("long.mp4"));
+    QVERIFY(makeClip(clip, 2));
+    QCOMPARE(cli({ QStringLiteral("--text=TC {timecode}"), QStringLiteral("--dest"), out.path(), clip }).exitCode, 0);
+
+    WatermarkSettings s;
+    s.text = QStringLiteral("TC {timecode}");
+    s.fontFileName = testpaths::binDir() + QStringLiteral("/Font.ttf");
+    StampContext context = StampContext::forInput(clip);
+    context.frameRate = QStringLiteral("25/1");
+    context.pictureIn = QStringLiteral("[wm_in]");
+    context.pictureOut = QStringLiteral("[wm_out]");
+    const QString expected = out.filePath(QStringLiteral("expected.mkv"));
+    const EncodePlan plan
+        = CommandPlanner::plan(MediaProbe::probe(clip), clip, expected, *OutputFormats::find(s.formatText), s.quality,
+                               EncoderCommand::watermarkPiece(EncoderCommand::plan(s, context)));
+    QCOMPARE(run(QStringLiteral("ffmpeg"), plan.arguments).exitCode, 0);
+    const QByteArray frame = frameBytes(out.filePath(QStringLiteral("long.mkv")), 30);
+    QVERIFY(!frame.isEmpty());
+    QVERIFY(frame == frameBytes(expected, 30));
+    QVERIFY(frame != frameBytes(expected, 29));
 }
 
 void TestCli::missingLogoIsAnErrorPerRow()
