@@ -79,8 +79,7 @@ void EncodeJob::start()
     // stamp that cannot be drawn as asked (a missing logo, say).
     const auto planned = [&] {
         m_info = MediaProbe::probe(input);
-        if (m_info.picture.rateNum > 0)
-            context.frameRate = QStringLiteral("%1/%2").arg(m_info.picture.rateNum).arg(m_info.picture.rateDen);
+        context.frameRate = m_info.frameRateText();
         stamp = EncoderCommand::plan(m_settings, context);
         watermark = EncoderCommand::watermarkPiece(stamp);
         plan = CommandPlanner::plan(m_info, input, m_output, *format, m_settings.quality, watermark);

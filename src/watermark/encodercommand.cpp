@@ -1,5 +1,6 @@
 #include "encodercommand.h"
 
+#include "engine/mediaprobe.h"
 #include "outputpath.h"
 #include "stampcolor.h"
 #include "stamptext.h"
@@ -7,7 +8,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -348,7 +348,7 @@ QStringList EncoderCommand::arguments(const QString& input, const QString& outpu
 {
     StampContext context = StampContext::forInput(input);
     if (StampText::hasTimecode(settings.text))
-        context.frameRate = probeFrameRate(locateProbe(QString()), input);
+        context.frameRate = MediaProbe::probe(input).frameRateText();
     return arguments(input, output, plan(settings, context));
 }
 
@@ -424,23 +424,3 @@ QString EncoderCommand::locateProbe(const QString& programFolder)
     return locateTool(QStringLiteral("ffprobe"), programFolder);
 }
 
-QString EncoderCommand::probeFrameRate(const QString& probe, const QString& input)
-{
-    if (probe.isEmpty())
-        return QString();
-    QProcess process;
-    process.setProgram(probe);
-    process.setArguments({ QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                           QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                           QStringLiteral("stream=r_frame_rate"), QStringLiteral("-of"),
-                           QStringLiteral("default=nw=1:nk=1"), asFileUrl(input) });
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start();
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-        return QString();
-    }
-    const QString rate = QString::fromLatin1(process.readAllStandardOutput()).trimmed();
-    return process.exitCode() == 0 && rateValue(rate) > 0 ? rate : QString();
-}

@@ -78,7 +78,4 @@ public:
     // search path; empty when neither has it.
     static QString locateEncoder(const QString& programFolder);
     static QString locateProbe(const QString& programFolder);
-    // The first picture stream's frame rate ("30000/1001"), asked of the probe program; empty
-    // when it cannot tell.
-    static QString probeFrameRate(const QString& probe, const QString& input);
 };

@@ -61,6 +61,11 @@ struct MediaInfo
 
     bool readable() const { return error.isEmpty(); }
     double frameRate() const { return picture.rateDen > 0 ? double(picture.rateNum) / picture.rateDen : 0.0; }
+    // The picture's rate as "num/den", the form a timecode's rate takes; empty when unknown.
+    QString frameRateText() const
+    {
+        return picture.rateNum > 0 ? QStringLiteral("%1/%2").arg(picture.rateNum).arg(picture.rateDen) : QString();
+    }
 };
 
 class MediaProbe
