@@ -365,7 +365,7 @@ void BatchEngine::schedule()
         return;
     const QDir base(m_programFolder);
     for (;;) {
-        const int active = int(m_activeJobs.size());
+        const int active = int(m_encodingJobs.size());
         int limit = m_maxParallel;
         if (limit == AutoParallel)
             limit = ParallelJobs::automatic(QThread::idealThreadCount(), active + m_pendingCount);
@@ -420,7 +420,7 @@ void BatchEngine::schedule()
             if (QFileInfo(folder).isDir())
                 PartFiles::sweep(folder);
         }
-        startRow(row, settings);
+        startRow(row, settings, std::min(limit, active + m_pendingCount));
     }
 }
 
@@ -433,21 +433,27 @@ void BatchEngine::endRowEarly(Row& row, const QString& status, const QString& re
     Q_EMIT rowStatusChanged(row.id, row.status, row.reason);
 }
 
-void BatchEngine::startRow(Row& row, const WatermarkSettings& settings)
+void BatchEngine::startRow(Row& row, const WatermarkSettings& settings, int running)
 {
     WatermarkSettings located = settings;
     located.fontFileName = FontInstaller::locate(settings.fontFileName, m_fontFolders);
     auto* job = new EncodeJob(row.id, row.path, located, m_programFolder, m_encoderProgram, this);
+    job->setThreads(ParallelJobs::threadsEach(QThread::idealThreadCount(), running));
     setState(row, RowState::Running);
     row.job = job;
     row.clock.start();
     m_jobs.push_back(std::make_unique<JobEntry>(JobEntry { job, QString(), false }));
     m_jobEntries.insert(job, m_jobs.back().get());
     m_activeJobs.push_back(job);
+    m_encodingJobs.insert(job);
     connect(job, &EncodeJob::logAppended, this, [this, job](const QString& text) { onJobLog(job, text); });
     connect(job, &EncodeJob::progressChanged, this, [this, job](double fraction) {
         Q_EMIT rowProgressChanged(job->rowId(), fraction);
         emitProgress();
+    });
+    connect(job, &EncodeJob::encoderEnded, this, [this, job] {
+        m_encodingJobs.remove(job);
+        schedule();
     });
     connect(job, &EncodeJob::finished, this, [this, job] { onJobFinished(job); });
     job->start();
@@ -484,6 +490,7 @@ void BatchEngine::onJobFinished(EncodeJob* job)
     if (JobEntry* entry = m_jobEntries.value(job, nullptr))
         entry->done = true;
     m_activeJobs.erase(std::remove(m_activeJobs.begin(), m_activeJobs.end(), job), m_activeJobs.end());
+    m_encodingJobs.remove(job);
     if (Row* row = findRow(job->rowId()); row && row->job == job) {
         row->job = nullptr;
         setState(*row, RowState::Done);

@@ -108,7 +108,8 @@ private:
     void setState(Row& row, RowState state);
     bool outputIsListedElsewhere(const Row& row, const QString& output) const;
     void schedule();
-    void startRow(Row& row, const WatermarkSettings& settings);
+    // running: how many encoders will run side by side, this one included; they share the cores.
+    void startRow(Row& row, const WatermarkSettings& settings, int running);
     void endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine);
     void onJobFinished(EncodeJob* job);
     void onJobLog(EncodeJob* job, const QString& text);
@@ -140,6 +141,9 @@ private:
     int m_doneCount = 0;
     std::vector<Row*> m_runningRows;
     std::vector<EncodeJob*> m_activeJobs;
+    // Active jobs whose encoder has not ended yet; they alone count against the parallel limit,
+    // so one file's output check overlaps the next file's encode.
+    QSet<EncodeJob*> m_encodingJobs;
     // Jobs in the order they started; the first one streams its log, the others buffer theirs
     // until every job before them has ended, so blocks never interleave.
     std::deque<std::unique_ptr<JobEntry>> m_jobs;

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QRegularExpression>
 #include <QTimer>
 #include <filesystem>
@@ -56,76 +58,90 @@ void EncodeJob::start()
 {
     // The encoder runs in the program folder, so relative names are taken from there too.
     const QDir base(m_programFolder);
-    const QString input = base.absoluteFilePath(m_input);
-    const QString destination
-        = m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
-    if (!destination.isEmpty())
-        m_output = OutputPath::forInput(input, destination, m_settings.formatText);
+    m_inputPath = base.absoluteFilePath(m_input);
+    m_destination = m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
+    if (!m_destination.isEmpty())
+        m_output = OutputPath::forInput(m_inputPath, m_destination, m_settings.formatText);
 
-    QString program = m_encoderProgram.isEmpty() ? EncoderCommand::locateEncoder(m_programFolder) : m_encoderProgram;
-    const bool encoderFound = !program.isEmpty() && QFileInfo(program).isExecutable();
+    m_program = m_encoderProgram.isEmpty() ? EncoderCommand::locateEncoder(m_programFolder) : m_encoderProgram;
+    m_encoderFound = !m_program.isEmpty() && QFileInfo(m_program).isExecutable();
 
+    QString failure;
+    if (!m_encoderFound) {
+        failure = QStringLiteral("ffmpeg was not found in the program folder or on the search path.");
+    } else if (m_destination.isEmpty()) {
+        failure = QStringLiteral("No destination folder is set.");
+    } else if (!QFileInfo(m_destination).isDir()) {
+        failure = QStringLiteral("The destination folder \"%1\" does not exist.")
+                      .arg(QDir::toNativeSeparators(m_destination));
+    } else if (OutputPath::sameFile(m_output, m_inputPath)) {
+        // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
+        failure = QStringLiteral("The output would replace the input file.");
+    } else if (!OutputFormats::find(m_settings.formatText)) {
+        failure = QStringLiteral("Unknown output format \"%1\".").arg(m_settings.formatText);
+    }
+    if (!failure.isEmpty()) {
+        launch(failure);
+        return;
+    }
+    // Reading a large input can take a while; the window stays responsive meanwhile.
+    auto* watcher = new QFutureWatcher<MediaInfo>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (m_finishPosted)
+            return; // stopped while the input was read
+        m_info = watcher->result();
+        launch(QString());
+    });
+    watcher->setFuture(QtConcurrent::run([input = m_inputPath] { return MediaProbe::probe(input); }));
+}
+
+void EncodeJob::launch(QString failure)
+{
     const OutputFormat* format = OutputFormats::find(m_settings.formatText);
     // The stamp reads the picture the planner prepared and hands back the stamped one by these labels.
-    StampContext context = StampContext::forInput(input);
+    StampContext context = StampContext::forInput(m_inputPath);
     context.workingFolder = m_programFolder;
     context.pictureIn = QStringLiteral("[wm_in]");
     context.pictureOut = QStringLiteral("[wm_out]");
-    FilterPlan stamp;
     WatermarkPiece watermark;
     EncodePlan plan;
-
-    // Known before anything is written: an unreadable input, one without a picture to stamp, or a
-    // stamp that cannot be drawn as asked (a missing logo, say).
-    const auto planned = [&] {
-        m_info = MediaProbe::probe(input);
+    if (failure.isEmpty()) {
+        // Known before anything is written: an unreadable input, one without a picture to stamp, or a
+        // stamp that cannot be drawn as asked (a missing logo, say).
         context.frameRate = m_info.frameRateText();
-        stamp = EncoderCommand::plan(m_settings, context);
+        const FilterPlan stamp = EncoderCommand::plan(m_settings, context);
         watermark = EncoderCommand::watermarkPiece(stamp);
-        plan = CommandPlanner::plan(m_info, input, m_output, *format, m_settings.quality, watermark);
+        plan = CommandPlanner::plan(m_info, m_inputPath, m_output, *format, m_settings.quality, watermark, m_threads);
         // The input's own fault is told first.
         if (plan.error.isEmpty() && !stamp.error.isEmpty())
             plan = EncodePlan { stamp.error, {}, {} };
-        return plan.error.isEmpty();
-    };
-
-    QString failure;
-    if (!encoderFound) {
-        failure = QStringLiteral("ffmpeg was not found in the program folder or on the search path.");
-    } else if (destination.isEmpty()) {
-        failure = QStringLiteral("No destination folder is set.");
-    } else if (!QFileInfo(destination).isDir()) {
-        failure = QStringLiteral("The destination folder \"%1\" does not exist.")
-                      .arg(QDir::toNativeSeparators(destination));
-    } else if (OutputPath::sameFile(m_output, input)) {
-        // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
-        failure = QStringLiteral("The output would replace the input file.");
-    } else if (!format) {
-        failure = QStringLiteral("Unknown output format \"%1\".").arg(m_settings.formatText);
-    } else if (!planned()) {
-        failure = plan.error;
-    } else {
-        // The temporary file sits beside the output; the engine swept what a killed run left there.
-        m_temporary = PartFiles::create(destination, OutputPath::baseName(input),
-                                        OutputPath::extension(m_settings.formatText), m_hold, &failure);
+        if (!plan.error.isEmpty()) {
+            failure = plan.error;
+        } else {
+            // The temporary file sits beside the output; the engine swept what a killed run left there.
+            m_temporary = PartFiles::create(m_destination, OutputPath::baseName(m_inputPath),
+                                            OutputPath::extension(m_settings.formatText), m_hold, &failure);
+        }
     }
 
     const QString target = m_temporary.isEmpty() ? m_output : m_temporary;
     if (!plan.arguments.isEmpty())
-        plan = CommandPlanner::plan(m_info, input, target, *format, m_settings.quality, watermark);
+        plan = CommandPlanner::plan(m_info, m_inputPath, target, *format, m_settings.quality, watermark, m_threads);
     QStringList arguments = plan.arguments;
     if (arguments.isEmpty()) {
         // A row that does not run still logs the command it stood for, reading the picture directly.
         StampContext shown = context;
         shown.pictureIn = StampContext().pictureIn;
         shown.pictureOut.clear();
-        arguments = EncoderCommand::arguments(input, target, EncoderCommand::plan(m_settings, shown));
+        arguments = EncoderCommand::arguments(m_inputPath, target, EncoderCommand::plan(m_settings, shown));
     }
     QString notes;
     for (const QString& note : plan.notes)
         notes += note + QLatin1Char('\n');
-    Q_EMIT logAppended(EncoderCommand::displayCommandLine(encoderFound ? program : QStringLiteral("ffmpeg"), arguments)
-                       + QStringLiteral("\nCommencing processing...\n") + notes);
+    Q_EMIT logAppended(
+        EncoderCommand::displayCommandLine(m_encoderFound ? m_program : QStringLiteral("ffmpeg"), arguments)
+        + QStringLiteral("\nCommencing processing...\n") + notes);
 
     if (!failure.isEmpty()) {
         removeTemporary();
@@ -134,7 +150,7 @@ void EncodeJob::start()
     }
 
     m_process = new QProcess(this);
-    m_process->setProgram(program);
+    m_process->setProgram(m_program);
     m_process->setArguments(arguments);
     m_process->setWorkingDirectory(m_programFolder);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
@@ -154,9 +170,11 @@ void EncodeJob::stop(int graceMs, const QString& reason)
     m_stopRequested = true;
     m_stopReason = reason;
     if (!m_process || m_process->state() == QProcess::NotRunning) {
-        // Not running (yet): the pending finish reports the stop.
-        if (!m_finishPosted)
+        // Not running (yet), or its output still being checked: the pending finish reports the stop.
+        if (!m_finishPosted) {
+            removeTemporary();
             finish(QStringLiteral("Stopped"), reason);
+        }
         return;
     }
 #ifdef Q_OS_WIN
@@ -265,11 +283,27 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         fail(QStringLiteral("ffmpeg wrote no output."));
         return;
     }
-    if (const QString incomplete = OutputCheck::verify(m_info, m_temporary); !incomplete.isEmpty()) {
-        removeTemporary();
-        fail(incomplete);
-        return;
-    }
+    // The check reads the output's last stretch: off the window's thread, and the next file's encoder
+    // may start meanwhile.
+    Q_EMIT encoderEnded();
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (m_finishPosted)
+            return; // stopped while the output was checked
+        if (const QString incomplete = watcher->result(); !incomplete.isEmpty()) {
+            removeTemporary();
+            fail(incomplete);
+            return;
+        }
+        keepOutput();
+    });
+    watcher->setFuture(
+        QtConcurrent::run([info = m_info, temporary = m_temporary] { return OutputCheck::verify(info, temporary); }));
+}
+
+void EncodeJob::keepOutput()
+{
     // One step: an existing output is replaced only by a complete new file.
     std::error_code error;
     std::filesystem::rename(QFileInfo(m_temporary).filesystemAbsoluteFilePath(),

@@ -26,6 +26,8 @@ public:
     int rowId() const { return m_rowId; }
     // The output this job writes; known once start() returned.
     QString outputPath() const { return m_output; }
+    // Threads the encoder may use, shared with others running beside it; 0 leaves it to the encoder.
+    void setThreads(int threads) { m_threads = threads; }
     // Computes the output and starts the encoder; finished() always follows, never from inside start().
     void start();
     // Ends the encoder (terminate, then kill after graceMs); the status becomes "Stopped".
@@ -44,9 +46,14 @@ public:
 Q_SIGNALS:
     void logAppended(const QString& text);
     void progressChanged(double fraction);
+    // The encoder has exited and its output is being checked; finished() follows.
+    void encoderEnded();
     void finished();
 
 private:
+    // Plans and starts the encoder once the input was read, or reports failure (set when it cannot run).
+    void launch(QString failure);
+    void keepOutput();
     void fail(const QString& reason);
     void finish(const QString& status, const QString& reason);
     void onStandardError();
@@ -62,6 +69,11 @@ private:
     WatermarkSettings m_settings;
     QString m_programFolder;
     QString m_encoderProgram;
+    int m_threads = 0;
+    QString m_inputPath;
+    QString m_destination;
+    QString m_program;
+    bool m_encoderFound = false;
     QString m_output;
     QString m_temporary;
     // Held while the temporary file is written, so a sweep elsewhere leaves it alone.

@@ -287,8 +287,13 @@ void TestAppFormBatch::missingDestinationLeavesNothing()
     start();
     QVERIFY(finished.size() == 1 || finished.wait(60000));
     QCOMPARE(statuses(m_form.get()), (QStringList { QStringLiteral("OK"), QStringLiteral("Error") }));
-    QVERIFY2(list(m_form.get())->item(1, 1)->toolTip().contains(QStringLiteral("does not exist")),
-             qPrintable(list(m_form.get())->item(1, 1)->toolTip()));
+    // The next file may already be under way when the first one's output is checked, so the folder
+    // is found gone either before that file starts or while it is written.
+    const QString reason = list(m_form.get())->item(1, 1)->toolTip();
+    QVERIFY2(reason.contains(destination)
+                 && (reason.contains(QStringLiteral("does not exist"))
+                     || reason.contains(QStringLiteral("No such file or directory"))),
+             qPrintable(reason));
     // Nothing was made: not the folder again, not a temporary file beside it, in the program's folder or the input's.
     QVERIFY(!QFileInfo::exists(destination));
     QCOMPARE(videotools::entries(m_out->path()), QStringList());

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void logFraming();
     void settingsReadPerRow();
     void stopMidFile();
+    void stopWhileTheInputIsRead();
     void encoderIgnoringStopIsKilled();
     void lateFailureLeavesNoTemporary_data();
     void lateFailureLeavesNoTemporary();
@@ -419,6 +420,24 @@ void TestBatchEngine::stopMidFile()
     QVERIFY(runToEnd(engine, 120000));
     QCOMPARE(engine.rowStatus(first), BatchEngine::statusOk());
     QCOMPARE(engine.rowStatus(second), BatchEngine::statusOk());
+}
+
+void TestBatchEngine::stopWhileTheInputIsRead()
+{
+    // STOP at once: the input is still being read, no encoder has started.
+    writeFile(m_out + QStringLiteral("/a.mkv"), "older result");
+    BatchEngine engine;
+    setUp(engine);
+    const int id = engine.appendRow(copyClip(QStringLiteral("a.mp4")));
+    QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    QVERIFY(engine.start());
+    engine.stop();
+    QVERIFY(finished.size() == 1 || finished.wait(20000));
+    QCOMPARE(engine.rowStatus(id), BatchEngine::statusStopped());
+    // Whatever the read brings back later starts nothing.
+    QTest::qWait(1500);
+    QCOMPARE(entries(m_out), QStringList { QStringLiteral("a.mkv") });
+    QCOMPARE(fileBytes(m_out + QStringLiteral("/a.mkv")), QByteArray("older result"));
 }
 
 void TestBatchEngine::encoderIgnoringStopIsKilled()

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,6 +196,11 @@ void TestCli::batch()
     QCOMPARE(logText.count(QStringLiteral("Commencing processing...")), 3);
     QCOMPARE(logText.count(QStringLiteral("Processing completed successfully.")), 2);
     QVERIFY(logText.contains(QStringLiteral(":x=(w-text_w):y=(h-text_h)")));
+    // Two encoders side by side share the cores instead of each starting a thread per core.
+    const QString share = QString::number(std::max(1, QThread::idealThreadCount() / 2));
+    QVERIFY2(logText.contains(QStringLiteral(" -threads %1 -i ").arg(share))
+                 && logText.contains(QStringLiteral(" -filter_complex_threads %1 ").arg(share)),
+             qPrintable(logText));
 
     r = cli({ QStringLiteral("--dest=") + out.path(), m_clip });
     QCOMPARE(r.exitCode, 0);

@@ -10,6 +10,8 @@ class TestParallelJobs : public QObject
 private Q_SLOTS:
     void automatic_data();
     void automatic();
+    void threadsEach_data();
+    void threadsEach();
 };
 
 void TestParallelJobs::automatic_data()
@@ -33,6 +35,28 @@ void TestParallelJobs::automatic()
     QFETCH(int, rowsLeft);
     QFETCH(int, jobs);
     QCOMPARE(ParallelJobs::automatic(cores, rowsLeft), jobs);
+}
+
+void TestParallelJobs::threadsEach_data()
+{
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("running");
+    QTest::addColumn<int>("threads");
+
+    QTest::newRow("alone: the encoder chooses") << 2 << 1 << 0;
+    QTest::newRow("two on two cores") << 2 << 2 << 1;
+    QTest::newRow("two on eight cores") << 8 << 2 << 4;
+    QTest::newRow("three on eight cores: rounded down") << 8 << 3 << 2;
+    QTest::newRow("more than cores: still one each") << 2 << 3 << 1;
+    QTest::newRow("cores unknown") << 0 << 2 << 1;
+}
+
+void TestParallelJobs::threadsEach()
+{
+    QFETCH(int, cores);
+    QFETCH(int, running);
+    QFETCH(int, threads);
+    QCOMPARE(ParallelJobs::threadsEach(cores, running), threads);
 }
 
 QTEST_GUILESS_MAIN(TestParallelJobs)

@@ -135,7 +135,8 @@ int CommandPlanner::nearestSampleRate(int rate, const QList<int>& allowed)
 }
 
 EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath, const QString& outputPath,
-                                const OutputFormat& format, Quality quality, const WatermarkPiece& watermark)
+                                const OutputFormat& format, Quality quality, const WatermarkPiece& watermark,
+                                int threads)
 {
     EncodePlan plan;
     if (!input.readable()) {
@@ -148,12 +149,18 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
     }
 
     QStringList& a = plan.arguments;
-    a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-i") << fileUrl(inputPath);
+    const QString threadCount = QString::number(threads);
+    a << QStringLiteral("-nostdin") << QStringLiteral("-y");
+    if (threads > 0)
+        a << QStringLiteral("-threads") << threadCount;
+    a << QStringLiteral("-i") << fileUrl(inputPath);
     for (const QString& extra : watermark.extraInputs)
         a << QStringLiteral("-i") << fileUrl(extra);
 
     const PicturePlan picture = planPicture(input, format, watermark);
     plan.notes << picture.notes;
+    if (threads > 0)
+        a << QStringLiteral("-filter_complex_threads") << threadCount;
     a << QStringLiteral("-filter_complex") << picture.graph << QStringLiteral("-map") << QStringLiteral("[vout]");
     a << QStringLiteral("-c:v") << format.videoEncoder
       << (quality == Quality::Compact ? format.videoCompact : format.videoHigh);
@@ -252,6 +259,8 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
 
     // A sparse subtitle track next to a long picture must not stall the muxer.
     a << QStringLiteral("-max_muxing_queue_size") << QStringLiteral("4096");
+    if (threads > 0)
+        a << QStringLiteral("-threads") << threadCount;
     a << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-nostats") << QStringLiteral("-f")
       << format.muxer << fileUrl(outputPath);
     return plan;

@@ -28,8 +28,10 @@ struct EncodePlan
 class CommandPlanner
 {
 public:
+    // threads: how many threads the decoder, the filters and the encoder may each use; 0 leaves it to them.
     static EncodePlan plan(const MediaInfo& input, const QString& inputPath, const QString& outputPath,
-                           const OutputFormat& format, Quality quality, const WatermarkPiece& watermark);
+                           const OutputFormat& format, Quality quality, const WatermarkPiece& watermark,
+                           int threads = 0);
 
     // The rate among allowed nearest to rate (ties go to the higher one).
     static int nearestSampleRate(int rate, const QList<int>& allowed);
