@@ -155,7 +155,7 @@ void EncodeJob::launch(QString failure)
     m_process->setWorkingDirectory(m_programFolder);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
-    platform::keepFromConsoleSignals(*m_process);
+    platform::prepareChild(*m_process, platform::ChildWork::Background);
     connect(m_process, &QProcess::readyReadStandardError, this, &EncodeJob::onStandardError);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &EncodeJob::onStandardOutput);
     connect(m_process, &QProcess::finished, this, &EncodeJob::onProcessFinished);

@@ -251,7 +251,7 @@ void PreviewRenderer::prepareSpare(const QString& encoder)
                                     QStringLiteral("1"), QStringLiteral("-update"), QStringLiteral("1"),
                                     QStringLiteral("file:") + m_spare.output });
     m_spare.process->setWorkingDirectory(m_programFolder);
-    platform::keepFromConsoleSignals(*m_spare.process);
+    platform::prepareChild(*m_spare.process);
     m_spare.process->start();
 }
 
@@ -275,7 +275,7 @@ void PreviewRenderer::startProcess(Step step, const QString& program, const QStr
     m_process->setArguments(arguments);
     m_process->setWorkingDirectory(m_programFolder);
     m_process->setStandardInputFile(QProcess::nullDevice());
-    platform::keepFromConsoleSignals(*m_process);
+    platform::prepareChild(*m_process);
     watch(m_process);
     m_process->start();
 }

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 
 using namespace videotools;
 
@@ -102,6 +105,20 @@ bool TestBatchEngine::runToEnd(BatchEngine& engine, int timeoutMs)
     if (!engine.start())
         return false;
     return finished.wait(timeoutMs) && !engine.isRunning();
+}
+
+// The scheduling policy of every process whose command line names folder.
+static QList<int> schedulingPolicies(const QString& folder)
+{
+    QList<int> policies;
+#ifdef Q_OS_LINUX
+    const Result r = run(QStringLiteral("pgrep"), { QStringLiteral("-f"), folder });
+    for (const QString& pid : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        policies.append(::sched_getscheduler(pid.toInt()));
+#else
+    Q_UNUSED(folder);
+#endif
+    return policies;
 }
 
 static void writeFile(const QString& path, const QByteArray& bytes)
@@ -405,14 +422,23 @@ void TestBatchEngine::stopMidFile()
     const int second = engine.appendRow(copyClip(QStringLiteral("short.mp4")));
     QSignalSpy statuses(&engine, &BatchEngine::rowStatusChanged);
     QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    QList<int> policies;
     const QMetaObject::Connection stopper =
         connect(&engine, &BatchEngine::rowProgressChanged, this, [&](int id, double fraction) {
-            if (id == first && fraction > 0)
+            if (id == first && fraction > 0 && policies.isEmpty()) {
+                policies = schedulingPolicies(m_out);
                 engine.stop();
+            }
         });
     QVERIFY(engine.start());
     QVERIFY(finished.wait(60000));
     disconnect(stopper);
+#ifdef Q_OS_LINUX
+    // The encoder is background work to the system: it yields the processor to the desktop.
+    QVERIFY(!policies.isEmpty());
+    for (const int policy : policies)
+        QCOMPARE(policy, SCHED_BATCH);
+#endif
     QCOMPARE(engine.rowStatus(first), BatchEngine::statusStopped());
     QCOMPARE(engine.rowStatus(second), QString());
     QCOMPARE(entries(m_out), QStringList());
