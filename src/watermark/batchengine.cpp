@@ -438,7 +438,7 @@ void BatchEngine::startRow(Row& row, const WatermarkSettings& settings, int runn
     WatermarkSettings located = settings;
     located.fontFileName = FontInstaller::locate(settings.fontFileName, m_fontFolders);
     auto* job = new EncodeJob(row.id, row.path, located, m_programFolder, m_encoderProgram, this);
-    job->setThreads(ParallelJobs::threadsEach(QThread::idealThreadCount(), running));
+    job->setRunningBeside(running);
     setState(row, RowState::Running);
     row.job = job;
     row.clock.start();

@@ -5,6 +5,7 @@
 #include "engine/outputcheck.h"
 #include "engine/outputformats.h"
 #include "outputpath.h"
+#include "paralleljobs.h"
 #include "partfiles.h"
 #include "platform/childprocess.h"
 
@@ -14,6 +15,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <filesystem>
 #include <system_error>
@@ -106,13 +108,17 @@ void EncodeJob::launch(QString failure)
     context.pictureOut = QStringLiteral("[wm_out]");
     WatermarkPiece watermark;
     EncodePlan plan;
+    int threads = 0;
     if (failure.isEmpty()) {
         // Known before anything is written: an unreadable input, one without a picture to stamp, or a
         // stamp that cannot be drawn as asked (a missing logo, say).
         context.frameRate = m_info.frameRateText();
+        const double seconds = m_info.picture.duration > 0 ? m_info.picture.duration : m_info.duration;
+        const double pixels = double(m_info.picture.width) * m_info.picture.height * seconds * m_info.frameRate();
+        threads = ParallelJobs::threadsEach(QThread::idealThreadCount(), m_runningBeside, pixels);
         const FilterPlan stamp = EncoderCommand::plan(m_settings, context);
         watermark = EncoderCommand::watermarkPiece(stamp);
-        plan = CommandPlanner::plan(m_info, m_inputPath, m_output, *format, m_settings.quality, watermark, m_threads);
+        plan = CommandPlanner::plan(m_info, m_inputPath, m_output, *format, m_settings.quality, watermark, threads);
         // The input's own fault is told first.
         if (plan.error.isEmpty() && !stamp.error.isEmpty())
             plan = EncodePlan { stamp.error, {}, {} };
@@ -127,7 +133,7 @@ void EncodeJob::launch(QString failure)
 
     const QString target = m_temporary.isEmpty() ? m_output : m_temporary;
     if (!plan.arguments.isEmpty())
-        plan = CommandPlanner::plan(m_info, m_inputPath, target, *format, m_settings.quality, watermark, m_threads);
+        plan = CommandPlanner::plan(m_info, m_inputPath, target, *format, m_settings.quality, watermark, threads);
     QStringList arguments = plan.arguments;
     if (arguments.isEmpty()) {
         // A row that does not run still logs the command it stood for, reading the picture directly.

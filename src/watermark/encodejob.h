@@ -26,8 +26,8 @@ public:
     int rowId() const { return m_rowId; }
     // The output this job writes; known once start() returned.
     QString outputPath() const { return m_output; }
-    // Threads the encoder may use, shared with others running beside it; 0 leaves it to the encoder.
-    void setThreads(int threads) { m_threads = threads; }
+    // How many encoders run side by side, this one included; they share the cores.
+    void setRunningBeside(int running) { m_runningBeside = running; }
     // Computes the output and starts the encoder; finished() always follows, never from inside start().
     void start();
     // Ends the encoder (terminate, then kill after graceMs); the status becomes "Stopped".
@@ -69,7 +69,7 @@ private:
     WatermarkSettings m_settings;
     QString m_programFolder;
     QString m_encoderProgram;
-    int m_threads = 0;
+    int m_runningBeside = 1;
     QString m_inputPath;
     QString m_destination;
     QString m_program;

@@ -7,7 +7,9 @@ int ParallelJobs::automatic(int cores, int rowsLeft)
     return std::max(1, std::min({ cores, Cap, rowsLeft }));
 }
 
-int ParallelJobs::threadsEach(int cores, int running)
+int ParallelJobs::threadsEach(int cores, int running, double pixels)
 {
-    return running <= 1 ? 0 : std::max(1, cores / running);
+    if (running <= 1 || pixels <= 0 || pixels > SmallWork)
+        return 0;
+    return std::max(1, cores / running);
 }

@@ -12,9 +12,13 @@ public:
     // One per core, at most Cap, never more than the rows left to encode, and at least one.
     static int automatic(int cores, int rowsLeft);
 
-    // Threads for each of `running` encoders that share `cores`: 0 (the encoder's own choice) when one
-    // runs alone, else an equal share of at least one. Left to themselves, encoders running side by side
-    // each start a thread per core and spend the machine on switching between them, which on short
-    // clips costs more than the threads win.
-    static int threadsEach(int cores, int running);
+    // Up to this many pixels to encode (width x height x frames), a file takes about a second: there
+    // the threads an encoder starts for every core cost more than they win.
+    static constexpr double SmallWork = 32e6;
+
+    // Threads for one of `running` encoders side by side (this one included) on `cores`, for a file
+    // of `pixels` to encode (0 when unknown). 0 leaves it to the encoder: when it runs alone, and for
+    // a larger file, whose threads pay off and which then uses the whole machine once the others are
+    // done. A small file's encoder gets an equal share of the cores, at least one thread.
+    static int threadsEach(int cores, int running, double pixels);
 };

@@ -41,22 +41,28 @@ void TestParallelJobs::threadsEach_data()
 {
     QTest::addColumn<int>("cores");
     QTest::addColumn<int>("running");
+    QTest::addColumn<double>("pixels");
     QTest::addColumn<int>("threads");
 
-    QTest::newRow("alone: the encoder chooses") << 2 << 1 << 0;
-    QTest::newRow("two on two cores") << 2 << 2 << 1;
-    QTest::newRow("two on eight cores") << 8 << 2 << 4;
-    QTest::newRow("three on eight cores: rounded down") << 8 << 3 << 2;
-    QTest::newRow("more than cores: still one each") << 2 << 3 << 1;
-    QTest::newRow("cores unknown") << 0 << 2 << 1;
+    const double shortClip = 320.0 * 240 * 25 * 2; // 2 s at 320x240
+    const double phoneClip = 1920.0 * 1080 * 30 * 10; // 10 s at 1080p
+    QTest::newRow("alone: the encoder chooses") << 2 << 1 << shortClip << 0;
+    QTest::newRow("short clip, two on two cores") << 2 << 2 << shortClip << 1;
+    QTest::newRow("short clip, two on eight cores") << 8 << 2 << shortClip << 4;
+    QTest::newRow("short clip, three on eight cores: rounded down") << 8 << 3 << shortClip << 2;
+    QTest::newRow("short clip, more than cores: still one each") << 2 << 3 << shortClip << 1;
+    QTest::newRow("short clip, cores unknown") << 0 << 2 << shortClip << 1;
+    QTest::newRow("phone clip keeps the encoder's choice") << 2 << 2 << phoneClip << 0;
+    QTest::newRow("length unknown: the encoder chooses") << 2 << 2 << 0.0 << 0;
 }
 
 void TestParallelJobs::threadsEach()
 {
     QFETCH(int, cores);
     QFETCH(int, running);
+    QFETCH(double, pixels);
     QFETCH(int, threads);
-    QCOMPARE(ParallelJobs::threadsEach(cores, running), threads);
+    QCOMPARE(ParallelJobs::threadsEach(cores, running, pixels), threads);
 }
 
 QTEST_GUILESS_MAIN(TestParallelJobs)
