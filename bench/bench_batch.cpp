@@ -201,7 +201,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QString binDir = QCoreApplication::applicationDirPath();
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 2;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir dir;
     const QString work = dir.path();
 
