@@ -65,7 +65,7 @@ QList<Recipe> recipes()
               + QStringList { QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-map"), QStringLiteral("1"),
                               QStringLiteral("-map"), QStringLiteral("2"), QStringLiteral("-metadata:s:a:0"),
                               QStringLiteral("language=eng"), QStringLiteral("-metadata:s:a:1"),
-                              QStringLiteral("language=ger"), QStringLiteral("-metadata:s:a:1"),
+                              QStringLiteral("language=deu"), QStringLiteral("-metadata:s:a:1"),
                               QStringLiteral("title=Kommentar") } },
         { "subtitles, chapters, font", "subtitled.mkv", {} }, // made from files written in initTestCase
         { "32 kHz sound", "khz32.mp4", lavfi(picture) + lavfi(sine(32000)) + x264 + aac },
@@ -213,7 +213,7 @@ void TestRealInputs::initTestCase()
                                 QStringLiteral("-c:s"),
                                 QStringLiteral("subrip"),
                                 QStringLiteral("-metadata:s:s:0"),
-                                QStringLiteral("language=eng"),
+                                QStringLiteral("language=fre"),
                                 QStringLiteral("-attach"),
                                 testpaths::binDir() + QStringLiteral("/Font.ttf"),
                                 QStringLiteral("-metadata:s:t"),
@@ -292,17 +292,17 @@ void TestRealInputs::everyFormat_data()
     row("12 fps", "MPEG", "v 160x120 | a mp2 1ch 48000");
     row("12 fps", "WMV", "v 160x120 | a wmav2 1ch 48000");
     // Every sound track, in order, with its language and title, where the container takes more than one.
-    row("two languages", "MKV", "v 160x120 | a aac 1ch 48000 eng | a aac 1ch 44100 ger Kommentar");
+    row("two languages", "MKV", "v 160x120 | a aac 1ch 48000 eng | a aac 1ch 44100 deu Kommentar");
     row("two languages", "FLV", "v 160x120 | a aac 1ch 48000");
     row("two languages", "MOV", "v 160x120 | a aac 1ch 48000 eng | a aac 1ch 44100 ger Kommentar");
     row("two languages", "AVI", "v 160x120 | a mp3 1ch 48000 | a mp3 1ch 44100 Kommentar");
     row("two languages", "MPEG", "v 160x120 | a mp2 1ch 48000 | a mp2 1ch 44100");
     row("two languages", "WMV", "v 160x120 | a wmav2 1ch 48000 eng | a wmav2 1ch 44100 ger");
     row("subtitles, chapters, font", "MKV",
-        "v 160x120 | a aac 1ch 48000 | s subrip eng | t ttf | 2 chapters | title Holiday");
+        "v 160x120 | a aac 1ch 48000 | s subrip fre | t ttf | 2 chapters | title Holiday");
     row("subtitles, chapters, font", "FLV", "v 160x120 | a aac 1ch 48000 | title Holiday");
     row("subtitles, chapters, font", "MOV",
-        "v 160x120 | a aac 1ch 48000 | s mov_text eng | 2 chapters | title Holiday");
+        "v 160x120 | a aac 1ch 48000 | s mov_text fra | 2 chapters | title Holiday");
     row("subtitles, chapters, font", "AVI", "v 160x120 | a mp3 1ch 48000 | title Holiday");
     row("subtitles, chapters, font", "MPEG", "v 160x120 | a mp2 1ch 48000"); // room for neither
     row("subtitles, chapters, font", "WMV", "v 160x120 | a wmav2 1ch 48000 | 2 chapters | title Holiday");

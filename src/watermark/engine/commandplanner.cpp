@@ -118,6 +118,18 @@ PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, cons
     return plan;
 }
 
+// Retags a kept stream's language where the format only knows the other spelling of its code.
+void keepLanguage(EncodePlan& plan, const OutputFormat& format, const QString& stream, const QString& what,
+                  const QString& language)
+{
+    const QString code = format.languageCodes.value(language.toLower());
+    if (code.isEmpty())
+        return;
+    plan.arguments << QStringLiteral("-metadata:s:") + stream << QStringLiteral("language=") + code;
+    plan.notes << QStringLiteral("Adapted: %1 is tagged \"%2\", the code %3 knows for \"%4\".")
+                      .arg(what, code, format.name, language);
+}
+
 } // namespace
 
 int CommandPlanner::nearestSampleRate(int rate, const QList<int>& allowed)
@@ -181,6 +193,7 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
         a << QStringLiteral("-map") << QStringLiteral("0:%1").arg(s.index);
         if (!format.trackTitleTag.isEmpty() && !s.title.isEmpty())
             a << QStringLiteral("-metadata:s:a:") + k << format.trackTitleTag + QLatin1Char('=') + s.title;
+        keepLanguage(plan, format, QStringLiteral("a:") + k, name, s.language);
         if (format.copyAudio.contains(s.codec)) {
             a << QStringLiteral("-c:a:") + k << QStringLiteral("copy");
             continue;
@@ -233,6 +246,7 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
           << (copy ? QStringLiteral("copy") : format.textSubtitleEncoder);
         if (convert)
             plan.notes << QStringLiteral("Adapted: %1 becomes %2 text.").arg(what, format.textSubtitleEncoder);
+        keepLanguage(plan, format, QStringLiteral("s:") + k, what, s.language);
     }
 
     for (const MediaInfo::Other& o : input.others) {

@@ -79,6 +79,19 @@ QList<OutputFormat> makeTable()
                 + pcm,
             // The QuickTime writer keeps no track title; players show the handler's name instead.
             .trackTitleTag = QStringLiteral("handler_name"),
+            // QuickTime's language list spells most of these the bibliographic way, a few the other.
+            .languageCodes = {
+                { QStringLiteral("sqi"), QStringLiteral("alb") }, { QStringLiteral("hye"), QStringLiteral("arm") },
+                { QStringLiteral("eus"), QStringLiteral("baq") }, { QStringLiteral("mya"), QStringLiteral("bur") },
+                { QStringLiteral("zho"), QStringLiteral("chi") }, { QStringLiteral("cze"), QStringLiteral("ces") },
+                { QStringLiteral("nld"), QStringLiteral("dut") }, { QStringLiteral("fre"), QStringLiteral("fra") },
+                { QStringLiteral("kat"), QStringLiteral("geo") }, { QStringLiteral("deu"), QStringLiteral("ger") },
+                { QStringLiteral("ell"), QStringLiteral("gre") }, { QStringLiteral("isl"), QStringLiteral("ice") },
+                { QStringLiteral("mkd"), QStringLiteral("mac") }, { QStringLiteral("msa"), QStringLiteral("may") },
+                { QStringLiteral("fas"), QStringLiteral("per") }, { QStringLiteral("rum"), QStringLiteral("ron") },
+                { QStringLiteral("slo"), QStringLiteral("slk") }, { QStringLiteral("bod"), QStringLiteral("tib") },
+                { QStringLiteral("cym"), QStringLiteral("wel") },
+            },
             .copySubtitles = { QStringLiteral("mov_text") },
             .textSubtitleEncoder = QStringLiteral("mov_text"),
         },

@@ -2,6 +2,7 @@
 
 #include "quality.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,9 @@ struct OutputFormat
     QStringList copyAudio = {}; // sound codecs the container carries untouched
     int maxSoundTracks = -1; // -1: no limit
     QString trackTitleTag = {}; // where a sound track's title is kept; empty: as its title
+    // Language codes the container keeps only in another spelling of the same language (ISO 639-2
+    // has two for some): "deu" -> "ger". A code spelled the other way would be lost.
+    QHash<QString, QString> languageCodes = {};
 
     // Subtitles and the rest
     QStringList copySubtitles = {}; // subtitle codecs carried as they are
