@@ -233,6 +233,17 @@ void EncodeJob::takeMessages(const QString& text, bool flush)
             m_lastErrorLine = trimmed;
         if (m_writeFailure.isEmpty())
             m_writeFailure = OutputCheck::writeFailure(trimmed);
+        if (m_fontFallback.isEmpty() && !m_settings.fontFileName.isEmpty()) {
+            // The stamp's font file could not be read, and the encoder picked a system font instead.
+            static const QRegularExpression fallback(
+                QStringLiteral("^\\[Parsed_drawtext_\\d+ @ 0x[0-9a-f]+\\] Using \"(.+)\"$"));
+            if (const QRegularExpressionMatch m = fallback.match(trimmed); m.hasMatch()) {
+                m_fontFallback = m.captured(1);
+                // Said before the first frame: no point encoding a file that cannot be kept.
+                if (m_process && m_process->state() != QProcess::NotRunning)
+                    m_process->kill();
+            }
+        }
         start = nl + 1;
     }
     Q_EMIT logAppended(block);
@@ -263,6 +274,16 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
     if (m_stopRequested) {
         removeTemporary();
         finish(QStringLiteral("Stopped"), m_stopReason);
+        return;
+    }
+    if (!m_fontFallback.isEmpty()) {
+        removeTemporary();
+        const QString font = QDir(m_programFolder).absoluteFilePath(m_settings.fontFileName);
+        fail(QStringLiteral("The font file \"%1\" %2; the text would be drawn in \"%3\" instead.")
+                 .arg(QDir::toNativeSeparators(font),
+                      QFileInfo(font).isFile() ? QStringLiteral("cannot be read as a font")
+                                               : QStringLiteral("does not exist"),
+                      QDir::toNativeSeparators(m_fontFallback)));
         return;
     }
     if (exitStatus == QProcess::CrashExit) {

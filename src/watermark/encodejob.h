@@ -84,6 +84,7 @@ private:
     QString m_partialLine;
     QString m_lastErrorLine;
     QString m_writeFailure; // set once a message says the output could not be written or closed
+    QString m_fontFallback; // the font the encoder drew with instead of the one asked for
     MediaInfo m_info;
     ProgressParser m_progress;
     QString m_status;

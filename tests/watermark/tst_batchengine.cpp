@@ -32,6 +32,8 @@ private Q_SLOTS:
     void neverWritesOverAnotherListedFile();
     void corruptInputKeepsOlderOutput();
     void encoderMissing();
+    void unusableFontIsAnError_data();
+    void unusableFontIsAnError();
     void honestStatus_data();
     void honestStatus();
     void logFraming_data();
@@ -294,6 +296,41 @@ void TestBatchEngine::encoderMissing()
     }
     QCOMPARE(log.count(QStringLiteral("Commencing processing...\nProcessing failed: ffmpeg was not found")), 2);
     QCOMPARE(entries(m_out), QStringList());
+}
+
+void TestBatchEngine::unusableFontIsAnError_data()
+{
+    QTest::addColumn<QString>("font"); // in the input folder, or a bare name the program folder lacks
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file that is not a font") << "notes.ttf"
+                                               << "cannot be read as a font";
+    QTest::newRow("a font missing from the program folder") << "missing-font.ttf"
+                                                            << "does not exist";
+}
+
+void TestBatchEngine::unusableFontIsAnError()
+{
+    // The encoder would quietly draw the text in a system font instead: the output is not what was asked.
+    QFETCH(QString, font);
+    QFETCH(QString, reason);
+    writeFile(m_out + QStringLiteral("/a.mkv"), "older result");
+    BatchEngine engine;
+    WatermarkSettings settings;
+    setUp(engine, &settings);
+    if (font == QLatin1String("notes.ttf")) {
+        writeFile(m_in + QLatin1Char('/') + font, "not a font");
+        settings.fontFileName = m_in + QLatin1Char('/') + font;
+    } else {
+        settings.fontFileName = font;
+    }
+    engine.setSettingsProvider([settings] { return settings; });
+    const int id = engine.appendRow(copyClip(QStringLiteral("a.mp4")));
+    QVERIFY(runToEnd(engine));
+    QCOMPARE(engine.rowStatus(id), BatchEngine::statusError());
+    QVERIFY2(engine.rowReason(id).contains(font) && engine.rowReason(id).contains(reason),
+             qPrintable(engine.rowReason(id)));
+    QCOMPARE(entries(m_out), QStringList { QStringLiteral("a.mkv") });
+    QCOMPARE(fileBytes(m_out + QStringLiteral("/a.mkv")), QByteArray("older result"));
 }
 
 void TestBatchEngine::honestStatus_data()
