@@ -123,14 +123,6 @@ static QList<int> schedulingPolicies(const QString& folder)
     return policies;
 }
 
-static void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(bytes);
-}
-
 QString TestBatchEngine::copyClip(const QString& name, const QString& from)
 {
     const QString path = m_in + QLatin1Char('/') + name;
@@ -254,15 +246,9 @@ void TestBatchEngine::neverWritesOverAnotherListedFile()
 void TestBatchEngine::corruptInputKeepsOlderOutput()
 {
     const QString bad = m_in + QStringLiteral("/bad.mp4");
-    QFile f(bad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, '\x5a'));
-    f.close();
+    writeFile(bad, QByteArray(4096, '\x5a'));
     const QString older = m_out + QStringLiteral("/bad.mkv");
-    QFile o(older);
-    QVERIFY(o.open(QIODevice::WriteOnly));
-    o.write("older result");
-    o.close();
+    writeFile(older, "older result");
 
     BatchEngine engine;
     setUp(engine);
@@ -396,11 +382,9 @@ void TestBatchEngine::logFraming()
         log += t;
         ++pieces;
     });
-    QFile bad(m_in + QStringLiteral("/b.mp4"));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("not a video");
-    bad.close();
-    const QStringList inputs = {copyClip(QStringLiteral("a.mp4")), bad.fileName(), copyClip(QStringLiteral("c.mp4"))};
+    const QString bad = m_in + QStringLiteral("/b.mp4");
+    writeFile(bad, "not a video");
+    const QStringList inputs = {copyClip(QStringLiteral("a.mp4")), bad, copyClip(QStringLiteral("c.mp4"))};
     for (const QString& input : inputs)
         engine.appendRow(input);
     QVERIFY(runToEnd(engine));

@@ -174,10 +174,7 @@ void TestCli::batch()
 {
     QTemporaryDir out;
     const QString bad = m_dir.filePath(QStringLiteral("bad.mp4"));
-    QFile f(bad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("no video here");
-    f.close();
+    writeFile(bad, "no video here");
     const QString second = m_dir.filePath(QStringLiteral("second.mp4"));
     QVERIFY(QFile::copy(m_clip, second) || QFile::exists(second));
     const QString log = out.filePath(QStringLiteral("run.log"));
@@ -291,10 +288,7 @@ void TestCli::missingLogoIsAnErrorPerRow()
     const QString second = m_dir.filePath(QStringLiteral("second.mp4"));
     QVERIFY(QFile::copy(m_clip, second) || QFile::exists(second));
     const QString notPng = out.filePath(QStringLiteral("notes.png"));
-    QFile f(notPng);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("not a picture");
-    f.close();
+    writeFile(notPng, "not a picture");
     const QStringList logos = { out.filePath(QStringLiteral("nowhere.png")), notPng };
     for (const QString& logo : logos) {
         const Result r = cli({ QStringLiteral("--logo"), logo, QStringLiteral("--dest"), out.path(), m_clip, second });
@@ -390,10 +384,7 @@ void TestCli::listsAndShards()
     const QByteArray forward = "clips/s0 x.mp4\r\n\r\nclips/s1 x.mp4\r\nclips/s2 x.mp4\n\nclips/s3 x.mp4";
     const QByteArray backward = "\nclips/s3 x.mp4\nclips/s2 x.mp4\n"
         + work.filePath(QStringLiteral("clips/s1 x.mp4")).toUtf8() + "\nclips/s0 x.mp4\n";
-    QFile list(work.filePath(QStringLiteral("list.txt")));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write(forward);
-    list.close();
+    writeFile(work.filePath(QStringLiteral("list.txt")), forward);
 
     const QStringList common { QStringLiteral("--dest"), out.path(), QStringLiteral("--jobs=2") };
     const QStringList fromStdin { QStringLiteral("--from"), QStringLiteral("-") };
@@ -428,15 +419,9 @@ void TestCli::report()
     // An earlier run's line stays; each file adds one line as it ends.
     QTemporaryDir out;
     const QString reportPath = out.filePath(QStringLiteral("report.jsonl"));
-    QFile earlier(reportPath);
-    QVERIFY(earlier.open(QIODevice::WriteOnly));
-    earlier.write("{\"input\":\"earlier.mp4\",\"status\":\"OK\"}\n");
-    earlier.close();
+    writeFile(reportPath, "{\"input\":\"earlier.mp4\",\"status\":\"OK\"}\n");
     const QString bad = m_dir.filePath(QStringLiteral("not a video.mp4"));
-    QFile f(bad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("no video here");
-    f.close();
+    writeFile(bad, "no video here");
 
     const Result r = cli({ QStringLiteral("--dest"), out.path(), QStringLiteral("--report"), reportPath, m_clip, bad });
     QCOMPARE(r.exitCode, 1);

@@ -178,16 +178,10 @@ void TestRealInputs::initTestCase()
     const QString in = m_dir.filePath(QStringLiteral("in"));
     QVERIFY(QDir().mkpath(in));
     const QString srt = m_dir.filePath(QStringLiteral("lines.srt"));
-    QFile lines(srt);
-    QVERIFY(lines.open(QIODevice::WriteOnly));
-    lines.write("1\n00:00:00,000 --> 00:00:01,500\nHello\n");
-    lines.close();
+    writeFile(srt, "1\n00:00:00,000 --> 00:00:01,500\nHello\n");
     const QString meta = m_dir.filePath(QStringLiteral("meta.txt"));
-    QFile chapters(meta);
-    QVERIFY(chapters.open(QIODevice::WriteOnly));
-    chapters.write(";FFMETADATA1\ntitle=Holiday\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=One\n"
-                   "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Two\n");
-    chapters.close();
+    writeFile(meta, ";FFMETADATA1\ntitle=Holiday\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=One\n"
+                    "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Two\n");
 
     for (Recipe recipe : recipes()) {
         if (recipe.args.isEmpty())

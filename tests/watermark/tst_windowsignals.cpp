@@ -34,13 +34,6 @@ QStringList processesWith(const QString& marker)
     return QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 } // namespace
 
 void TestWindowSignals::initTestCase()
@@ -81,8 +74,8 @@ void TestWindowSignals::endedFromOutside()
     QTemporaryDir home;
     const QString desktop = home.filePath(QStringLiteral("Desktop"));
     QVERIFY(QDir().mkpath(desktop));
-    writeFile(desktop + QStringLiteral("/clip.mkv"), "older output of the clip");
-    writeFile(desktop + QStringLiteral("/other.mkv"), "another older output");
+    videotools::writeFile(desktop + QStringLiteral("/clip.mkv"), "older output of the clip");
+    videotools::writeFile(desktop + QStringLiteral("/other.mkv"), "another older output");
     const QStringList older { QStringLiteral("clip.mkv"), QStringLiteral("other.mkv") };
 
     QProcess program;

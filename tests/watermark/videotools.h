@@ -39,6 +39,14 @@ inline Result run(const QString& program, const QStringList& args, int timeoutMs
     return r;
 }
 
+// Writes bytes into a new file at path (replacing one there); the test cannot go on without it.
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 inline Result ffmpeg(const QStringList& args)
 {
     return run(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"),
