@@ -183,6 +183,11 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
     for (int i = 0; i < input.sounds.size(); ++i) {
         const MediaInfo::Sound& s = input.sounds.at(i);
         const QString name = soundName(i + 1, s);
+        if (s.channels <= 0 || s.sampleRate <= 0) {
+            // A track whose first samples never came (a clip cut to one frame, say) cannot be encoded.
+            plan.notes << QStringLiteral("Left out: %1, which holds no sound.").arg(name);
+            continue;
+        }
         if (format.maxSoundTracks >= 0 && kept >= format.maxSoundTracks) {
             plan.notes << QStringLiteral("Left out: %1, as %2 holds %3 sound track(s).")
                               .arg(name, format.name)

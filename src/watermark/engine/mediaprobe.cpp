@@ -47,59 +47,130 @@ bool turnedSideways(const AVStream* stream)
     return quarter % 2 == 1;
 }
 
-// The picture's span from its packets' times. Reads only the last stretch of the file: a seek
-// lands some seconds before the stated end, and the whole file is read only when that finds nothing.
-double pictureSpan(AVFormatContext* fc, const AVStream* st)
+// Where the picture's frames start and end, from the packets themselves.
+class SpanReader
 {
-    const double period = st->avg_frame_rate.num > 0 ? 1.0 / av_q2d(st->avg_frame_rate)
-        : st->r_frame_rate.num > 0                   ? 1.0 / av_q2d(st->r_frame_rate)
-                                                     : 0.0;
-    AVPacket* packet = av_packet_alloc();
-    if (!packet)
-        return 0.0;
-    const double base = av_q2d(st->time_base);
-    double first = st->start_time != AV_NOPTS_VALUE ? st->start_time * base : -1.0;
-    double end = -1.0;
-    const auto readToEnd = [&] {
-        while (av_read_frame(fc, packet) >= 0) {
-            if (packet->stream_index == st->index) {
-                const int64_t ts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-                if (ts != AV_NOPTS_VALUE) {
-                    const double at = ts * base;
-                    const double length = packet->duration > 0 ? packet->duration * base : period;
-                    end = std::max(end, at + length);
-                    if (first < 0 || at < first)
-                        first = at;
-                }
-            }
-            av_packet_unref(packet);
+public:
+    SpanReader(AVFormatContext* fc, const AVStream* st, double fallbackRate)
+        : m_fc(fc)
+        , m_st(st)
+        , m_base(av_q2d(st->time_base))
+    {
+        // A guessed rate that is merely the time base (ASF and FLV count in milliseconds) says
+        // nothing of the frames; a file of one frame has no other.
+        AVRational rate = st->avg_frame_rate;
+        if (rate.num <= 0 || rate.den <= 0) {
+            rate = st->r_frame_rate;
+            if (av_cmp_q(rate, av_inv_q(st->time_base)) == 0)
+                rate = { 0, 1 };
         }
-    };
-    // From the start: by byte where the container allows it, as some demuxers shift their
-    // timestamps after a seek by time.
-    const auto fromStart = [&] {
-        first = -1.0;
-        if (av_seek_frame(fc, -1, 0, AVSEEK_FLAG_BYTE | AVSEEK_FLAG_BACKWARD) >= 0)
-            readToEnd();
-        if (end < 0) {
-            // Some containers accept a byte seek and then read nothing.
-            first = -1.0;
-            av_seek_frame(fc, st->index, st->start_time != AV_NOPTS_VALUE ? st->start_time : 0, AVSEEK_FLAG_BACKWARD);
-            readToEnd();
-        }
-    };
-    const double stated = fc->duration > 0 ? double(fc->duration) / AV_TIME_BASE : 0.0;
-    const double back = std::max(10.0, stated * 0.2);
-    if (stated > back && first >= 0
-        && av_seek_frame(fc, st->index, st->start_time + int64_t((stated - back) / base), AVSEEK_FLAG_BACKWARD) >= 0) {
-        readToEnd();
-        if (end < 0)
-            fromStart();
-    } else {
-        fromStart();
+        m_period = rate.num > 0 && rate.den > 0 ? 1.0 / av_q2d(rate) : fallbackRate > 0 ? 1.0 / fallbackRate : 0.0;
     }
-    av_packet_free(&packet);
-    return end > first && first >= 0 ? end - first : 0.0;
+    ~SpanReader() { av_packet_free(&m_packet); }
+
+    // Reads picture packets until the end of the file, or until limit of them when limit > 0.
+    // False when the demuxer cannot read.
+    bool read(int limit = 0)
+    {
+        if (!m_packet && !(m_packet = av_packet_alloc()))
+            return false;
+        int seen = 0;
+        while (av_read_frame(m_fc, m_packet) >= 0) {
+            const bool picture = m_packet->stream_index == m_st->index;
+            if (picture)
+                take(*m_packet);
+            av_packet_unref(m_packet);
+            if (picture && limit > 0 && ++seen >= limit)
+                break;
+        }
+        return true;
+    }
+    double first() const { return m_first; }
+    double end() const { return m_end; }
+    double span() const
+    {
+        if (m_first < 0)
+            return 0.0;
+        // The first frame counts for one period, as the last one does, not for however long the
+        // container holds it before the second: AVI keeps no start offset and fills the sound's
+        // lead-in by holding the first frame for a slot or two.
+        const double start = m_second >= 0 && m_period > 0 ? std::max(m_first, m_second - m_period) : m_first;
+        return m_end > start ? m_end - start : 0.0;
+    }
+
+private:
+    void take(const AVPacket& packet)
+    {
+        // Frames an edit list cuts away are decoded for reference only, never shown.
+        if (packet.flags & AV_PKT_FLAG_DISCARD)
+            return;
+        const int64_t ts = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+        if (ts == AV_NOPTS_VALUE)
+            return;
+        const double at = ts * m_base;
+        // ASF and some others give no packet durations; the last frame then lasts one period.
+        const double length = packet.duration > 0 ? packet.duration * m_base : m_period;
+        m_end = std::max(m_end, at + length);
+        if (m_first < 0 || at < m_first) {
+            m_second = m_first;
+            m_first = at;
+        } else if (at > m_first && (m_second < 0 || at < m_second)) {
+            m_second = at;
+        }
+    }
+
+    AVFormatContext* m_fc;
+    const AVStream* m_st;
+    double m_base;
+    double m_period = 0.0;
+    AVPacket* m_packet = nullptr;
+    double m_first = -1.0; // the two earliest times shown
+    double m_second = -1.0;
+    double m_end = -1.0;
+};
+
+// Up to this stated length a file is read whole; beyond it only its first frames and its last stretch.
+constexpr double wholeReadSeconds = 10.0;
+// Picture packets read from the start for the first shown time: deeper than any decoder's reordering.
+constexpr int headPackets = 32;
+
+// The picture's span from its packets' times, never from a header's stated length. Reading starts
+// where the stream-info pass left off, which every demuxer has already placed at the first packet;
+// a seek back to byte 0 is exactly what some of them get wrong (Matroska resyncs on a later
+// cluster, ASF skips frames). A long file is read at its head and, after a seek by time, at its tail.
+double pictureSpan(AVFormatContext* fc, const AVStream* st, const QByteArray& url, double fallbackRate)
+{
+    SpanReader reader(fc, st, fallbackRate);
+    const double stated = fc->duration > 0 ? double(fc->duration) / AV_TIME_BASE : 0.0;
+    const double back = std::max(wholeReadSeconds, stated * 0.2);
+    if (stated <= back || !(fc->pb && (fc->pb->seekable & AVIO_SEEKABLE_NORMAL))) {
+        reader.read();
+        return reader.span();
+    }
+    reader.read(headPackets);
+    const double head = reader.end();
+    if (reader.first() >= 0) {
+        const double target = reader.first() + stated - back;
+        if (av_seek_frame(fc, st->index, int64_t(target / av_q2d(st->time_base)), AVSEEK_FLAG_BACKWARD) >= 0) {
+            reader.read();
+            // A tail that ends no later than the head means the seek found nothing behind it.
+            if (reader.end() > head)
+                return reader.span();
+        }
+    }
+    // The stated length is a lie (a cut-short file keeps its header) or the seek failed: read it
+    // all, from a fresh opening rather than a seek back, for the reason above.
+    AVFormatContext* again = nullptr;
+    if (avformat_open_input(&again, url.constData(), nullptr, nullptr) < 0)
+        return 0.0;
+    double span = 0.0;
+    if (avformat_find_stream_info(again, nullptr) >= 0 && unsigned(st->index) < again->nb_streams) {
+        SpanReader whole(again, again->streams[st->index], fallbackRate);
+        whole.read();
+        span = whole.span();
+    }
+    avformat_close_input(&again);
+    return span;
 }
 
 struct InputCloser
@@ -110,7 +181,7 @@ struct InputCloser
 
 } // namespace
 
-MediaInfo MediaProbe::probe(const QString& path)
+MediaInfo MediaProbe::probe(const QString& path, double fallbackRate)
 {
     MediaInfo info;
     av_log_set_level(AV_LOG_QUIET); // messages go into MediaInfo::error, not to the terminal
@@ -201,6 +272,6 @@ MediaInfo MediaProbe::probe(const QString& path)
         }
     }
     if (info.hasPicture)
-        info.picture.duration = pictureSpan(input.context, fc->streams[info.picture.index]);
+        info.picture.duration = pictureSpan(input.context, fc->streams[info.picture.index], url, fallbackRate);
     return info;
 }

@@ -72,5 +72,6 @@ class MediaProbe
 {
 public:
     // Opens path (a plain file name, never taken for a protocol) and reads its streams.
-    static MediaInfo probe(const QString& path);
+    // fallbackRate: frames a second to assume where the file states no rate (a single frame).
+    static MediaInfo probe(const QString& path, double fallbackRate = 0.0);
 };

@@ -11,7 +11,8 @@ double OutputCheck::durationTolerance(double seconds, double frameRate)
 
 QString OutputCheck::verify(const MediaInfo& input, const QString& output)
 {
-    const MediaInfo out = MediaProbe::probe(output);
+    // An output is made at its input's rate, unless its own says otherwise.
+    const MediaInfo out = MediaProbe::probe(output, input.frameRate());
     if (!out.readable())
         return QStringLiteral("The output cannot be read: ") + out.error;
     if (!out.hasPicture)
