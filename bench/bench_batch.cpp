@@ -1,12 +1,12 @@
 // Wall time of lumetta-cli against a plain sequential loop of the very same encoder commands,
 // and, per output format on a natural-looking 1080p clip, the picture's SSIM outside the stamp,
 // the size and the encode time beside the encoder's defaults. Prints figures; asserts nothing.
+#include "engine/commandplanner.h"
+#include "engine/mediaprobe.h"
+#include "engine/outputformats.h"
+#include "engine/outputpath.h"
 #include "platform/cputime.h"
-#include "watermark/encodercommand.h"
-#include "watermark/engine/commandplanner.h"
-#include "watermark/engine/mediaprobe.h"
-#include "watermark/engine/outputformats.h"
-#include "watermark/outputpath.h"
+#include "stamp/stampfilter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -41,19 +40,19 @@ Run run(const QString& program, const QStringList& args)
     p.setStandardOutputFile(QProcess::nullDevice());
     p.start();
     p.waitForFinished(-1);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError()};
+    return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError() };
 }
 
 bool makeClip(const QString& path, const QString& size, int seconds)
 {
     return run(QStringLiteral("ffmpeg"),
-               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                QStringLiteral("lavfi"), QStringLiteral("-i"),
-                QStringLiteral("testsrc2=size=%1:rate=25:duration=%2").arg(size).arg(seconds),
-                QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                QStringLiteral("-preset"), QStringLiteral("ultrafast"), path})
+               { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                 QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("testsrc2=size=%1:rate=25:duration=%2").arg(size).arg(seconds),
+                 QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:v"),
+                 QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), path })
                .exitCode
-           == 0;
+        == 0;
 }
 
 WatermarkSettings settingsFor(const QString& binDir, const QString& destination, const QString& format)
@@ -78,9 +77,9 @@ struct Cost
 // The argument vector the batch plans for one file.
 QStringList plannedArguments(const QString& input, const QString& output, const WatermarkSettings& s)
 {
-    const EncodePlan plan =
-        CommandPlanner::plan(MediaProbe::probe(input), input, output, *OutputFormats::find(s.formatText), s.quality,
-                             WatermarkPiece{EncoderCommand::filterText(s), {}});
+    const EncodePlan plan
+        = CommandPlanner::plan(MediaProbe::probe(input), input, output, *OutputFormats::find(s.formatText), s.quality,
+                               WatermarkPiece { StampFilter::filterText(s), {} });
     return plan.arguments;
 }
 
@@ -111,9 +110,11 @@ double cliRun(const QString& binDir, const QStringList& inputs, const QString& d
     const WatermarkSettings s = settingsFor(binDir, destination, QStringLiteral("MKV"));
     QElapsedTimer timer;
     timer.start();
-    QStringList args{QStringLiteral("--text"), s.text, QStringLiteral("--font"), s.fontFileName,
-                     QStringLiteral("--size"), QString::number(s.fontSize), QStringLiteral("--corner"),
-                     QStringLiteral("bottom-right"), QStringLiteral("--dest"), destination};
+    QStringList args { QStringLiteral("--text"),   s.text,
+                       QStringLiteral("--font"),   s.fontFileName,
+                       QStringLiteral("--size"),   QString::number(s.fontSize),
+                       QStringLiteral("--corner"), QStringLiteral("bottom-right"),
+                       QStringLiteral("--dest"),   destination };
     if (jobs > 0)
         args << QStringLiteral("--jobs") << QString::number(jobs);
     const Run r = run(binDir + QStringLiteral("/lumetta-cli"), args + inputs);
@@ -219,7 +220,7 @@ int main(int argc, char* argv[])
 
     out << "Wall time, best of " << rounds << " rounds (probe, plan and output check included):" << Qt::endl;
     out << "Processor cores: " << QThread::idealThreadCount() << Qt::endl;
-    compare(QStringLiteral("one 20 s 720p clip"), binDir, {longClip}, work, 0, rounds, 1.03);
+    compare(QStringLiteral("one 20 s 720p clip"), binDir, { longClip }, work, 0, rounds, 1.03);
     compare(QStringLiteral("20 short 320x240 clips"), binDir, shortClips, work, 0, rounds, 0.65);
 
     // A zoom into the Mandelbrot set: fine detail everywhere, as in filmed scenes, made as a camera
@@ -253,7 +254,13 @@ int main(int argc, char* argv[])
     for (const OutputFormat& format : OutputFormats::all()) {
         WatermarkSettings s = settingsFor(binDir, dest, format.name);
         const QString output = OutputPath::forInput(natural, dest, format.name);
-        const Encoded defaults = encode(EncoderCommand::arguments(natural, output, s), output, natural, band);
+        // The container's own encoder defaults, the stamp alone: what a bare command would give.
+        const QStringList bare
+            = { QStringLiteral("-nostdin"),        QStringLiteral("-y"),        QStringLiteral("-i"),
+                QStringLiteral("file:") + natural, QStringLiteral("-filter:v"), StampFilter::filterText(s),
+                QStringLiteral("-progress"),       QStringLiteral("pipe:1"),    QStringLiteral("-nostats"),
+                QStringLiteral("file:") + output };
+        const Encoded defaults = encode(bare, output, natural, band);
         for (const Quality q : { Quality::High, Quality::Compact }) {
             s.quality = q;
             const Encoded ours = encode(plannedArguments(natural, output, s), output, natural, band);

@@ -1,7 +1,7 @@
 // The batch engine's own processor time per file, at 1,000 and at 10,000 rows. The encoder is a
 // stand-in that copies its input at once, and its processor time is a child's, not ours: what is
 // left is the engine's scheduling, progress, log and status work. Prints figures; asserts nothing.
-#include "watermark/batchengine.h"
+#include "engine/batchengine.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Time from the last keystroke to the new preview frame on screen, for a 1080p clip.
 // Prints figures; asserts nothing.
 #include "platform/cputime.h"
-#include "watermark/previewrenderer.h"
-#include "watermark/previewwindow.h"
+#include "engine/previewrenderer.h"
+#include "window/previewwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

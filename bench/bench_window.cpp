@@ -3,8 +3,8 @@
 // 20,000 rows. The encoder is the tests' stand-in that copies its input at once, found on the
 // search path as "ffmpeg". Prints figures; asserts nothing.
 #include "app/identity.h"
-#include "watermark/appform.h"
-#include "watermark/batchengine.h"
+#include "window/appform.h"
+#include "engine/batchengine.h"
 
 #include <QApplication>
 #include <QDir>

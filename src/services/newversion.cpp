@@ -4,7 +4,6 @@
 #include "app/windowfont.h"
 #include "check.h"
 #include "updatenotice.h"
-#include "watermark/appform.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -167,10 +166,8 @@ TNewVer::~TNewVer()
 
 void TNewVer::FormCreate()
 {
-    // The program's icon: the application's, else the main window's, else our own artwork.
+    // The program's icon, which the program sets for all its windows, else our own artwork.
     QIcon icon = QApplication::windowIcon();
-    if (icon.isNull() && AppForm)
-        icon = AppForm->windowIcon();
     if (icon.isNull())
         icon = QIcon(QStringLiteral(":/services/update.svg"));
     Image1->setPixmap(icon.pixmap(QSize(48, 48), devicePixelRatio()));

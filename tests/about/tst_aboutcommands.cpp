@@ -1,4 +1,4 @@
-#include "../watermark/appformfixture.h"
+#include "appformfixture.h"
 #include "about/aboutbox.h"
 #include "services/newversion.h"
 

@@ -3,7 +3,7 @@
 #include "app/identity.h"
 #include "platform/namedmutex.h"
 #include "testpaths.h"
-#include "watermark/appform.h"
+#include "window/appform.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,8 +1,8 @@
-#include "../watermark/videotools.h"
+#include "videotools.h"
 #include "testpaths.h"
-#include "watermark/engine/commandplanner.h"
-#include "watermark/engine/mediaprobe.h"
-#include "watermark/engine/outputformats.h"
+#include "engine/commandplanner.h"
+#include "engine/mediaprobe.h"
+#include "engine/outputformats.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -302,7 +302,7 @@ void TestInstall::installedCliStamps()
         // The batch's own planned command, as lumetta-cli runs it.
         const EncodePlan plan = CommandPlanner::plan(MediaProbe::probe(m_clip), m_clip, file,
                                                      *OutputFormats::find(s.formatText), s.quality,
-                                                     WatermarkPiece { EncoderCommand::filterText(s), {} });
+                                                     WatermarkPiece { StampFilter::filterText(s), {} });
         run(QStringLiteral("ffmpeg"), plan.arguments);
         return frameBytes(file);
     };

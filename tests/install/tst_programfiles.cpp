@@ -1,5 +1,5 @@
 #include "platform/programfiles.h"
-#include "watermark/fontinstaller.h"
+#include "stamp/fontinstaller.h"
 
 #include <QDir>
 #include <QFile>

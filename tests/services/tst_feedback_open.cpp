@@ -1,6 +1,6 @@
 #include "app/appmessagebox.h"
 #include "services/feedback.h"
-#include "watermark/appform.h"
+#include "window/appform.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -6,7 +6,7 @@
 #include "services/newversion.h"
 #include "services/serviceclient.h"
 #include "testserviceserver.h"
-#include "watermark/appform.h"
+#include "window/appform.h"
 
 #include <QLabel>
 #include <QPointer>

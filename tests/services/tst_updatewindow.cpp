@@ -6,7 +6,7 @@
 #include "services/serviceclient.h"
 #include "storedsettings.h"
 #include "testserviceserver.h"
-#include "watermark/appform.h"
+#include "window/appform.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,0 +1,544 @@
+#include "batchengine.h"
+
+#include "engine/encodejob.h"
+#include "engine/outputpath.h"
+#include "engine/paralleljobs.h"
+#include "engine/partfiles.h"
+#include "platform/fileidentity.h"
+#include "stamp/fontinstaller.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+
+enum class BatchEngine::RowState {
+    Idle, // not part of the running batch
+    Pending, // waiting for its turn in this batch
+    Running,
+    Done
+};
+
+struct BatchEngine::Row
+{
+    using State = RowState;
+
+    int id;
+    QString path;
+    QString status;
+    QString reason;
+    QString output;
+    State state = State::Idle;
+    EncodeJob* job = nullptr;
+    size_t position = 0;
+    QList<QByteArray> keys;
+    QElapsedTimer clock;
+    double seconds = -1.0;
+    double duration = -1.0;
+};
+
+struct BatchEngine::JobEntry
+{
+    EncodeJob* job;
+    QString buffered;
+    bool done = false;
+};
+
+namespace {
+
+QByteArray pathKey(const QString& absolutePath)
+{
+    QString clean = QDir::cleanPath(absolutePath);
+#ifdef Q_OS_WIN
+    clean = clean.toCaseFolded();
+#endif
+    return QByteArrayLiteral("path:") + clean.toUtf8();
+}
+
+// The keys under which a file is listed: its cleaned path always, its identity while it exists.
+QList<QByteArray> fileKeys(const QString& absolutePath)
+{
+    QList<QByteArray> keys { pathKey(absolutePath) };
+    const QByteArray identity = platform::fileIdentity(absolutePath);
+    if (!identity.isEmpty())
+        keys.append(QByteArrayLiteral("file:") + identity);
+    return keys;
+}
+
+} // namespace
+
+BatchEngine::BatchEngine(QObject* parent)
+    : QObject(parent)
+{
+}
+
+BatchEngine::~BatchEngine()
+{
+    // Each job kills its encoder and removes its temporary file.
+    for (const auto& entry : m_jobs) {
+        entry->job->disconnect(this);
+        delete entry->job;
+    }
+}
+
+void BatchEngine::setSettingsProvider(SettingsProvider provider)
+{
+    m_settingsProvider = std::move(provider);
+}
+
+void BatchEngine::setProgramFolder(const QString& folder)
+{
+    m_programFolder = folder;
+}
+
+QString BatchEngine::programFolder() const
+{
+    return m_programFolder;
+}
+
+void BatchEngine::setFontFolders(const QStringList& folders)
+{
+    m_fontFolders = folders;
+}
+
+void BatchEngine::setEncoderProgram(const QString& program)
+{
+    m_encoderProgram = program;
+}
+
+void BatchEngine::setDoneChecker(DoneChecker checker)
+{
+    m_doneChecker = std::move(checker);
+}
+
+void BatchEngine::setMaxParallel(int jobs)
+{
+    m_maxParallel = jobs == AutoParallel ? AutoParallel : qMax(1, jobs);
+    schedule();
+}
+
+int BatchEngine::maxParallel() const
+{
+    return m_maxParallel;
+}
+
+void BatchEngine::setStopGraceMs(int ms)
+{
+    m_stopGraceMs = qMax(0, ms);
+}
+
+BatchEngine::Row* BatchEngine::findRow(int id)
+{
+    return m_rowsById.value(id, nullptr);
+}
+
+const BatchEngine::Row* BatchEngine::findRow(int id) const
+{
+    return m_rowsById.value(id, nullptr);
+}
+
+void BatchEngine::setState(Row& row, RowState state)
+{
+    if (row.state == state)
+        return;
+    switch (row.state) {
+    case RowState::Idle:
+        break;
+    case RowState::Pending:
+        --m_pendingCount;
+        break;
+    case RowState::Running:
+        m_runningRows.erase(std::find(m_runningRows.begin(), m_runningRows.end(), &row));
+        break;
+    case RowState::Done:
+        --m_doneCount;
+        break;
+    }
+    row.state = state;
+    switch (state) {
+    case RowState::Idle:
+        break;
+    case RowState::Pending:
+        ++m_pendingCount;
+        m_nextPending = std::min(m_nextPending, row.position);
+        break;
+    case RowState::Running:
+        m_runningRows.push_back(&row);
+        break;
+    case RowState::Done:
+        ++m_doneCount;
+        break;
+    }
+}
+
+int BatchEngine::appendRow(const QString& path)
+{
+    // Same text, same row: the comparison is exact, as the list shows the paths.
+    if (m_paths.contains(path))
+        return -1;
+    auto row = std::make_unique<Row>();
+    row->id = m_nextId++;
+    row->path = path;
+    row->position = m_rows.size();
+    row->keys = fileKeys(QDir(m_programFolder).absoluteFilePath(path));
+    for (const QByteArray& key : std::as_const(row->keys))
+        ++m_listedKeys[key];
+    m_paths.insert(path);
+    m_rowsById.insert(row->id, row.get());
+    const int id = row->id;
+    Row& added = *row;
+    m_rows.push_back(std::move(row));
+    if (m_running && !m_stopping)
+        setState(added, RowState::Pending);
+    if (m_running) {
+        schedule();
+        emitProgress();
+    }
+    return id;
+}
+
+void BatchEngine::removeRow(int id)
+{
+    removeRows({ id });
+}
+
+void BatchEngine::removeRows(const QList<int>& ids)
+{
+    QSet<int> gone;
+    for (const int id : ids) {
+        Row* row = findRow(id);
+        if (!row)
+            continue;
+        gone.insert(id);
+        if (row->job)
+            row->job->stop(m_stopGraceMs, QStringLiteral("the row was removed"));
+        setState(*row, RowState::Idle);
+        for (const QByteArray& key : std::as_const(row->keys)) {
+            if (--m_listedKeys[key] == 0)
+                m_listedKeys.remove(key);
+        }
+        m_paths.remove(row->path);
+        m_rowsById.remove(id);
+    }
+    if (gone.isEmpty())
+        return;
+    // One pass, however many rows go; the pending cursor moves back by the rows removed before it.
+    size_t kept = 0;
+    size_t cursor = m_nextPending;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (gone.contains(m_rows[i]->id)) {
+            if (i < m_nextPending)
+                --cursor;
+            continue;
+        }
+        m_rows[i]->position = kept;
+        if (kept != i)
+            m_rows[kept] = std::move(m_rows[i]);
+        ++kept;
+    }
+    m_rows.resize(kept);
+    m_nextPending = cursor;
+    if (m_running) {
+        schedule();
+        emitProgress();
+        finishIfDone();
+    }
+}
+
+QList<int> BatchEngine::rowIds() const
+{
+    QList<int> ids;
+    ids.reserve(qsizetype(m_rows.size()));
+    for (const auto& row : m_rows)
+        ids.append(row->id);
+    return ids;
+}
+
+int BatchEngine::rowCount() const
+{
+    return int(m_rows.size());
+}
+
+int BatchEngine::rowIdAt(int position) const
+{
+    return position >= 0 && size_t(position) < m_rows.size() ? m_rows[size_t(position)]->id : -1;
+}
+
+QString BatchEngine::rowPath(int id) const
+{
+    const Row* row = findRow(id);
+    return row ? row->path : QString();
+}
+
+QString BatchEngine::rowStatus(int id) const
+{
+    const Row* row = findRow(id);
+    return row ? row->status : QString();
+}
+
+QString BatchEngine::rowReason(int id) const
+{
+    const Row* row = findRow(id);
+    return row ? row->reason : QString();
+}
+
+QString BatchEngine::rowOutput(int id) const
+{
+    const Row* row = findRow(id);
+    return row ? row->output : QString();
+}
+
+double BatchEngine::rowSeconds(int id) const
+{
+    const Row* row = findRow(id);
+    return row ? row->seconds : -1.0;
+}
+
+double BatchEngine::rowDuration(int id) const
+{
+    const Row* row = findRow(id);
+    return row ? row->duration : -1.0;
+}
+
+bool BatchEngine::start()
+{
+    if (m_running || m_rows.empty())
+        return false;
+    m_running = true;
+    m_stopping = false;
+    Q_EMIT batchStarted();
+    m_nextPending = 0;
+    m_sweptFolders.clear();
+    for (auto& row : m_rows) {
+        setState(*row, RowState::Pending);
+        row->status.clear();
+        row->reason.clear();
+        row->output.clear();
+        row->seconds = -1.0;
+        row->duration = -1.0;
+        Q_EMIT rowStatusChanged(row->id, QString(), QString());
+    }
+    schedule();
+    emitProgress();
+    // A batch whose every row failed before starting an encoder still ends from the event loop.
+    QTimer::singleShot(0, this, &BatchEngine::finishIfDone);
+    return true;
+}
+
+void BatchEngine::stop()
+{
+    if (!m_running || m_stopping)
+        return;
+    m_stopping = true;
+    // Pending rows lie from the cursor on; the ones before it are running or done.
+    for (size_t i = m_nextPending; i < m_rows.size() && m_pendingCount > 0; ++i) {
+        if (m_rows[i]->state == RowState::Pending)
+            setState(*m_rows[i], RowState::Idle);
+    }
+    // Stopping a job that has not started yet reports its end at once; work on a copy.
+    const std::vector<EncodeJob*> active = m_activeJobs;
+    for (EncodeJob* job : active)
+        job->stop(m_stopGraceMs, QStringLiteral("stopped by the user"));
+    finishIfDone();
+}
+
+bool BatchEngine::isRunning() const
+{
+    return m_running;
+}
+
+bool BatchEngine::outputIsListedElsewhere(const Row& row, const QString& output) const
+{
+    for (const QByteArray& key : fileKeys(output)) {
+        const int count = m_listedKeys.value(key) - (row.keys.contains(key) ? 1 : 0);
+        if (count > 0)
+            return true;
+    }
+    return false;
+}
+
+void BatchEngine::schedule()
+{
+    if (!m_running || m_stopping)
+        return;
+    const QDir base(m_programFolder);
+    for (;;) {
+        const int active = int(m_encodingJobs.size());
+        int limit = m_maxParallel;
+        if (limit == AutoParallel)
+            limit = ParallelJobs::automatic(QThread::idealThreadCount(), active + m_pendingCount);
+        if (active >= limit)
+            return;
+        while (m_nextPending < m_rows.size() && m_rows[m_nextPending]->state != RowState::Pending)
+            ++m_nextPending;
+        if (m_nextPending >= m_rows.size())
+            return;
+        Row& row = *m_rows[m_nextPending];
+        const WatermarkSettings settings = m_settingsProvider ? m_settingsProvider() : WatermarkSettings();
+
+        // Rows are taken in list order; one whose output another running row is writing waits,
+        // so the later row's result is the one that stays, as it would one after another.
+        const QString input = base.absoluteFilePath(row.path);
+        const QString output = settings.destination.isEmpty()
+            ? QString()
+            : OutputPath::forInput(input, base.absoluteFilePath(settings.destination), settings.formatText);
+        if (!output.isEmpty()) {
+            for (const EncodeJob* job : m_activeJobs) {
+                if (OutputPath::sameFile(job->outputPath(), output))
+                    return;
+            }
+        }
+
+        if (!output.isEmpty() && outputIsListedElsewhere(row, output)) {
+            // Never write over a file that is itself waiting in the list.
+            const QString reason = QStringLiteral("The output \"%1\" is another file of the list.")
+                                       .arg(QDir::toNativeSeparators(output));
+            endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
+            continue;
+        }
+        if (m_doneChecker && !output.isEmpty()) {
+            QElapsedTimer clock;
+            clock.start();
+            const DoneCheck::Result done = m_doneChecker(input, output);
+            if (done.complete) {
+                row.output = output;
+                row.seconds = double(clock.nsecsElapsed()) / 1e9;
+                row.duration = done.inputSeconds;
+                Q_EMIT rowProgressChanged(row.id, 1.0);
+                endRowEarly(row, statusOk(), statusAlreadyDone(),
+                            QStringLiteral("Already done: \"%1\" is complete.").arg(QDir::toNativeSeparators(output)));
+                continue;
+            }
+        }
+        // What a killed run left in a destination goes once per batch: reading the folder for every
+        // file would cost more with every output written there.
+        const QString folder = output.isEmpty() ? QString() : QFileInfo(output).absolutePath();
+        if (!folder.isEmpty() && !m_sweptFolders.contains(folder)) {
+            m_sweptFolders.insert(folder);
+            if (QFileInfo(folder).isDir())
+                PartFiles::sweep(folder);
+        }
+        startRow(row, settings, std::min(limit, active + m_pendingCount));
+    }
+}
+
+void BatchEngine::endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine)
+{
+    setState(row, RowState::Done);
+    row.status = status;
+    row.reason = reason;
+    Q_EMIT logAppended(logLine + QLatin1Char('\n') + QString(34, QLatin1Char('*')) + QStringLiteral("\n\n"));
+    Q_EMIT rowStatusChanged(row.id, row.status, row.reason);
+}
+
+void BatchEngine::startRow(Row& row, const WatermarkSettings& settings, int running)
+{
+    WatermarkSettings located = settings;
+    located.fontFileName = FontInstaller::locate(settings.fontFileName, m_fontFolders);
+    auto* job = new EncodeJob(row.id, row.path, located, m_programFolder, m_encoderProgram, this);
+    job->setRunningBeside(running);
+    setState(row, RowState::Running);
+    row.job = job;
+    row.clock.start();
+    m_jobs.push_back(std::make_unique<JobEntry>(JobEntry { job, QString(), false }));
+    m_jobEntries.insert(job, m_jobs.back().get());
+    m_activeJobs.push_back(job);
+    m_encodingJobs.insert(job);
+    connect(job, &EncodeJob::logAppended, this, [this, job](const QString& text) { onJobLog(job, text); });
+    connect(job, &EncodeJob::progressChanged, this, [this, job](double fraction) {
+        Q_EMIT rowProgressChanged(job->rowId(), fraction);
+        emitProgress();
+    });
+    connect(job, &EncodeJob::encoderEnded, this, [this, job] {
+        m_encodingJobs.remove(job);
+        schedule();
+    });
+    connect(job, &EncodeJob::finished, this, [this, job] { onJobFinished(job); });
+    job->start();
+    // Unknown until the encoder reports: the row shows that it is being encoded, beside other running rows.
+    Q_EMIT rowProgressChanged(row.id, -1.0);
+    emitProgress();
+}
+
+void BatchEngine::onJobLog(EncodeJob* job, const QString& text)
+{
+    if (!m_jobs.empty() && m_jobs.front()->job == job) {
+        Q_EMIT logAppended(text);
+        return;
+    }
+    if (JobEntry* entry = m_jobEntries.value(job, nullptr))
+        entry->buffered += text;
+}
+
+void BatchEngine::flushLog()
+{
+    while (!m_jobs.empty() && m_jobs.front()->done) {
+        m_jobEntries.remove(m_jobs.front()->job);
+        m_jobs.front()->job->deleteLater();
+        m_jobs.pop_front();
+        if (!m_jobs.empty() && !m_jobs.front()->buffered.isEmpty()) {
+            Q_EMIT logAppended(m_jobs.front()->buffered);
+            m_jobs.front()->buffered.clear();
+        }
+    }
+}
+
+void BatchEngine::onJobFinished(EncodeJob* job)
+{
+    if (JobEntry* entry = m_jobEntries.value(job, nullptr))
+        entry->done = true;
+    m_activeJobs.erase(std::remove(m_activeJobs.begin(), m_activeJobs.end(), job), m_activeJobs.end());
+    m_encodingJobs.remove(job);
+    if (Row* row = findRow(job->rowId()); row && row->job == job) {
+        row->job = nullptr;
+        setState(*row, RowState::Done);
+        row->status = job->status();
+        row->reason = job->reason();
+        row->output = job->status() == statusOk() ? job->outputPath() : QString();
+        row->seconds = double(row->clock.nsecsElapsed()) / 1e9;
+        row->duration = job->durationSeconds();
+        if (row->status == statusOk())
+            Q_EMIT rowProgressChanged(row->id, 1.0);
+        Q_EMIT rowStatusChanged(row->id, row->status, row->reason);
+    }
+    flushLog();
+    schedule();
+    emitProgress();
+    finishIfDone();
+}
+
+void BatchEngine::emitProgress()
+{
+    if (!m_running)
+        return;
+    const int total = m_pendingCount + int(m_runningRows.size()) + m_doneCount;
+    double done = m_doneCount;
+    bool known = true;
+    size_t first = m_rows.size();
+    for (const Row* row : m_runningRows) {
+        first = std::min(first, row->position);
+        const double f = row->job ? row->job->fraction() : -1.0;
+        if (f < 0)
+            known = false;
+        else
+            done += f;
+    }
+    if (first < m_rows.size())
+        Q_EMIT currentFileChanged(int(first) + 1, int(m_rows.size()));
+    Q_EMIT overallProgressChanged(known && total > 0 ? qBound(0.0, done / total, 1.0) : -1.0);
+}
+
+void BatchEngine::finishIfDone()
+{
+    if (!m_running || !m_activeJobs.empty())
+        return;
+    if (!m_stopping && m_pendingCount > 0)
+        return;
+    m_running = false;
+    m_stopping = false;
+    for (auto& row : m_rows)
+        setState(*row, RowState::Idle);
+    Q_EMIT batchFinished();
+}

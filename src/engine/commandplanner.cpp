@@ -1,0 +1,325 @@
+#include "commandplanner.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/rational.h>
+}
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString fileUrl(const QString& path)
+{
+    return QStringLiteral("file:") + path;
+}
+
+QString rateText(int num, int den)
+{
+    return den == 1 ? QString::number(num) : QStringLiteral("%1/%2").arg(num).arg(den);
+}
+
+QString fpsText(double fps)
+{
+    return QString::number(fps, 'g', 6) + QStringLiteral(" fps");
+}
+
+// "track 2 (ger, "Commentary")" as the log names a sound track.
+QString soundName(int number, const MediaInfo::Sound& s)
+{
+    QStringList details;
+    if (!s.language.isEmpty())
+        details << s.language;
+    if (!s.title.isEmpty())
+        details << QLatin1Char('"') + s.title + QLatin1Char('"');
+    return QStringLiteral("sound track %1").arg(number)
+        + (details.isEmpty() ? QString()
+                             : QStringLiteral(" (") + details.join(QStringLiteral(", ")) + QLatin1Char(')'));
+}
+
+// The sample rates the format takes: its own list, otherwise the encoder's.
+QList<int> acceptedSampleRates(const OutputFormat& format)
+{
+    if (!format.sampleRates.isEmpty())
+        return format.sampleRates;
+    QList<int> rates;
+    if (const AVCodec* codec = avcodec_find_encoder_by_name(format.audioEncoder.toUtf8().constData())) {
+        for (const int* r = codec->supported_samplerates; r && *r; ++r)
+            rates.append(*r);
+    }
+    return rates;
+}
+
+struct PicturePlan
+{
+    QString graph;
+    QStringList notes;
+};
+
+PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, const WatermarkPiece& watermark)
+{
+    PicturePlan plan;
+    const MediaInfo::Picture& p = input.picture;
+    QStringList before;
+
+    if (p.rateNum > 0) {
+        const double fps = input.frameRate();
+        AVRational target { p.rateNum, p.rateDen };
+        if (!format.frameRates.isEmpty()) {
+            double best = 1e18;
+            for (const OutputFormat::Rate& r : format.frameRates) {
+                const double distance = std::fabs(double(r.num) / r.den - fps);
+                if (distance < best) {
+                    best = distance;
+                    target = { r.num, r.den };
+                }
+            }
+        } else if (format.maxTimeBaseDen > 0
+                   && (p.rateNum > format.maxTimeBaseDen || p.rateDen > format.maxTimeBaseDen)) {
+            target = av_d2q(fps, format.maxTimeBaseDen);
+        }
+        if (target.num != p.rateNum || target.den != p.rateDen) {
+            const double to = av_q2d(target);
+            before << QStringLiteral("fps=%1").arg(rateText(target.num, target.den));
+            if (std::fabs(to - fps) > 0.001)
+                plan.notes << QStringLiteral("Adapted: %1 becomes %2 (%3), which %4 carries.")
+                                  .arg(fpsText(fps), fpsText(to),
+                                       to > fps ? QStringLiteral("frames repeated") : QStringLiteral("frames dropped"),
+                                       format.name);
+        }
+    }
+
+    const bool deep = p.bitDepth > 8;
+    QString pixelFormat = format.pixelFormats.value(0);
+    if (deep && format.pixelFormats.size() > 1)
+        pixelFormat = format.pixelFormats.at(1);
+    before << QStringLiteral("format=") + pixelFormat;
+    if (!p.pixelFormat.isEmpty() && p.pixelFormat != pixelFormat && p.pixelFormat != QLatin1String("yuvj420p"))
+        plan.notes << QStringLiteral("Adapted: picture format %1 becomes %2 for %3.")
+                          .arg(p.pixelFormat, pixelFormat, format.videoEncoder);
+
+    QString after = QStringLiteral("null");
+    if (p.width % 2 != 0 || p.height % 2 != 0) {
+        // The picture codecs here take whole chroma blocks only; one pixel of padding keeps every pixel.
+        after = QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2");
+        plan.notes << QStringLiteral("Adapted: picture size %1x%2 padded to %3x%4.")
+                          .arg(p.width)
+                          .arg(p.height)
+                          .arg(p.width + p.width % 2)
+                          .arg(p.height + p.height % 2);
+    }
+
+    const QString piece = watermark.filter.contains(QLatin1String("[wm_in]"))
+        ? watermark.filter
+        : QStringLiteral("[wm_in]") + watermark.filter + QStringLiteral("[wm_out]");
+    plan.graph = QStringLiteral("[0:%1]").arg(p.index) + before.join(QLatin1Char(',')) + QStringLiteral("[wm_in];")
+        + piece + QStringLiteral(";[wm_out]") + after + QStringLiteral("[vout]");
+    return plan;
+}
+
+// Retags a kept stream's language where the format only knows the other spelling of its code.
+void keepLanguage(EncodePlan& plan, const OutputFormat& format, const QString& stream, const QString& what,
+                  const QString& language)
+{
+    const QString code = format.languageCodes.value(language.toLower());
+    if (code.isEmpty())
+        return;
+    plan.arguments << QStringLiteral("-metadata:s:") + stream << QStringLiteral("language=") + code;
+    plan.notes << QStringLiteral("Adapted: %1 is tagged \"%2\", the code %3 knows for \"%4\".")
+                      .arg(what, code, format.name, language);
+}
+
+// Why no picture can be planned from input; empty when one can.
+QString refusal(const MediaInfo& input)
+{
+    if (!input.readable())
+        return input.error;
+    if (!input.hasPicture)
+        return QStringLiteral("no video stream");
+    return QString();
+}
+
+} // namespace
+
+int CommandPlanner::nearestSampleRate(int rate, const QList<int>& allowed)
+{
+    int best = rate;
+    long bestDistance = -1;
+    for (const int r : allowed) {
+        const long distance = std::labs(long(r) - rate);
+        if (bestDistance < 0 || distance < bestDistance || (distance == bestDistance && r > best)) {
+            best = r;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+QString CommandPlanner::pictureGraph(const MediaInfo& input, const OutputFormat& format,
+                                     const WatermarkPiece& watermark, QStringList* notes)
+{
+    const PicturePlan picture = planPicture(input, format, watermark);
+    if (notes)
+        *notes << picture.notes;
+    return picture.graph;
+}
+
+EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inputPath, double seconds,
+                                     const QString& outputPath, const OutputFormat& format,
+                                     const WatermarkPiece& watermark, const QString& rawPixelFormat)
+{
+    EncodePlan plan;
+    plan.error = refusal(input);
+    if (!plan.error.isEmpty())
+        return plan;
+    QStringList& a = plan.arguments;
+    // Seeking on the input decodes from the key frame before the time, and the frame shown is the
+    // first at or after it, as a player shows it.
+    a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-ss")
+      << QString::number(qMax(0.0, seconds), 'f', 3) << QStringLiteral("-i") << fileUrl(inputPath);
+    for (const QString& extra : watermark.extraInputs)
+        a << QStringLiteral("-i") << fileUrl(extra);
+    a << QStringLiteral("-filter_complex") << pictureGraph(input, format, watermark, &plan.notes)
+      << QStringLiteral("-map") << QStringLiteral("[vout]") << QStringLiteral("-frames:v") << QStringLiteral("1");
+    if (rawPixelFormat.isEmpty())
+        a << QStringLiteral("-update") << QStringLiteral("1");
+    else
+        a << QStringLiteral("-pix_fmt") << rawPixelFormat << QStringLiteral("-f") << QStringLiteral("rawvideo");
+    a << fileUrl(outputPath);
+    return plan;
+}
+
+EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath, const QString& outputPath,
+                                const OutputFormat& format, Quality quality, const WatermarkPiece& watermark,
+                                int threads)
+{
+    EncodePlan plan;
+    plan.error = refusal(input);
+    if (!plan.error.isEmpty())
+        return plan;
+
+    QStringList& a = plan.arguments;
+    const QString threadCount = QString::number(threads);
+    a << QStringLiteral("-nostdin") << QStringLiteral("-y");
+    if (threads > 0)
+        a << QStringLiteral("-threads") << threadCount;
+    a << QStringLiteral("-i") << fileUrl(inputPath);
+    for (const QString& extra : watermark.extraInputs)
+        a << QStringLiteral("-i") << fileUrl(extra);
+
+    const PicturePlan picture = planPicture(input, format, watermark);
+    plan.notes << picture.notes;
+    if (threads > 0)
+        a << QStringLiteral("-filter_complex_threads") << threadCount;
+    a << QStringLiteral("-filter_complex") << picture.graph << QStringLiteral("-map") << QStringLiteral("[vout]");
+    a << QStringLiteral("-c:v") << format.videoEncoder
+      << (quality == Quality::Compact ? format.videoCompact : format.videoHigh);
+
+    // Sound: every track, in order, untouched where the container carries its codec.
+    const QList<int> rates = acceptedSampleRates(format);
+    int kept = 0;
+    for (int i = 0; i < input.sounds.size(); ++i) {
+        const MediaInfo::Sound& s = input.sounds.at(i);
+        const QString name = soundName(i + 1, s);
+        if (s.channels <= 0 || s.sampleRate <= 0) {
+            // A track whose first samples never came (a clip cut to one frame, say) cannot be encoded.
+            plan.notes << QStringLiteral("Left out: %1, which holds no sound.").arg(name);
+            continue;
+        }
+        if (format.maxSoundTracks >= 0 && kept >= format.maxSoundTracks) {
+            plan.notes << QStringLiteral("Left out: %1, as %2 holds %3 sound track(s).")
+                              .arg(name, format.name)
+                              .arg(format.maxSoundTracks);
+            continue;
+        }
+        const QString k = QString::number(kept++);
+        a << QStringLiteral("-map") << QStringLiteral("0:%1").arg(s.index);
+        if (!format.trackTitleTag.isEmpty() && !s.title.isEmpty())
+            a << QStringLiteral("-metadata:s:a:") + k << format.trackTitleTag + QLatin1Char('=') + s.title;
+        keepLanguage(plan, format, QStringLiteral("a:") + k, name, s.language);
+        if (format.copyAudio.contains(s.codec)) {
+            a << QStringLiteral("-c:a:") + k << QStringLiteral("copy");
+            continue;
+        }
+        QStringList shape;
+        int channels = s.channels;
+        if (channels > format.maxChannels) {
+            channels = 2;
+            shape << QStringLiteral("channel_layouts=stereo");
+            plan.notes << QStringLiteral("Adapted: %1 is mixed down from %2 to stereo for %3.")
+                              .arg(name,
+                                   s.layout.isEmpty() ? QString::number(s.channels) + QStringLiteral(" channels")
+                                                      : s.layout,
+                                   format.audioEncoder);
+        }
+        if (s.sampleRate > 0 && !rates.isEmpty() && !rates.contains(s.sampleRate)) {
+            const int to = nearestSampleRate(s.sampleRate, rates);
+            shape << QStringLiteral("sample_rates=%1").arg(to);
+            plan.notes << QStringLiteral("Adapted: %1 is resampled from %2 Hz to %3 Hz for %4.")
+                              .arg(name)
+                              .arg(s.sampleRate)
+                              .arg(to)
+                              .arg(format.name);
+        }
+        const int perChannel
+            = quality == Quality::Compact ? format.audioKbpsPerChannelCompact : format.audioKbpsPerChannelHigh;
+        const int kbps = qMin(format.audioMaxKbps, perChannel * qMax(1, channels));
+        a << QStringLiteral("-c:a:") + k << format.audioEncoder << QStringLiteral("-b:a:") + k
+          << QStringLiteral("%1k").arg(kbps);
+        if (!shape.isEmpty())
+            a << QStringLiteral("-filter:a:") + k << QStringLiteral("aformat=") + shape.join(QLatin1Char(':'));
+    }
+
+    int subtitles = 0;
+    for (const MediaInfo::Subtitle& s : input.subtitles) {
+        const bool copy = format.copySubtitles.contains(s.codec);
+        const bool convert = !copy && s.text && !format.textSubtitleEncoder.isEmpty();
+        const QString what = QStringLiteral("subtitle stream %1 (%2%3)")
+                                 .arg(s.index)
+                                 .arg(s.codec, s.language.isEmpty() ? QString() : QStringLiteral(", ") + s.language);
+        if (!copy && !convert) {
+            const bool anyKept = !format.copySubtitles.isEmpty() || !format.textSubtitleEncoder.isEmpty();
+            plan.notes << QStringLiteral("Left out: %1, as %2 holds no %3.")
+                              .arg(what, format.name,
+                                   anyKept ? QStringLiteral("picture subtitles") : QStringLiteral("subtitles"));
+            continue;
+        }
+        const QString k = QString::number(subtitles++);
+        a << QStringLiteral("-map") << QStringLiteral("0:%1").arg(s.index) << QStringLiteral("-c:s:") + k
+          << (copy ? QStringLiteral("copy") : format.textSubtitleEncoder);
+        if (convert)
+            plan.notes << QStringLiteral("Adapted: %1 becomes %2 text.").arg(what, format.textSubtitleEncoder);
+        keepLanguage(plan, format, QStringLiteral("s:") + k, what, s.language);
+    }
+
+    for (const MediaInfo::Other& o : input.others) {
+        if (o.kind == QLatin1String("attachment") && format.attachments) {
+            a << QStringLiteral("-map") << QStringLiteral("0:%1").arg(o.index);
+            continue;
+        }
+        if (o.kind == QLatin1String("picture"))
+            plan.notes << QStringLiteral("Left out: picture stream %1 (%2); only the first picture is stamped.")
+                              .arg(o.index)
+                              .arg(o.codec);
+        else if (o.kind == QLatin1String("attachment"))
+            plan.notes << QStringLiteral("Left out: attachment %1, as %2 holds no attachments.")
+                              .arg(o.fileName.isEmpty() ? o.codec : o.fileName, format.name);
+        else
+            plan.notes << QStringLiteral("Left out: data stream %1 (%2), which %3 does not hold.")
+                              .arg(o.index)
+                              .arg(o.codec, format.name);
+    }
+    if (format.attachments && std::any_of(input.others.begin(), input.others.end(), [](const MediaInfo::Other& o) {
+            return o.kind == QLatin1String("attachment");
+        }))
+        a << QStringLiteral("-c:t") << QStringLiteral("copy");
+
+    // A sparse subtitle track next to a long picture must not stall the muxer.
+    a << QStringLiteral("-max_muxing_queue_size") << QStringLiteral("4096");
+    if (threads > 0)
+        a << QStringLiteral("-threads") << threadCount;
+    a << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-nostats") << QStringLiteral("-f")
+      << format.muxer << fileUrl(outputPath);
+    return plan;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/mediaprobe.h"
+#include "engine/outputformats.h"
+#include "stamp/quality.h"
+#include "stamp/stampfilter.h"
+
+#include <QString>
+#include <QStringList>
+
+// One file's encode, planned from its streams and the output format's table row.
+struct EncodePlan
+{
+    QString error; // set when no output can be made; the rest is then empty
+    QStringList arguments; // the encoder's argument vector, without the program
+    QStringList notes; // what was adapted or left out, one line each, for the row's log
+};
+
+// The one place where encoder commands are made: the batch's, the command line's, and the single
+// frames of the preview and the tests, so that all of them draw the very same picture.
+class CommandPlanner
+{
+public:
+    // threads: how many threads the decoder, the filters and the encoder may each use; 0 leaves it to them.
+    static EncodePlan plan(const MediaInfo& input, const QString& inputPath, const QString& outputPath,
+                           const OutputFormat& format, Quality quality, const WatermarkPiece& watermark,
+                           int threads = 0);
+
+    // One frame at the given time through the batch's own picture graph, into outputPath: as raw
+    // video in rawPixelFormat when that is given ("rgb24"), else as the output name's image type.
+    static EncodePlan planFrame(const MediaInfo& input, const QString& inputPath, double seconds,
+                                const QString& outputPath, const OutputFormat& format, const WatermarkPiece& watermark,
+                                const QString& rawPixelFormat = QString());
+
+    // The picture part of the graph alone: reads [0:N] (the input's picture stream), writes [vout].
+    // What the picture goes through before and after the stamp is the same for a whole encode and
+    // for a single frame.
+    static QString pictureGraph(const MediaInfo& input, const OutputFormat& format, const WatermarkPiece& watermark,
+                                QStringList* notes = nullptr);
+
+    // The rate among allowed nearest to rate (ties go to the higher one).
+    static int nearestSampleRate(int rate, const QList<int>& allowed);
+};

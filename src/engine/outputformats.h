@@ -1,0 +1,57 @@
+#pragma once
+
+#include "stamp/quality.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What each output format holds and how it is encoded: the one table the command planner reads.
+struct OutputFormat
+{
+    struct Rate
+    {
+        int num;
+        int den;
+    };
+
+    QString name = {}; // "MKV", as the format list shows it
+    QString muxer = {}; // the container, named as the encoder knows it
+
+    // Picture
+    QString videoEncoder = {};
+    QStringList videoHigh = {}; // constant-quality options for Quality::High
+    QStringList videoCompact = {}; // ... and for Quality::Compact
+    QStringList pixelFormats = {}; // 8-bit first; a deeper one, when listed, for deeper sources
+    QList<Rate> frameRates = {}; // the only rates accepted; empty: any the time base below can express
+    int maxTimeBaseDen = 0; // largest frame-rate denominator the codec can signal; 0: no limit
+
+    // Sound
+    QString audioEncoder = {};
+    int audioKbpsPerChannelHigh = 0; // transparent for the codec
+    int audioKbpsPerChannelCompact = 0;
+    int audioMaxKbps = 0;
+    int maxChannels = 2; // more are mixed down to stereo
+    QList<int> sampleRates = {}; // accepted rates; empty: the encoder's own list
+    QStringList copyAudio = {}; // sound codecs the container carries untouched
+    int maxSoundTracks = -1; // -1: no limit
+    QString trackTitleTag = {}; // where a sound track's title is kept; empty: as its title
+    // Language codes the container keeps only in another spelling of the same language (ISO 639-2
+    // has two for some): "deu" -> "ger". A code spelled the other way would be lost.
+    QHash<QString, QString> languageCodes = {};
+
+    // Subtitles and the rest
+    QStringList copySubtitles = {}; // subtitle codecs carried as they are
+    QString textSubtitleEncoder = {}; // other text subtitles are converted to this; empty: none
+    bool attachments = false; // fonts and other attached files
+};
+
+class OutputFormats
+{
+public:
+    // The six formats, in the order the window lists them.
+    static const QList<OutputFormat>& all();
+    // By name, any letter case; nullptr when unknown.
+    static const OutputFormat* find(const QString& name);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/servicehost.h"
+#include "stamp/quality.h"
+
+#include <QString>
+
+// The watermark settings one row is encoded with, read afresh when the row starts.
+// Every member's default reproduces the original stamp: black text on an opaque white box.
+struct WatermarkSettings
+{
+    // Where the stamp sits. 1 to 4 are the window's four corner buttons, in their order.
+    enum Position : int {
+        TopLeft = 1,
+        TopRight = 2,
+        BottomLeft = 3,
+        BottomRight = 4,
+        Top = 5,
+        Left = 6,
+        Center = 7,
+        Right = 8,
+        Bottom = 9
+    };
+
+    QString text; // stamped exactly as typed, fields aside
+    QString fontFileName = QStringLiteral("Font.ttf"); // bare name (looked for in the font folders) or a path
+    int fontSize = 24; // 1..9999 pixels, unless sizeInPercent
+    bool sizeInPercent = false; // size follows the picture: sizePercent of its height
+    double sizePercent = 5.0; // 0.5..50
+    int corner = TopLeft; // a Position
+    QString formatText = QStringLiteral("MKV"); // "MKV", "FLV", "MOV", "AVI", "MPEG" or "WMV"
+    QString destination; // folder the output goes to
+    Quality quality = Quality::High; // picture quality against file size
+
+    QString textColor = QStringLiteral("black"); // a colour name or #RRGGBB
+    int textOpacity = 100; // 0..100
+    bool box = true;
+    QString boxColor = QStringLiteral("white");
+    int boxOpacity = 100; // 0..100
+    int boxPadding = 0; // pixels around the text inside the box
+    int outlineWidth = 0; // pixels; 0 draws none
+    QString outlineColor = QStringLiteral("black");
+    int margin = 1; // pixels between the stamp and the picture's edges
+
+    QString logoFile; // PNG or SVG; empty for none
+    double logoSizePercent = 10.0; // of the picture height, 0.5..100
+    int logoOpacity = 100; // 0..100
+    bool logoAlone = false; // the logo without the text
+
+    bool operator==(const WatermarkSettings&) const = default;
+
+    // The text a new window or a command line without --text starts with: the maker's web address.
+    static QString defaultText() { return QStringLiteral("www.") + MakerHost(); }
+};

@@ -1,0 +1,346 @@
+#include "stylewindow.h"
+
+#include "app/filedialogs.h"
+#include "stamp/stampcolor.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The grid's buttons by row and column, as positions.
+const int gridPositions[3][3] = {
+    { WatermarkSettings::TopLeft, WatermarkSettings::Top, WatermarkSettings::TopRight },
+    { WatermarkSettings::Left, WatermarkSettings::Center, WatermarkSettings::Right },
+    { WatermarkSettings::BottomLeft, WatermarkSettings::Bottom, WatermarkSettings::BottomRight },
+};
+
+const char* const gridNames[3][3] = {
+    { "PositionTopLeft", "PositionTop", "PositionTopRight" },
+    { "PositionLeft", "PositionCenter", "PositionRight" },
+    { "PositionBottomLeft", "PositionBottom", "PositionBottomRight" },
+};
+
+const char* const gridHints[3][3] = {
+    { "Top - Left", "Top", "Top - Right" },
+    { "Left", "Centre", "Right" },
+    { "Bottom - Left", "Bottom", "Bottom - Right" },
+};
+
+void setSwatch(QToolButton* swatch, const QString& color)
+{
+    const auto rgb = StampColor::parse(color);
+    swatch->setStyleSheet(rgb ? QStringLiteral("QToolButton { background: #%1; border: 1px solid gray; }")
+                                    .arg(*rgb, 6, 16, QLatin1Char('0'))
+                              : QStringLiteral("QToolButton { border: 1px dashed red; }"));
+}
+
+} // namespace
+
+StyleWindow::StyleWindow(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("StyleWindow"));
+    setWindowTitle(QStringLiteral("Watermark Style"));
+    setModal(false);
+
+    auto* text = new QGroupBox(QStringLiteral("Text"), this);
+    auto* textForm = new QFormLayout(text);
+    m_textColor = colorEdit("TextColor");
+    textForm->addRow(QStringLiteral("Colour:"), m_textColor->parentWidget());
+    m_textOpacity = percentBox("TextOpacity");
+    textForm->addRow(QStringLiteral("Opacity:"), m_textOpacity);
+    m_sizePixels = new QRadioButton(QStringLiteral("Font size in pixels (main window)"), text);
+    m_sizePixels->setObjectName(QStringLiteral("SizeInPixels"));
+    m_sizePercent = new QRadioButton(QStringLiteral("Percent of the picture height:"), text);
+    m_sizePercent->setObjectName(QStringLiteral("SizeInPercent"));
+    m_sizePercentValue = new QDoubleSpinBox(text);
+    m_sizePercentValue->setObjectName(QStringLiteral("SizePercent"));
+    m_sizePercentValue->setRange(0.5, 50.0);
+    m_sizePercentValue->setDecimals(1);
+    m_sizePercentValue->setSingleStep(0.5);
+    m_sizePercentValue->setSuffix(QStringLiteral(" %"));
+    auto* percentRow = new QHBoxLayout;
+    percentRow->addWidget(m_sizePercent);
+    percentRow->addWidget(m_sizePercentValue);
+    textForm->addRow(QStringLiteral("Size:"), m_sizePixels);
+    textForm->addRow(QString(), percentRow);
+    m_outlineWidth = new QSpinBox(text);
+    m_outlineWidth->setObjectName(QStringLiteral("OutlineWidth"));
+    m_outlineWidth->setRange(0, 100);
+    m_outlineWidth->setSuffix(QStringLiteral(" px"));
+    textForm->addRow(QStringLiteral("Outline:"), m_outlineWidth);
+    m_outlineColor = colorEdit("OutlineColor");
+    textForm->addRow(QStringLiteral("Outline colour:"), m_outlineColor->parentWidget());
+
+    auto* box = new QGroupBox(QStringLiteral("Box"), this);
+    auto* boxForm = new QFormLayout(box);
+    m_box = new QCheckBox(QStringLiteral("Draw a box behind the text"), box);
+    m_box->setObjectName(QStringLiteral("Box"));
+    boxForm->addRow(m_box);
+    m_boxColor = colorEdit("BoxColor");
+    boxForm->addRow(QStringLiteral("Colour:"), m_boxColor->parentWidget());
+    m_boxOpacity = percentBox("BoxOpacity");
+    boxForm->addRow(QStringLiteral("Opacity:"), m_boxOpacity);
+    m_boxPadding = new QSpinBox(box);
+    m_boxPadding->setObjectName(QStringLiteral("BoxPadding"));
+    m_boxPadding->setRange(0, 500);
+    m_boxPadding->setSuffix(QStringLiteral(" px"));
+    boxForm->addRow(QStringLiteral("Padding:"), m_boxPadding);
+
+    auto* place = new QGroupBox(QStringLiteral("Position"), this);
+    auto* placeForm = new QFormLayout(place);
+    auto* gridWidget = new QWidget(place);
+    auto* grid = new QGridLayout(gridWidget);
+    grid->setSpacing(2);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_grid = new QButtonGroup(this);
+    m_grid->setExclusive(true);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            auto* b = new QToolButton(gridWidget);
+            b->setObjectName(QLatin1String(gridNames[row][column]));
+            b->setCheckable(true);
+            b->setFixedSize(28, 22);
+            b->setToolTip(QLatin1String(gridHints[row][column]));
+            b->setAccessibleName(QLatin1String(gridHints[row][column]));
+            m_grid->addButton(b, gridPositions[row][column]);
+            grid->addWidget(b, row, column);
+        }
+    }
+    gridWidget->setFixedSize(gridWidget->sizeHint());
+    // The chosen place stands out, as a selected item does.
+    gridWidget->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid palette(mid); background: palette(base); }"
+                       "QToolButton:checked { background: palette(highlight); }"));
+    placeForm->addRow(QStringLiteral("Place:"), gridWidget);
+    m_margin = new QSpinBox(place);
+    m_margin->setObjectName(QStringLiteral("Margin"));
+    m_margin->setRange(0, 1000);
+    m_margin->setSuffix(QStringLiteral(" px"));
+    placeForm->addRow(QStringLiteral("Margin:"), m_margin);
+
+    auto* logo = new QGroupBox(QStringLiteral("Logo"), this);
+    auto* logoForm = new QFormLayout(logo);
+    auto* fileRow = new QHBoxLayout;
+    m_logoFile = new QLineEdit(logo);
+    m_logoFile->setObjectName(QStringLiteral("LogoFile"));
+    m_logoFile->setPlaceholderText(QStringLiteral("none"));
+    m_logoFile->setMinimumWidth(180);
+    auto* browse = new QPushButton(QStringLiteral("Browse..."), logo);
+    browse->setObjectName(QStringLiteral("LogoBrowse"));
+    auto* clear = new QPushButton(QStringLiteral("Clear"), logo);
+    clear->setObjectName(QStringLiteral("LogoClear"));
+    fileRow->addWidget(m_logoFile, 1);
+    fileRow->addWidget(browse);
+    fileRow->addWidget(clear);
+    logoForm->addRow(QStringLiteral("File:"), fileRow);
+    m_logoSize = new QDoubleSpinBox(logo);
+    m_logoSize->setObjectName(QStringLiteral("LogoSize"));
+    m_logoSize->setRange(0.5, 100.0);
+    m_logoSize->setDecimals(1);
+    m_logoSize->setSuffix(QStringLiteral(" % of the height"));
+    logoForm->addRow(QStringLiteral("Size:"), m_logoSize);
+    m_logoOpacity = percentBox("LogoOpacity");
+    logoForm->addRow(QStringLiteral("Opacity:"), m_logoOpacity);
+    m_logoAlone = new QCheckBox(QStringLiteral("The logo alone, without the text"), logo);
+    m_logoAlone->setObjectName(QStringLiteral("LogoAlone"));
+    logoForm->addRow(m_logoAlone);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Reset | QDialogButtonBox::Close, this);
+    QPushButton* resetButton = buttons->button(QDialogButtonBox::Reset);
+    resetButton->setObjectName(QStringLiteral("Reset"));
+    resetButton->setText(QStringLiteral("Reset"));
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close"));
+    connect(resetButton, &QPushButton::clicked, this, &StyleWindow::reset);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(text);
+    left->addWidget(box);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(place);
+    right->addWidget(logo);
+    right->addStretch(1);
+    columns->addLayout(left);
+    columns->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addWidget(buttons);
+
+    setLook(WatermarkSettings());
+    setPosition(WatermarkSettings::TopLeft);
+
+    const auto change = [this] { changed(); };
+    for (QLineEdit* e : { m_textColor, m_outlineColor, m_boxColor, m_logoFile })
+        connect(e, &QLineEdit::textChanged, this, change);
+    for (QSpinBox* b : { m_textOpacity, m_outlineWidth, m_boxOpacity, m_boxPadding, m_margin, m_logoOpacity })
+        connect(b, &QSpinBox::valueChanged, this, change);
+    for (QDoubleSpinBox* b : { m_sizePercentValue, m_logoSize })
+        connect(b, &QDoubleSpinBox::valueChanged, this, change);
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*> { m_sizePixels, m_sizePercent, m_box, m_logoAlone })
+        connect(b, &QAbstractButton::toggled, this, change);
+    connect(m_grid, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on && !m_updating)
+            Q_EMIT positionChanged(id);
+    });
+    connect(browse, &QPushButton::clicked, this, &StyleWindow::chooseLogo);
+    connect(clear, &QPushButton::clicked, m_logoFile, &QLineEdit::clear);
+}
+
+QLineEdit* StyleWindow::colorEdit(const char* name)
+{
+    // A name or #RRGGBB typed, or picked from the swatch's colour dialog.
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* edit = new QLineEdit(holder);
+    edit->setObjectName(QLatin1String(name));
+    edit->setPlaceholderText(QStringLiteral("name or #RRGGBB"));
+    auto* swatch = new QToolButton(holder);
+    swatch->setObjectName(QLatin1String(name) + QStringLiteral("Swatch"));
+    swatch->setFixedSize(22, 22);
+    swatch->setToolTip(QStringLiteral("Choose a colour"));
+    row->addWidget(edit, 1);
+    row->addWidget(swatch);
+    connect(edit, &QLineEdit::textChanged, swatch, [swatch](const QString& t) { setSwatch(swatch, t); });
+    connect(swatch, &QToolButton::clicked, this, [this, edit] { chooseColor(edit); });
+    return edit;
+}
+
+QSpinBox* StyleWindow::percentBox(const char* name)
+{
+    auto* b = new QSpinBox(this);
+    b->setObjectName(QLatin1String(name));
+    b->setRange(0, 100);
+    b->setSuffix(QStringLiteral(" %"));
+    return b;
+}
+
+void StyleWindow::chooseColor(QLineEdit* edit)
+{
+    const auto rgb = StampColor::parse(edit->text());
+    const QColor chosen = QColorDialog::getColor(rgb ? QColor(QRgb(*rgb)) : QColor(Qt::black), this);
+    if (chosen.isValid())
+        edit->setText(chosen.name().toUpper());
+}
+
+void StyleWindow::chooseLogo()
+{
+    const QString file = FileDialogs::getOpenFileName(this, QStringLiteral("Logo Images (*.png *.svg);;All Files (*)"),
+                                                      QStringLiteral("png"));
+    if (!file.isEmpty())
+        m_logoFile->setText(file);
+}
+
+WatermarkSettings StyleWindow::look() const
+{
+    WatermarkSettings s;
+    s.sizeInPercent = m_sizePercent->isChecked();
+    s.sizePercent = m_sizePercentValue->value();
+    // A colour being typed that names nothing yet keeps the last one that did.
+    s.textColor = StampColor::isValid(m_textColor->text()) ? m_textColor->text().trimmed()
+                                                           : m_textColor->property("last").toString();
+    s.textOpacity = m_textOpacity->value();
+    s.box = m_box->isChecked();
+    s.boxColor = StampColor::isValid(m_boxColor->text()) ? m_boxColor->text().trimmed()
+                                                         : m_boxColor->property("last").toString();
+    s.boxOpacity = m_boxOpacity->value();
+    s.boxPadding = m_boxPadding->value();
+    s.outlineWidth = m_outlineWidth->value();
+    s.outlineColor = StampColor::isValid(m_outlineColor->text()) ? m_outlineColor->text().trimmed()
+                                                                 : m_outlineColor->property("last").toString();
+    s.margin = m_margin->value();
+    s.logoFile = m_logoFile->text().trimmed();
+    s.logoSizePercent = m_logoSize->value();
+    s.logoOpacity = m_logoOpacity->value();
+    s.logoAlone = m_logoAlone->isChecked();
+    return s;
+}
+
+void StyleWindow::setLook(const WatermarkSettings& look)
+{
+    m_updating = true;
+    m_sizePercent->setChecked(look.sizeInPercent);
+    m_sizePixels->setChecked(!look.sizeInPercent);
+    m_sizePercentValue->setValue(look.sizePercent);
+    m_textColor->setText(look.textColor);
+    m_textColor->setProperty("last", look.textColor);
+    m_textOpacity->setValue(look.textOpacity);
+    m_box->setChecked(look.box);
+    m_boxColor->setText(look.boxColor);
+    m_boxColor->setProperty("last", look.boxColor);
+    m_boxOpacity->setValue(look.boxOpacity);
+    m_boxPadding->setValue(look.boxPadding);
+    m_outlineWidth->setValue(look.outlineWidth);
+    m_outlineColor->setText(look.outlineColor);
+    m_outlineColor->setProperty("last", look.outlineColor);
+    m_margin->setValue(look.margin);
+    m_logoFile->setText(look.logoFile);
+    m_logoSize->setValue(look.logoSizePercent);
+    m_logoOpacity->setValue(look.logoOpacity);
+    m_logoAlone->setChecked(look.logoAlone);
+    m_updating = false;
+    updateEnabled();
+}
+
+int StyleWindow::position() const
+{
+    return m_grid->checkedId() > 0 ? m_grid->checkedId() : int(WatermarkSettings::TopLeft);
+}
+
+void StyleWindow::setPosition(int position)
+{
+    if (QAbstractButton* b = m_grid->button(position)) {
+        m_updating = true;
+        b->setChecked(true);
+        m_updating = false;
+    }
+}
+
+void StyleWindow::reset()
+{
+    setLook(WatermarkSettings());
+    Q_EMIT lookChanged();
+}
+
+void StyleWindow::changed()
+{
+    if (m_updating)
+        return;
+    for (QLineEdit* e : { m_textColor, m_boxColor, m_outlineColor }) {
+        if (StampColor::isValid(e->text()))
+            e->setProperty("last", e->text().trimmed());
+    }
+    updateEnabled();
+    Q_EMIT lookChanged();
+}
+
+void StyleWindow::updateEnabled()
+{
+    m_sizePercentValue->setEnabled(m_sizePercent->isChecked());
+    for (QWidget* w :
+         { m_boxColor->parentWidget(), static_cast<QWidget*>(m_boxOpacity), static_cast<QWidget*>(m_boxPadding) })
+        w->setEnabled(m_box->isChecked());
+    m_outlineColor->parentWidget()->setEnabled(m_outlineWidth->value() > 0);
+    const bool logo = !m_logoFile->text().trimmed().isEmpty();
+    for (QWidget* w : { static_cast<QWidget*>(m_logoSize), static_cast<QWidget*>(m_logoOpacity),
+                        static_cast<QWidget*>(m_logoAlone) })
+        w->setEnabled(logo);
+}

@@ -1,0 +1,382 @@
+// Clips like the ones people bring (phones, surround sound, masters, screen recordings) through
+// every output format: the row's status, the streams that come out, their length and a clean decode.
+#include "batchrun.h"
+#include "testpaths.h"
+#include "videotools.h"
+#include "engine/batchengine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace videotools;
+
+namespace {
+
+using batchrun::Outcome;
+
+// What an input is made of: ffmpeg arguments before the output name.
+struct Recipe
+{
+    const char* name;
+    const char* file;
+    QStringList args;
+};
+
+QStringList lavfi(const QString& source)
+{
+    return { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source };
+}
+
+const QString picture = QStringLiteral("testsrc=size=160x120:rate=25:duration=2");
+
+QString sine(int rate, int frequency = 440)
+{
+    return QStringLiteral("sine=frequency=%1:sample_rate=%2:duration=2").arg(frequency).arg(rate);
+}
+
+QList<Recipe> recipes()
+{
+    const QStringList x264
+        = { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast") };
+    const QStringList aac = { QStringLiteral("-c:a"), QStringLiteral("aac") };
+    return {
+        { "phone", "phone.mp4",
+          lavfi(picture) + lavfi(sine(48000)) + x264 + aac
+              + QStringList { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-metadata:s:a:0"),
+                              QStringLiteral("language=eng") } },
+        { "surround", "surround.mkv",
+          lavfi(picture) + lavfi(sine(48000) + QStringLiteral(",pan=5.1(side)|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0"))
+              + x264 + QStringList { QStringLiteral("-c:a"), QStringLiteral("ac3") } },
+        { "12 fps", "screen.mp4",
+          lavfi(QStringLiteral("testsrc=size=160x120:rate=12:duration=2")) + lavfi(sine(48000)) + x264 + aac },
+        { "two languages", "languages.mkv",
+          lavfi(picture) + lavfi(sine(48000)) + lavfi(sine(44100, 880)) + x264 + aac
+              + QStringList { QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-map"), QStringLiteral("1"),
+                              QStringLiteral("-map"), QStringLiteral("2"), QStringLiteral("-metadata:s:a:0"),
+                              QStringLiteral("language=eng"), QStringLiteral("-metadata:s:a:1"),
+                              QStringLiteral("language=deu"), QStringLiteral("-metadata:s:a:1"),
+                              QStringLiteral("title=Kommentar") } },
+        { "subtitles, chapters, font", "subtitled.mkv", {} }, // made from files written in initTestCase
+        { "32 kHz sound", "khz32.mp4", lavfi(picture) + lavfi(sine(32000)) + x264 + aac },
+        { "10-bit 4:2:2 master", "master.mov",
+          lavfi(picture)
+              + QStringList { QStringLiteral("-c:v"), QStringLiteral("prores_ks"), QStringLiteral("-profile:v"),
+                              QStringLiteral("3"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv422p10le") } },
+        { "alpha", "alpha.mov",
+          lavfi(picture + QStringLiteral(",format=argb"))
+              + QStringList { QStringLiteral("-c:v"), QStringLiteral("qtrle") } },
+        { "single frame", "still.mp4",
+          lavfi(picture) + x264 + QStringList { QStringLiteral("-frames:v"), QStringLiteral("1") } },
+        { "odd size", "odd.mp4", lavfi(QStringLiteral("testsrc=size=161x121:rate=25:duration=2")) + x264 },
+        { "sound only", "song.mp4", lavfi(sine(44100)) + aac },
+    };
+}
+
+const QStringList formats = { QStringLiteral("MKV"), QStringLiteral("FLV"),  QStringLiteral("MOV"),
+                              QStringLiteral("AVI"), QStringLiteral("MPEG"), QStringLiteral("WMV") };
+
+QJsonObject probeJson(const QString& file, const QStringList& extra = {})
+{
+    const Result r = run(QStringLiteral("ffprobe"),
+                         QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-of"),
+                                       QStringLiteral("json"), QStringLiteral("-show_streams"),
+                                       QStringLiteral("-show_format"), QStringLiteral("-show_chapters") }
+                             + extra + QStringList { QStringLiteral("file:") + file });
+    return QJsonDocument::fromJson(r.out).object();
+}
+
+// "v 120x160 | a aac 1ch 48000 eng | s subrip eng": the streams a user finds, pictures first.
+QString streamSummary(const QJsonObject& probe)
+{
+    QStringList video, audio, subtitles;
+    for (const QJsonValue& value : probe.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject s = value.toObject();
+        const QString type = s.value(QStringLiteral("codec_type")).toString();
+        const QString codec = s.value(QStringLiteral("codec_name")).toString();
+        const QJsonObject tags = s.value(QStringLiteral("tags")).toObject();
+        QString language = tags.value(QStringLiteral("language")).toString();
+        if (language == QLatin1String("und"))
+            language.clear();
+        // A QuickTime track keeps its title as the handler's name.
+        QString title = tags.value(QStringLiteral("title")).toString();
+        const QString handler = tags.value(QStringLiteral("handler_name")).toString();
+        if (title.isEmpty() && !handler.endsWith(QLatin1String("Handler")))
+            title = handler;
+        const QString named = QString(language + QLatin1Char(' ') + title).trimmed();
+        if (type == QLatin1String("video"))
+            video << QStringLiteral("v %1x%2")
+                         .arg(s.value(QStringLiteral("width")).toInt())
+                         .arg(s.value(QStringLiteral("height")).toInt());
+        else if (type == QLatin1String("audio"))
+            audio << QStringLiteral("a %1 %2ch %3 %4")
+                         .arg(codec)
+                         .arg(s.value(QStringLiteral("channels")).toInt())
+                         .arg(s.value(QStringLiteral("sample_rate")).toString(), named)
+                         .trimmed();
+        else if (type == QLatin1String("subtitle"))
+            subtitles << QStringLiteral("s %1 %2").arg(codec, named).trimmed();
+    }
+    QStringList rest;
+    for (const QJsonValue& value : probe.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject s = value.toObject();
+        if (s.value(QStringLiteral("codec_type")).toString() == QLatin1String("attachment"))
+            rest << QStringLiteral("t ") + s.value(QStringLiteral("codec_name")).toString();
+    }
+    if (const qsizetype chapters = probe.value(QStringLiteral("chapters")).toArray().size())
+        rest << QStringLiteral("%1 chapters").arg(chapters);
+    const QJsonObject formatTags
+        = probe.value(QStringLiteral("format")).toObject().value(QStringLiteral("tags")).toObject();
+    if (const QString title = formatTags.value(QStringLiteral("title")).toString(); !title.isEmpty())
+        rest << QStringLiteral("title ") + title;
+    return (video + audio + subtitles + rest).join(QStringLiteral(" | "));
+}
+
+// Seconds of picture: frames counted by decoding, over the frame rate.
+double pictureSeconds(const QString& file, double* rate)
+{
+    const QJsonObject probe = probeJson(
+        file, { QStringLiteral("-count_frames"), QStringLiteral("-select_streams"), QStringLiteral("v:0") });
+    const QJsonObject s = probe.value(QStringLiteral("streams")).toArray().at(0).toObject();
+    const QStringList r = s.value(QStringLiteral("avg_frame_rate")).toString().split(QLatin1Char('/'));
+    *rate = r.size() == 2 && r.at(1).toDouble() > 0 ? r.at(0).toDouble() / r.at(1).toDouble() : 0.0;
+    const double frames = s.value(QStringLiteral("nb_read_frames")).toString().toDouble();
+    return *rate > 0 ? frames / *rate : 0.0;
+}
+
+} // namespace
+
+class TestRealInputs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void everyFormat_data();
+    void everyFormat();
+    void fullDiskKeepsOlderOutput();
+
+private:
+    QTemporaryDir m_dir;
+    QHash<QString, QString> m_inputs; // recipe name -> file
+    QHash<QString, Outcome> m_outcomes; // "name|FORMAT" -> what the batch said
+};
+
+void TestRealInputs::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString in = m_dir.filePath(QStringLiteral("in"));
+    QVERIFY(QDir().mkpath(in));
+    const QString srt = m_dir.filePath(QStringLiteral("lines.srt"));
+    writeFile(srt, "1\n00:00:00,000 --> 00:00:01,500\nHello\n");
+    const QString meta = m_dir.filePath(QStringLiteral("meta.txt"));
+    writeFile(meta, ";FFMETADATA1\ntitle=Holiday\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=One\n"
+                    "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Two\n");
+
+    for (Recipe recipe : recipes()) {
+        if (recipe.args.isEmpty())
+            recipe.args = lavfi(picture) + lavfi(sine(48000))
+                + QStringList { QStringLiteral("-i"),
+                                srt,
+                                QStringLiteral("-i"),
+                                meta,
+                                QStringLiteral("-map"),
+                                QStringLiteral("0"),
+                                QStringLiteral("-map"),
+                                QStringLiteral("1"),
+                                QStringLiteral("-map"),
+                                QStringLiteral("2"),
+                                QStringLiteral("-map_metadata"),
+                                QStringLiteral("3"),
+                                QStringLiteral("-map_chapters"),
+                                QStringLiteral("3"),
+                                QStringLiteral("-c:v"),
+                                QStringLiteral("libx264"),
+                                QStringLiteral("-c:a"),
+                                QStringLiteral("aac"),
+                                QStringLiteral("-c:s"),
+                                QStringLiteral("subrip"),
+                                QStringLiteral("-metadata:s:s:0"),
+                                QStringLiteral("language=fre"),
+                                QStringLiteral("-attach"),
+                                testpaths::binDir() + QStringLiteral("/Font.ttf"),
+                                QStringLiteral("-metadata:s:t"),
+                                QStringLiteral("mimetype=application/x-truetype-font") };
+        const QString file = in + QLatin1Char('/') + QLatin1String(recipe.file);
+        const Result r = ffmpeg(recipe.args + QStringList { file });
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        m_inputs.insert(QLatin1String(recipe.name), file);
+    }
+    // The phone turns its picture upright on playback.
+    const QString phone = m_inputs.value(QStringLiteral("phone"));
+    const QString turned = in + QStringLiteral("/turned.mp4");
+    QCOMPARE(ffmpeg({ QStringLiteral("-i"), phone, QStringLiteral("-c"), QStringLiteral("copy"),
+                      QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90"), turned })
+                 .exitCode,
+             0);
+    QVERIFY(QFile::remove(phone) && QFile::rename(turned, phone));
+
+    // One batch per format, two files at a time, as a user would run them.
+    for (const QString& format : formats) {
+        const QString out = m_dir.filePath(QStringLiteral("out-") + format);
+        QVERIFY(QDir().mkpath(out));
+        WatermarkSettings s;
+        s.text = QStringLiteral("Lumetta");
+        s.fontSize = 12;
+        s.corner = 4;
+        s.formatText = format;
+        s.destination = out;
+        const QHash<QString, Outcome> outcomes = batchrun::stampAll(m_inputs, s, 120000);
+        QCOMPARE(outcomes.size(), m_inputs.size());
+        for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it)
+            m_outcomes.insert(it.key() + QLatin1Char('|') + format, it.value());
+        // Nothing but finished outputs is left behind.
+        for (const QString& entry : entries(out))
+            QVERIFY2(!entry.startsWith(QLatin1Char('.')), qPrintable(entry));
+    }
+}
+
+void TestRealInputs::everyFormat_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("streams"); // what comes out; for an "Error" row, the reason
+
+    const auto row = [](const char* input, const char* format, const char* streams) {
+        QTest::addRow("%s %s", input, format)
+            << QString::fromLatin1(input) << QString::fromLatin1(format) << QString::fromUtf8(streams);
+    };
+    // A phone's AAC passes untouched where the container takes it; the picture stands upright.
+    row("phone", "MKV", "v 120x160 | a aac 1ch 48000 eng");
+    row("phone", "FLV", "v 120x160 | a aac 1ch 48000");
+    row("phone", "MOV", "v 120x160 | a aac 1ch 48000 eng");
+    row("phone", "AVI", "v 120x160 | a mp3 1ch 48000"); // AVI has no language tags
+    row("phone", "MPEG", "v 120x160 | a mp2 1ch 48000");
+    row("phone", "WMV", "v 120x160 | a wmav2 1ch 48000 eng");
+    // 5.1 stays 5.1 where the codec carries it, and is mixed down to stereo elsewhere.
+    row("surround", "MKV", "v 160x120 | a ac3 6ch 48000");
+    row("surround", "FLV", "v 160x120 | a mp3 2ch 44100");
+    row("surround", "MOV", "v 160x120 | a ac3 6ch 48000");
+    row("surround", "AVI", "v 160x120 | a ac3 6ch 48000");
+    row("surround", "MPEG", "v 160x120 | a mp2 2ch 48000");
+    row("surround", "WMV", "v 160x120 | a wmav2 2ch 48000");
+    row("12 fps", "MKV", "v 160x120 | a aac 1ch 48000");
+    row("12 fps", "FLV", "v 160x120 | a aac 1ch 48000");
+    row("12 fps", "MOV", "v 160x120 | a aac 1ch 48000");
+    row("12 fps", "AVI", "v 160x120 | a mp3 1ch 48000");
+    row("12 fps", "MPEG", "v 160x120 | a mp2 1ch 48000");
+    row("12 fps", "WMV", "v 160x120 | a wmav2 1ch 48000");
+    // Every sound track, in order, with its language and title, where the container takes more than one.
+    row("two languages", "MKV", "v 160x120 | a aac 1ch 48000 eng | a aac 1ch 44100 deu Kommentar");
+    row("two languages", "FLV", "v 160x120 | a aac 1ch 48000");
+    row("two languages", "MOV", "v 160x120 | a aac 1ch 48000 eng | a aac 1ch 44100 ger Kommentar");
+    row("two languages", "AVI", "v 160x120 | a mp3 1ch 48000 | a mp3 1ch 44100 Kommentar");
+    row("two languages", "MPEG", "v 160x120 | a mp2 1ch 48000 | a mp2 1ch 44100");
+    row("two languages", "WMV", "v 160x120 | a wmav2 1ch 48000 eng | a wmav2 1ch 44100 ger");
+    row("subtitles, chapters, font", "MKV",
+        "v 160x120 | a aac 1ch 48000 | s subrip fre | t ttf | 2 chapters | title Holiday");
+    row("subtitles, chapters, font", "FLV", "v 160x120 | a aac 1ch 48000 | title Holiday");
+    row("subtitles, chapters, font", "MOV",
+        "v 160x120 | a aac 1ch 48000 | s mov_text fra | 2 chapters | title Holiday");
+    row("subtitles, chapters, font", "AVI", "v 160x120 | a mp3 1ch 48000 | title Holiday");
+    row("subtitles, chapters, font", "MPEG", "v 160x120 | a mp2 1ch 48000"); // room for neither
+    row("subtitles, chapters, font", "WMV", "v 160x120 | a wmav2 1ch 48000 | 2 chapters | title Holiday");
+    row("32 kHz sound", "MKV", "v 160x120 | a aac 1ch 32000");
+    row("32 kHz sound", "FLV", "v 160x120 | a aac 1ch 32000");
+    row("32 kHz sound", "MOV", "v 160x120 | a aac 1ch 32000");
+    row("32 kHz sound", "AVI", "v 160x120 | a mp3 1ch 32000");
+    row("32 kHz sound", "MPEG", "v 160x120 | a mp2 1ch 32000");
+    row("32 kHz sound", "WMV", "v 160x120 | a wmav2 1ch 32000");
+    for (const char* format : { "MKV", "FLV", "MOV", "AVI", "MPEG", "WMV" }) {
+        row("10-bit 4:2:2 master", format, "v 160x120");
+        row("alpha", format, "v 160x120");
+        row("single frame", format, "v 160x120");
+        row("odd size", format, "v 162x122");
+        row("sound only", format, "Error: no video stream");
+    }
+}
+
+void TestRealInputs::everyFormat()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, format);
+    QFETCH(QString, streams);
+    const Outcome outcome = m_outcomes.value(input + QLatin1Char('|') + format);
+    if (streams.startsWith(QLatin1String("Error: "))) {
+        QCOMPARE(outcome.status, BatchEngine::statusError());
+        QCOMPARE(QStringLiteral("Error: ") + outcome.reason, streams);
+        QVERIFY(outcome.output.isEmpty());
+        return;
+    }
+    QVERIFY2(outcome.status == BatchEngine::statusOk(), qPrintable(outcome.status + QLatin1Char(' ') + outcome.reason));
+    QCOMPARE(streamSummary(probeJson(outcome.output)), streams);
+    QVERIFY2(decodesCleanly(outcome.output), qPrintable(outcome.output));
+
+    double inRate = 0.0;
+    double outRate = 0.0;
+    const double expected = pictureSeconds(m_inputs.value(input), &inRate);
+    const double got = pictureSeconds(outcome.output, &outRate);
+    QVERIFY2(std::abs(got - expected) <= std::max(2.0 / inRate, 0.05 * expected),
+             qPrintable(QStringLiteral("%1 s against %2 s").arg(got).arg(expected)));
+    // H.264 outputs play everywhere: 4:2:0, deeper sources kept at 10 bits.
+    if (format == QLatin1String("MKV") || format == QLatin1String("MOV")) {
+        const QJsonObject v = probeJson(outcome.output, { QStringLiteral("-select_streams"), QStringLiteral("v:0") })
+                                  .value(QStringLiteral("streams"))
+                                  .toArray()
+                                  .at(0)
+                                  .toObject();
+        const bool deep = input == QLatin1String("10-bit 4:2:2 master");
+        QCOMPARE(v.value(QStringLiteral("pix_fmt")).toString(),
+                 deep ? QStringLiteral("yuv420p10le") : QStringLiteral("yuv420p"));
+        QCOMPARE(v.value(QStringLiteral("profile")).toString(),
+                 deep ? QStringLiteral("High 10") : QStringLiteral("High"));
+    }
+}
+
+void TestRealInputs::fullDiskKeepsOlderOutput()
+{
+    const QString disk = m_dir.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    const Result mounted = run(QStringLiteral("mount"),
+                               { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                 QStringLiteral("size=2m"), QStringLiteral("tmpfs"), disk });
+    if (mounted.exitCode != 0)
+        QSKIP(qPrintable(QStringLiteral("A small disk cannot be mounted here (root needed): ")
+                         + QString::fromUtf8(mounted.err).trimmed()));
+    const auto unmount = qScopeGuard([&] { run(QStringLiteral("umount"), { disk }); });
+
+    const QString older = disk + QStringLiteral("/languages.mkv");
+    QVERIFY(QFile::copy(m_inputs.value(QStringLiteral("two languages")), older));
+    const QByteArray olderBytes = fileBytes(older);
+    // Fill the disk but for a little room: the new output begins to be written, and cannot end.
+    QFile filler(disk + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) { }
+    filler.close();
+    QVERIFY(filler.resize(qMax<qint64>(0, filler.size() - 48 * 1024)));
+
+    BatchEngine engine;
+    engine.setProgramFolder(testpaths::binDir());
+    WatermarkSettings s;
+    s.text = QStringLiteral("Lumetta");
+    s.destination = disk;
+    engine.setSettingsProvider([s] { return s; });
+    const int id = engine.appendRow(m_inputs.value(QStringLiteral("two languages")));
+    QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    QVERIFY(engine.start());
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(engine.rowStatus(id), BatchEngine::statusError());
+    QCOMPARE(engine.rowReason(id), QStringLiteral("No space left on device"));
+    QCOMPARE(fileBytes(older), olderBytes);
+    QCOMPARE(entries(disk), (QStringList { QStringLiteral("filler"), QStringLiteral("languages.mkv") }));
+}
+
+QTEST_GUILESS_MAIN(TestRealInputs)
+#include "tst_realinputs.moc"

@@ -1,0 +1,275 @@
+#include "appformfixture.h"
+#include "videotools.h"
+#include "stamp/stampfilter.h"
+#include "engine/previewrenderer.h"
+#include "window/previewwindow.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace appformtest;
+
+namespace {
+
+// What the window shows: the picture on its image label, null when it shows none.
+QImage shownImage(PreviewWindow* preview)
+{
+    const QPixmap pixmap = child<QLabel>(preview, "PreviewImage")->pixmap();
+    return pixmap.isNull() ? QImage() : pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Mean difference per colour channel (0-255) of two pictures, the second brought to the first's size;
+// 255 when either is missing.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || b.isNull())
+        return 255.0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y
+        = b.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// The window shows this picture: at the picture's proportions, and the same picture once scaled.
+bool showsPicture(PreviewWindow* preview, const QImage& expected)
+{
+    const QImage shown = shownImage(preview);
+    if (shown.isNull() || expected.isNull())
+        return false;
+    const double ratio = double(shown.width()) / shown.height() / (double(expected.width()) / expected.height());
+    const double difference = meanDifference(shown, expected);
+    if (qAbs(ratio - 1.0) > 0.02 || difference > 4.0) {
+        qWarning("shown %dx%d, expected %dx%d, mean difference %.2f", shown.width(), shown.height(), expected.width(),
+                 expected.height(), difference);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The preview window driven through the main window, with the real encoder.
+class TestPreviewWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensFromToolbarAndMenu();
+    void showsTheChosenRowAsTheBatchWouldStampIt();
+    void followsTheSettings();
+    void sliderPicksTheTime();
+    void errorsShownInTheWindow();
+    void temporaryFilesGoWithTheWindow();
+
+private:
+    PreviewWindow* openPreview();
+    QImage batchFrame(const QString& input, double seconds);
+    QString clip(const QString& name) const { return m_clips.filePath(name); }
+
+    QTemporaryDir m_dir;
+    QDir m_clips;
+    std::unique_ptr<TAppForm> m_form;
+};
+
+void TestPreviewWindow::initTestCase()
+{
+    setUpTestModes();
+    provideDefaultFont();
+    QVERIFY(m_dir.isValid());
+    m_clips = QDir(m_dir.path());
+    QVERIFY(videotools::makeClip(clip(QStringLiteral("big.mp4")), 4, QStringLiteral("320x240")));
+    QVERIFY(videotools::makeClip(clip(QStringLiteral("small.mp4")), 2, QStringLiteral("160x120")));
+    writeFile(clip(QStringLiteral("corrupt.mp4")), QByteArray(4096, 'z'));
+}
+
+void TestPreviewWindow::init()
+{
+    resetTestModes();
+    m_form = std::make_unique<TAppForm>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestPreviewWindow::cleanup()
+{
+    m_form.reset();
+}
+
+PreviewWindow* TestPreviewWindow::openPreview()
+{
+    QTest::mouseClick(child<QToolButton>(m_form.get(), "ToolButton4"), Qt::LeftButton);
+    return m_form->previewWindow();
+}
+
+// The frame the batch's own command stamps at that time, with the window's current settings.
+QImage TestPreviewWindow::batchFrame(const QString& input, double seconds)
+{
+    const QString image = m_dir.filePath(QStringLiteral("batch.bmp"));
+    if (!videotools::batchFrame(input, seconds, image, m_form->currentSettings(), ProgramFolder()))
+        return {};
+    return QImage(image);
+}
+
+void TestPreviewWindow::opensFromToolbarAndMenu()
+{
+    // The button sits right after "Add File".
+    const QList<QAction*> actions = child<QToolBar>(m_form.get(), "ToolBar1")->actions();
+    QToolBar* bar = child<QToolBar>(m_form.get(), "ToolBar1");
+    QCOMPARE(bar->widgetForAction(actions.at(0))->objectName(), QStringLiteral("ToolButton3"));
+    QToolButton* button = qobject_cast<QToolButton*>(bar->widgetForAction(actions.at(1)));
+    QVERIFY(button);
+    QCOMPARE(button->objectName(), QStringLiteral("ToolButton4"));
+    QCOMPARE(button->text(), QStringLiteral("Preview"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Preview the watermark"));
+    QVERIFY(!button->icon().isNull());
+
+    PreviewWindow* preview = openPreview();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QVERIFY(!preview->isModal());
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Preview"));
+    QCOMPARE(preview->message(), QStringLiteral("Add a video to preview the watermark."));
+    preview->close();
+    QVERIFY(!preview->isVisible());
+
+    QAction* item = child<QAction>(m_form.get(), "Preview1");
+    QCOMPARE(item->text(), QStringLiteral("Preview..."));
+    QVERIFY(child<QMenu>(m_form.get(), "View1")->actions().contains(item));
+    item->trigger();
+    QVERIFY(preview->isVisible());
+    QCOMPARE(m_form->previewWindow(), preview);
+}
+
+void TestPreviewWindow::showsTheChosenRowAsTheBatchWouldStampIt()
+{
+    m_form->Ekle(clip(QStringLiteral("big.mp4")), QStringLiteral("File"));
+    m_form->Ekle(clip(QStringLiteral("small.mp4")), QStringLiteral("File"));
+    PreviewWindow* preview = openPreview();
+    // No row selected: the first row, at a tenth of its 4 seconds.
+    QTRY_COMPARE_WITH_TIMEOUT(preview->frame().size(), QSize(320, 240), 20000);
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Preview - big.mp4 (320 × 240)"));
+    QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 0.4)));
+
+    list(m_form.get())->selectRow(1);
+    QTRY_COMPARE_WITH_TIMEOUT(preview->frame().size(), QSize(160, 120), 20000);
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Preview - small.mp4 (160 × 120)"));
+    QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("small.mp4")), 0.2)));
+
+    // The last row goes: back to the first; no row left: the hint.
+    list(m_form.get())->selectRow(1);
+    m_form->Delete1Click();
+    QTRY_COMPARE_WITH_TIMEOUT(preview->frame().size(), QSize(320, 240), 20000);
+    list(m_form.get())->selectRow(0);
+    m_form->Delete1Click();
+    QTRY_COMPARE(preview->message(), QStringLiteral("Add a video to preview the watermark."));
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Preview"));
+    QVERIFY(shownImage(preview).isNull());
+    QCOMPARE(child<QLabel>(preview, "PreviewImage")->text(), QStringLiteral("Add a video to preview the watermark."));
+}
+
+void TestPreviewWindow::followsTheSettings()
+{
+    m_form->Ekle(clip(QStringLiteral("big.mp4")), QStringLiteral("File"));
+    PreviewWindow* preview = openPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->frame().isNull() && !preview->isRendering(), 20000);
+    const QImage before = shownImage(preview);
+    QVERIFY(!before.isNull());
+
+    QSignalSpy started(preview->renderer(), &PreviewRenderer::renderStarted);
+    QSignalSpy ready(preview->renderer(), &PreviewRenderer::frameReady);
+    // While the new frame renders, the old one stays with a note.
+    bool oldFrameWithNote = false;
+    connect(preview->renderer(), &PreviewRenderer::renderStarted, this, [&] {
+        if (started.size() == 1)
+            oldFrameWithNote = child<QLabel>(preview, "RenderingNote")->isVisible() && shownImage(preview) == before;
+    });
+    QLineEdit* text = child<QLineEdit>(m_form.get(), "Edit2");
+    text->clear();
+    QTest::keyClicks(text, QStringLiteral("it's 100%"));
+    QVERIFY(ready.wait(20000));
+    QVERIFY(oldFrameWithNote);
+    QTRY_VERIFY(!preview->isRendering());
+    QVERIFY(started.size() <= 2);
+    QVERIFY(!child<QLabel>(preview, "RenderingNote")->isVisible());
+    QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 0.4)));
+    QVERIFY(meanDifference(shownImage(preview), before) > 0.0);
+
+    // The corner moves the box: the top-left quarter gets back the plain picture.
+    const QImage topLeft = shownImage(preview);
+    const QImage framed = preview->frame();
+    QTest::mouseClick(child<QRadioButton>(m_form.get(), "RadioButton4"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(preview->frame() != framed && !preview->isRendering(), 20000);
+    const QImage bottomRight = shownImage(preview);
+    QCOMPARE(bottomRight.size(), topLeft.size());
+    const int w = topLeft.width() / 2;
+    const int h = topLeft.height() / 2;
+    const auto quarter = [w, h](const QImage& image, int qx, int qy) { return image.copy(qx * w, qy * h, w, h); };
+    QVERIFY(meanDifference(quarter(topLeft, 0, 0), quarter(bottomRight, 0, 0)) > 1.0);
+    QVERIFY(meanDifference(quarter(topLeft, 1, 1), quarter(bottomRight, 1, 1)) > 1.0);
+    QVERIFY(meanDifference(quarter(topLeft, 1, 0), quarter(bottomRight, 1, 0)) < 0.5);
+}
+
+void TestPreviewWindow::sliderPicksTheTime()
+{
+    m_form->Ekle(clip(QStringLiteral("big.mp4")), QStringLiteral("File"));
+    PreviewWindow* preview = openPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->frame().isNull() && !preview->isRendering(), 20000);
+    QSlider* slider = child<QSlider>(preview, "TimeSlider");
+    QVERIFY(slider->isEnabled());
+    QCOMPARE(slider->value(), slider->maximum() / 10);
+    slider->setValue(slider->maximum() * 3 / 4);
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->isRendering(), 20000);
+    QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 3.0)));
+    QVERIFY(!showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 0.4)));
+    QCOMPARE(child<QLabel>(preview, "TimeLabel")->text(), QStringLiteral("0:03.0 / 0:04.0"));
+}
+
+void TestPreviewWindow::errorsShownInTheWindow()
+{
+    m_form->Ekle(clip(QStringLiteral("corrupt.mp4")), QStringLiteral("File"));
+    PreviewWindow* preview = openPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(preview->message().contains(QStringLiteral("Invalid data found")), 20000);
+    QVERIFY(shownImage(preview).isNull());
+    QVERIFY(child<QLabel>(preview, "PreviewImage")->text().contains(QStringLiteral("Invalid data found")));
+    QCOMPARE(AppMessageBox::shown().size(), 0);
+}
+
+void TestPreviewWindow::temporaryFilesGoWithTheWindow()
+{
+    m_form->Ekle(clip(QStringLiteral("big.mp4")), QStringLiteral("File"));
+    PreviewWindow* preview = openPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->frame().isNull(), 20000);
+    QString folder = preview->renderer()->temporaryFolder();
+    QVERIFY(QFileInfo(folder).isDir());
+    preview->close();
+    QVERIFY(!QFileInfo::exists(folder));
+
+    // Reopened, and then the program ends with the preview open.
+    openPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->frame().isNull(), 20000);
+    folder = preview->renderer()->temporaryFolder();
+    QVERIFY(QFileInfo(folder).isDir());
+    m_form.reset();
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+QTEST_MAIN(TestPreviewWindow)
+#include "tst_previewwindow.moc"
