@@ -1,6 +1,5 @@
 // Time from the last keystroke to the new preview frame on screen, for a 1080p clip.
 // Prints figures; asserts nothing.
-#include "platform/cputime.h"
 #include "engine/previewrenderer.h"
 #include "window/previewwindow.h"
 
@@ -13,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 
 int main(int argc, char* argv[])
 {
@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
     const auto measure = [&](const QString& label, WatermarkSettings look) {
         QList<double> latencies;
         QList<double> renders;
-        const double cpuBefore = platform::finishedChildrenCpuSeconds();
+        const std::clock_t cpuBefore = std::clock();
         const QString word = QStringLiteral("Lumetta");
         for (int round = 0; round < rounds; ++round) {
             // A burst of keystrokes 60 ms apart, as a quick typist makes them.
@@ -105,25 +105,28 @@ int main(int argc, char* argv[])
             latencies.append((renderEnd - lastKey) / 1e6);
             renders.append((renderEnd - renderStart) / 1e6);
         }
-        const double cpuPerRound = (platform::finishedChildrenCpuSeconds() - cpuBefore) / rounds;
+        const double cpuPerRound = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC / rounds;
         std::sort(latencies.begin(), latencies.end());
         std::sort(renders.begin(), renders.end());
         const auto median = [](const QList<double>& v) { return v.at(v.size() / 2); };
         out << label << Qt::endl;
         out << QStringLiteral("  last keystroke to new frame on screen, %1 rounds: median %2 ms, best %3 ms, worst "
-                              "%4 ms (target < 300 ms)")
+                              "%4 ms (target <= 80 ms)")
                    .arg(rounds)
                    .arg(median(latencies), 0, 'f', 0)
                    .arg(latencies.first(), 0, 'f', 0)
                    .arg(latencies.last(), 0, 'f', 0)
             << Qt::endl;
-        out << QStringLiteral("  of which the wait after the last change: %1 ms; stamping the kept frame and showing "
-                              "it: median %2 ms")
-                   .arg(window.renderer()->debounceMs())
-                   .arg(median(renders), 0, 'f', 0)
+        out << QStringLiteral("  render (stamping the kept frame, from the request's start to the frame on screen): "
+                              "median %1 ms, worst %2 ms (target <= 30 ms median)")
+                   .arg(median(renders), 0, 'f', 1)
+                   .arg(renders.last(), 0, 'f', 1)
+            << Qt::endl;
+        out << QStringLiteral("  wait after the last change before rendering: %1 ms").arg(window.renderer()->debounceMs())
             << Qt::endl;
         // Wall times above depend on how busy the machine is; this does not.
-        out << QStringLiteral("  encoder processor time per new frame: %1 ms").arg(cpuPerRound * 1000, 0, 'f', 0)
+        out << QStringLiteral("  processor time per round of typing (every thread): %1 ms")
+                   .arg(cpuPerRound * 1000, 0, 'f', 0)
             << Qt::endl;
     };
 

@@ -71,7 +71,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     layout->addLayout(bottom);
 
     connect(m_slider, &QSlider::valueChanged, this, &PreviewWindow::onSliderMoved);
-    connect(m_renderer, &PreviewRenderer::renderStarted, this, [this] { m_note->show(); });
+    connect(m_renderer, &PreviewRenderer::renderStarted, this, &PreviewWindow::onRenderStarted);
     connect(m_renderer, &PreviewRenderer::durationChanged, this, &PreviewWindow::onDurationChanged);
     connect(m_renderer, &PreviewRenderer::frameReady, this, &PreviewWindow::onFrameReady);
     connect(m_renderer, &PreviewRenderer::failed, this, &PreviewWindow::onFailed);
@@ -158,16 +158,27 @@ void PreviewWindow::onDurationChanged(const QString& input, double seconds)
     updateTimeLabel();
 }
 
-void PreviewWindow::onFrameReady(const QString& imageFile, const QString& input, double seconds)
+void PreviewWindow::onRenderStarted()
+{
+    // Restamping the frame on screen takes a few milliseconds, too short for a note to be read;
+    // another clip or another time is decoded first, which can take a moment.
+    const bool decoding = m_frame.isNull() || m_frameInput != m_input || (m_seconds >= 0 && m_seconds != m_frameSeconds);
+    if (decoding)
+        m_note->show();
+}
+
+void PreviewWindow::onFrameReady(const QString& input, double seconds)
 {
     m_note->hide();
-    QImage image(imageFile);
-    if (image.isNull()) {
-        onFailed(QStringLiteral("The rendered frame could not be read."));
-        return;
-    }
-    m_frame = image;
+    const PreviewFrame& frame = m_renderer->frame();
+    // The image shares the frame's bytes; the copy of the array keeps them alive with it.
+    auto* bytes = new QByteArray(frame.rgb);
+    m_frame = QImage(
+        reinterpret_cast<const uchar*>(bytes->constData()), frame.picture.width(), frame.picture.height(),
+        frame.bytesPerLine, QImage::Format_RGB32, [](void* data) { delete static_cast<QByteArray*>(data); }, bytes);
+    m_displaySize = frame.picture.displaySize();
     m_frameInput = input;
+    m_frameSeconds = seconds;
     if (m_seconds < 0 && input == m_input)
         m_seconds = seconds;
     m_image->setText(QString());
@@ -194,8 +205,9 @@ void PreviewWindow::updateImage()
 {
     if (m_frame.isNull())
         return;
-    const QSize room = m_image->contentsRect().size();
-    m_image->setPixmap(QPixmap::fromImage(m_frame.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // At the picture's display proportions: a clip of non-square pixels is shown as players show it.
+    const QSize size = m_displaySize.scaled(m_image->contentsRect().size(), Qt::KeepAspectRatio);
+    m_image->setPixmap(QPixmap::fromImage(m_frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void PreviewWindow::updateTitle()
@@ -222,6 +234,7 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
     // Nothing stays behind: the frames and the decoded source go with the window.
     m_renderer->clear();
     m_frame = QImage();
+    m_frameInput.clear();
     m_input.clear();
     m_hasSettings = false;
     m_note->hide();

@@ -26,8 +26,10 @@ public:
     void showSource(const QString& input, const WatermarkSettings& settings);
 
     PreviewRenderer* renderer() const { return m_renderer; }
-    // The frame on screen, at its real size (null while none is shown).
+    // The frame on screen, at its stored size (null while none is shown).
     QImage frame() const { return m_frame; }
+    // The size it is shown at: its pixels' own shape taken into account.
+    QSize displaySize() const { return m_displaySize; }
     QString message() const;
     bool isRendering() const;
 
@@ -39,7 +41,8 @@ private:
     void requestFrame();
     void onSliderMoved();
     void onDurationChanged(const QString& input, double seconds);
-    void onFrameReady(const QString& imageFile, const QString& input, double seconds);
+    void onRenderStarted();
+    void onFrameReady(const QString& input, double seconds);
     void onFailed(const QString& message);
     void showMessage(const QString& text);
     void updateImage();
@@ -52,8 +55,10 @@ private:
     QSlider* m_slider;
     QLabel* m_time;
     QImage m_frame;
+    QSize m_displaySize;
     QString m_input;
     QString m_frameInput;
+    double m_frameSeconds = -1.0;
     WatermarkSettings m_settings;
     bool m_hasSettings = false;
     double m_duration = -1.0;

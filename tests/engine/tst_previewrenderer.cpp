@@ -1,5 +1,4 @@
 #include "engine/previewrenderer.h"
-#include "stamp/stampfilter.h"
 #include "testpaths.h"
 #include "videotools.h"
 
@@ -14,6 +13,8 @@ using namespace videotools;
 
 Q_DECLARE_METATYPE(WatermarkSettings)
 
+// The preview's renderer: its frames against the batch's, and what it does with changes that come
+// faster than frames.
 class TestPreviewRenderer : public QObject
 {
     Q_OBJECT
@@ -29,20 +30,23 @@ private Q_SLOTS:
     void cornerMovesTheBox();
     void burstOfChangesRendersOnce();
     void newerRequestCancelsOlder();
+    void scrubbingShowsTheLastTime();
     void errorsAsText_data();
     void errorsAsText();
-    void temporaryFilesRemoved();
-    void stoppedMidRenderLeavesNoPartialFile_data();
-    void stoppedMidRenderLeavesNoPartialFile();
+    void rendersWithoutTheEncoder();
+    void writesNoFiles();
+    void cancelledRenderDeliversNothing_data();
+    void cancelledRenderDeliversNothing();
 
 private:
-    QString renderOnce(PreviewRenderer& renderer, const QString& input, double seconds,
-                       const WatermarkSettings& settings);
+    // The frame the renderer delivers for one request (null on failure).
+    PreviewFrame renderOnce(PreviewRenderer& renderer, const QString& input, double seconds,
+                            const WatermarkSettings& settings);
+    // The batch's graph at that time, as raw bytes in the preview frame's pixel format.
     QByteArray batchFrame(const QString& input, double seconds, const WatermarkSettings& settings);
 
     QTemporaryDir m_dir;
     QString m_clip;
-    int m_serial = 0;
 };
 
 static WatermarkSettings settingsFor(const QString& text, int corner = 1)
@@ -54,6 +58,14 @@ static WatermarkSettings settingsFor(const QString& text, int corner = 1)
     return s;
 }
 
+// The frame as the window shows it.
+static QImage imageOf(const PreviewFrame& frame)
+{
+    return QImage(reinterpret_cast<const uchar*>(frame.rgb.constData()), frame.picture.width(),
+                  frame.picture.height(), frame.bytesPerLine, QImage::Format_RGB32)
+        .copy();
+}
+
 void TestPreviewRenderer::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -61,24 +73,20 @@ void TestPreviewRenderer::initTestCase()
     QVERIFY(makeClip(m_clip, 4, QStringLiteral("320x240")));
 }
 
-QString TestPreviewRenderer::renderOnce(PreviewRenderer& renderer, const QString& input, double seconds,
-                                        const WatermarkSettings& settings)
+PreviewFrame TestPreviewRenderer::renderOnce(PreviewRenderer& renderer, const QString& input, double seconds,
+                                             const WatermarkSettings& settings)
 {
     QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
     QSignalSpy failed(&renderer, &PreviewRenderer::failed);
     renderer.request(input, seconds, settings);
     if (!ready.wait(20000) || !failed.isEmpty())
-        return QString();
-    return ready.first().at(0).toString();
+        return {};
+    return renderer.frame();
 }
 
-// The batch's own argument vector, stopped after one frame at the given time.
 QByteArray TestPreviewRenderer::batchFrame(const QString& input, double seconds, const WatermarkSettings& settings)
 {
-    const QString image = m_dir.filePath(QStringLiteral("batch%1.bmp").arg(++m_serial));
-    if (!videotools::batchFrame(input, seconds, image, settings, testpaths::binDir()))
-        return {};
-    return fileBytes(image);
+    return plannedFrameBytes(input, seconds, settings, testpaths::binDir(), QStringLiteral("yuv420p"));
 }
 
 void TestPreviewRenderer::sameFrameAsTheBatch_data()
@@ -100,17 +108,18 @@ void TestPreviewRenderer::sameFrameAsTheBatch()
     renderer.setProgramFolder(testpaths::binDir());
     QSignalSpy duration(&renderer, &PreviewRenderer::durationChanged);
     const WatermarkSettings settings = settingsFor(text, corner);
-    const QString frame = renderOnce(renderer, m_clip, seconds, settings);
-    QVERIFY(!frame.isEmpty());
+    const PreviewFrame frame = renderOnce(renderer, m_clip, seconds, settings);
+    QVERIFY(!frame.isNull());
+    QCOMPARE(frame.seconds, seconds < 0 ? 0.4 : seconds);
     QCOMPARE(duration.size(), 1);
     QCOMPARE(duration.first().at(1).toDouble(), 4.0);
-    const QByteArray expected = batchFrame(m_clip, seconds < 0 ? 0.4 : seconds, settings);
+    const QByteArray expected = batchFrame(m_clip, frame.seconds, settings);
     QVERIFY(!expected.isEmpty());
-    QVERIFY(fileBytes(frame) == expected);
+    QVERIFY(frame.picture.rawBytes() == expected);
     // Another text on the same frame reuses the decoded source and still matches.
     const WatermarkSettings other = settingsFor(QStringLiteral("second"), corner);
-    const QString again = renderOnce(renderer, m_clip, seconds, other);
-    QVERIFY(fileBytes(again) == batchFrame(m_clip, seconds < 0 ? 0.4 : seconds, other));
+    const PreviewFrame again = renderOnce(renderer, m_clip, seconds, other);
+    QVERIFY(again.picture.rawBytes() == batchFrame(m_clip, frame.seconds, other));
     QCOMPARE(duration.size(), 1);
 }
 
@@ -149,11 +158,11 @@ void TestPreviewRenderer::styledFrameAsTheBatch()
     QFETCH(WatermarkSettings, settings);
     PreviewRenderer renderer;
     renderer.setProgramFolder(testpaths::binDir());
-    const QString frame = renderOnce(renderer, m_clip, 1.5, settings);
-    QVERIFY(!frame.isEmpty());
+    const PreviewFrame frame = renderOnce(renderer, m_clip, 1.5, settings);
+    QVERIFY(!frame.isNull());
     const QByteArray expected = batchFrame(m_clip, 1.5, settings);
     QVERIFY(!expected.isEmpty());
-    QVERIFY(fileBytes(frame) == expected);
+    QVERIFY(frame.picture.rawBytes() == expected);
 }
 
 void TestPreviewRenderer::timecodeOfTheShownFrame()
@@ -163,7 +172,7 @@ void TestPreviewRenderer::timecodeOfTheShownFrame()
     PreviewRenderer renderer;
     renderer.setProgramFolder(testpaths::binDir());
     const WatermarkSettings settings = settingsFor(QStringLiteral("{timecode}"));
-    const QImage shown(renderOnce(renderer, m_clip, 2.0, settings));
+    const QImage shown = imageOf(renderOnce(renderer, m_clip, 2.0, settings));
     QVERIFY(!shown.isNull());
     const QString out = m_dir.filePath(QStringLiteral("timecode.mkv"));
     QCOMPARE(run(QStringLiteral("ffmpeg"), videotools::plannedArguments(m_clip, out, settings)).exitCode, 0);
@@ -176,7 +185,7 @@ void TestPreviewRenderer::timecodeOfTheShownFrame()
     // Only the letters on the stamp's box are compared: the rest went through the batch's lossy
     // encoder, and the clip itself moves.
     const QImage batch(image);
-    const QImage early(renderOnce(renderer, m_clip, 1.2, settings)); // 00:00:01:05
+    const QImage early = imageOf(renderOnce(renderer, m_clip, 1.2, settings)); // 00:00:01:05
     const auto mismatches = [&batch](const QImage& other) {
         int count = 0;
         for (int y = 2; y < 20; ++y) {
@@ -199,14 +208,15 @@ void TestPreviewRenderer::missingLogoIsReported()
     renderer.request(m_clip, 1.0, s);
     QVERIFY(failed.wait(20000));
     QVERIFY(failed.first().at(0).toString().contains(QStringLiteral("gone.png")));
+    QVERIFY(!renderer.isBusy());
 }
 
 void TestPreviewRenderer::cornerMovesTheBox()
 {
     PreviewRenderer renderer;
     renderer.setProgramFolder(testpaths::binDir());
-    const QImage topLeft(renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("MARK"), 1)));
-    const QImage bottomRight(renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("MARK"), 4)));
+    const QImage topLeft = imageOf(renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("MARK"), 1)));
+    const QImage bottomRight = imageOf(renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("MARK"), 4)));
     QVERIFY(!topLeft.isNull());
     QCOMPARE(topLeft.size(), QSize(320, 240));
     const auto region = [](const QImage& image, int qx, int qy) {
@@ -236,7 +246,7 @@ void TestPreviewRenderer::burstOfChangesRendersOnce()
     QVERIFY(ready.wait(30000));
     QVERIFY(started.size() <= 2);
     QCOMPARE(ready.size(), 1);
-    QVERIFY(fileBytes(ready.first().at(0).toString()) == batchFrame(m_clip, 1.0, settingsFor(word)));
+    QVERIFY(renderer.frame().picture.rawBytes() == batchFrame(m_clip, 1.0, settingsFor(word)));
 }
 
 void TestPreviewRenderer::newerRequestCancelsOlder()
@@ -251,9 +261,31 @@ void TestPreviewRenderer::newerRequestCancelsOlder()
     renderer.request(m_clip, 1.0, settingsFor(QStringLiteral("new")));
     QVERIFY(ready.wait(20000));
     QCOMPARE(started.size(), 2);
+    // The older frame, overtaken, never comes.
     QCOMPARE(ready.size(), 1);
-    QVERIFY(fileBytes(ready.first().at(0).toString()) == batchFrame(m_clip, 1.0, settingsFor(QStringLiteral("new"))));
+    QVERIFY(renderer.frame().picture.rawBytes() == batchFrame(m_clip, 1.0, settingsFor(QStringLiteral("new"))));
     QVERIFY(!renderer.isBusy());
+}
+
+void TestPreviewRenderer::scrubbingShowsTheLastTime()
+{
+    // The slider dragged across the clip: every position asks for a frame, only the last one counts.
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    renderer.setDebounceMs(0);
+    QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
+    const WatermarkSettings settings = settingsFor(QStringLiteral("scrub"));
+    for (int step = 0; step <= 30; ++step) {
+        renderer.request(m_clip, step * 0.1, settings);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!renderer.isBusy(), 20000);
+    QVERIFY(!ready.isEmpty());
+    QCOMPARE(ready.last().at(1).toDouble(), 3.0);
+    QVERIFY(renderer.frame().picture.rawBytes() == batchFrame(m_clip, 3.0, settings));
+    // Frames arrive in the order asked for, never an older one after a newer.
+    for (int i = 1; i < ready.size(); ++i)
+        QVERIFY(ready.at(i).at(1).toDouble() > ready.at(i - 1).at(1).toDouble());
 }
 
 void TestPreviewRenderer::errorsAsText_data()
@@ -264,8 +296,6 @@ void TestPreviewRenderer::errorsAsText_data()
                                      << "Invalid data found when processing input";
     QTest::newRow("missing file") << "missing"
                                   << "No such file or directory";
-    QTest::newRow("encoder missing") << "no encoder"
-                                     << "ffmpeg was not found";
 }
 
 void TestPreviewRenderer::errorsAsText()
@@ -274,109 +304,95 @@ void TestPreviewRenderer::errorsAsText()
     QFETCH(QString, message);
     PreviewRenderer renderer;
     renderer.setProgramFolder(testpaths::binDir());
-    QString input = m_clip;
-    const WatermarkSettings settings = settingsFor(QStringLiteral("x"));
-    QTemporaryDir empty;
-    const QByteArray path = qgetenv("PATH");
+    QString input = m_dir.filePath(QStringLiteral("gone.mp4"));
     if (kind == QLatin1String("corrupt")) {
         input = m_dir.filePath(QStringLiteral("corrupt.mp4"));
-        QFile f(input);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(2048, 'z'));
-    } else if (kind == QLatin1String("missing")) {
-        input = m_dir.filePath(QStringLiteral("gone.mp4"));
-    } else {
-        renderer.setProgramFolder(empty.path());
-        qputenv("PATH", QFile::encodeName(empty.path()));
+        writeFile(input, QByteArray(2048, 'z'));
     }
     QSignalSpy failed(&renderer, &PreviewRenderer::failed);
     QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
-    renderer.request(input, -1, settings);
-    const bool gotError = failed.wait(20000);
-    qputenv("PATH", path);
-    QVERIFY(gotError);
+    renderer.request(input, -1, settingsFor(QStringLiteral("x")));
+    QVERIFY(failed.wait(20000));
     QVERIFY2(failed.first().at(0).toString().contains(message, Qt::CaseInsensitive),
              qPrintable(failed.first().at(0).toString()));
     QCOMPARE(ready.size(), 0);
     QVERIFY(!renderer.isBusy());
 }
 
-void TestPreviewRenderer::temporaryFilesRemoved()
+void TestPreviewRenderer::rendersWithoutTheEncoder()
 {
-    QString folder;
+    // The preview runs in-process: an encoder missing from the program folder and the search path
+    // does not keep it from showing the frame.
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    PreviewRenderer renderer;
+    renderer.setProgramFolder(testpaths::binDir());
+    const PreviewFrame frame = renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("x")));
+    qputenv("PATH", path);
+    QVERIFY(!frame.isNull());
+    QVERIFY(frame.picture.rawBytes() == batchFrame(m_clip, 1.0, settingsFor(QStringLiteral("x"))));
+}
+
+void TestPreviewRenderer::writesNoFiles()
+{
+    // Nothing is written: not in the temporary folder, nor beside the clip.
+    QTemporaryDir temporary;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QStringList clipFolder = entries(m_dir.path());
     {
         PreviewRenderer renderer;
         renderer.setProgramFolder(testpaths::binDir());
-        QVERIFY(!renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("a"))).isEmpty());
-        folder = renderer.temporaryFolder();
-        QVERIFY(!folder.isEmpty());
-        // One decoded source and one frame, however many renders ran.
-        QVERIFY(!renderOnce(renderer, m_clip, 2.0, settingsFor(QStringLiteral("b"))).isEmpty());
-        QCOMPARE(entries(folder).size(), 2);
-        renderer.clear();
-        QVERIFY(!QFileInfo::exists(folder));
-        QVERIFY(!renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("c"))).isEmpty());
-        folder = renderer.temporaryFolder();
-        QVERIFY(QFileInfo::exists(folder));
+        QVERIFY(!renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("a"))).isNull());
+        QVERIFY(!renderOnce(renderer, m_clip, 2.0, settingsFor(QStringLiteral("b"))).isNull());
         // Ended in the middle of a render.
         renderer.setDebounceMs(0);
         QSignalSpy started(&renderer, &PreviewRenderer::renderStarted);
-        renderer.request(m_clip, 3.0, settingsFor(QStringLiteral("d")));
+        renderer.request(m_clip, 3.0, settingsFor(QStringLiteral("c")));
         QVERIFY(started.wait(5000));
         QVERIFY(renderer.isBusy());
     }
-    QVERIFY(!QFileInfo::exists(folder));
+    if (oldTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemporary);
+    QCOMPARE(entries(temporary.path()), QStringList());
+    QCOMPARE(entries(m_dir.path()), clipFolder);
 }
 
-void TestPreviewRenderer::stoppedMidRenderLeavesNoPartialFile_data()
+void TestPreviewRenderer::cancelledRenderDeliversNothing_data()
 {
     QTest::addColumn<double>("seconds");
     QTest::newRow("while the source frame is decoded") << 3.0;
     QTest::newRow("while the watermark is drawn") << 1.0; // the decoded source is reused
 }
 
-void TestPreviewRenderer::stoppedMidRenderLeavesNoPartialFile()
+void TestPreviewRenderer::cancelledRenderDeliversNothing()
 {
     QFETCH(double, seconds);
     PreviewRenderer renderer;
     renderer.setProgramFolder(testpaths::binDir());
     renderer.setDebounceMs(0);
-    const QString shown = renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("shown")));
+    const QByteArray shown = renderOnce(renderer, m_clip, 1.0, settingsFor(QStringLiteral("shown"))).picture.rawBytes();
     QVERIFY(!shown.isEmpty());
-    const QByteArray shownBytes = fileBytes(shown);
-    const QString folder = renderer.temporaryFolder();
-    const QStringList before = entries(folder);
 
-    // From here an encoder that starts its file and never finishes it: the stop always comes mid-render.
-    qputenv("FAKE_ENCODER_MODE", "stubborn");
-    renderer.setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
+    QSignalSpy started(&renderer, &PreviewRenderer::renderStarted);
     QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
+    QSignalSpy failed(&renderer, &PreviewRenderer::failed);
     renderer.request(m_clip, seconds, settingsFor(QStringLiteral("stopped")));
-    const auto partialFile = [&] {
-        for (const QString& name : entries(folder)) {
-            if (!before.contains(name) && fileBytes(QDir(folder).filePath(name)) == "partial output")
-                return name;
-        }
-        return QString();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!partialFile().isEmpty(), 10000);
+    QVERIFY(started.wait(5000));
     QVERIFY(renderer.isBusy());
     renderer.cancel();
-    qunsetenv("FAKE_ENCODER_MODE");
     QVERIFY(!renderer.isBusy());
-    // Once the stopped encoder is gone, the folder holds nothing it had not held before.
-    const auto onlyEarlierFiles = [&] {
-        const QStringList now = entries(folder);
-        for (const QString& name : now) {
-            if (!before.contains(name))
-                return false;
-        }
-        return true;
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(onlyEarlierFiles(), qPrintable(entries(folder).join(QLatin1Char(' '))), 10000);
-    QVERIFY(QFileInfo(folder).isDir());
-    QCOMPARE(fileBytes(shown), shownBytes);
-    QCOMPARE(ready.size(), 0);
+    // The next request's frame is the first to come: the stopped one never shows up, before or after.
+    renderer.request(m_clip, 2.0, settingsFor(QStringLiteral("next")));
+    QVERIFY(ready.wait(20000));
+    QTRY_VERIFY(!renderer.isBusy());
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(ready.first().at(1).toDouble(), 2.0);
+    QCOMPARE(failed.size(), 0);
+    QVERIFY(renderer.frame().picture.rawBytes() == batchFrame(m_clip, 2.0, settingsFor(QStringLiteral("next"))));
 }
 
 QTEST_GUILESS_MAIN(TestPreviewRenderer)

@@ -141,15 +141,16 @@ inline bool batchFrame(const QString& input, double seconds, const QString& imag
     return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// The frame at the given time as the batch's graph draws it before encoding, as raw RGB bytes
-// (empty on failure).
+// The frame at the given time as the batch's graph draws it before encoding, as raw bytes in
+// pixelFormat (empty on failure). The graph's own output format gives its very pixels.
 inline QByteArray plannedFrameBytes(const QString& input, double seconds, const WatermarkSettings& settings,
-                                    const QString& workingDir = QString())
+                                    const QString& workingDir = QString(),
+                                    const QString& pixelFormat = QStringLiteral("rgb24"))
 {
     const MediaInfo info = MediaProbe::probe(QDir(workingDir).absoluteFilePath(input));
     const EncodePlan plan
         = CommandPlanner::planFrame(info, input, seconds, QStringLiteral("pipe:1"), formatOf(settings),
-                                    stampFor(input, info, settings, workingDir), QStringLiteral("rgb24"));
+                                    stampFor(input, info, settings, workingDir), pixelFormat);
     if (!plan.error.isEmpty())
         return QByteArray();
     QStringList args = plan.arguments;

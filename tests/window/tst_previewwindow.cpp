@@ -76,8 +76,9 @@ private Q_SLOTS:
     void showsTheChosenRowAsTheBatchWouldStampIt();
     void followsTheSettings();
     void sliderPicksTheTime();
+    void wideFramesShownAtTheirDisplayShape();
     void errorsShownInTheWindow();
-    void temporaryFilesGoWithTheWindow();
+    void theFrameGoesWithTheWindow();
 
 private:
     PreviewWindow* openPreview();
@@ -97,6 +98,13 @@ void TestPreviewWindow::initTestCase()
     m_clips = QDir(m_dir.path());
     QVERIFY(videotools::makeClip(clip(QStringLiteral("big.mp4")), 4, QStringLiteral("320x240")));
     QVERIFY(videotools::makeClip(clip(QStringLiteral("small.mp4")), 2, QStringLiteral("160x120")));
+    // Pixels one and a half times as wide as tall: stored 160 wide, shown 240 wide.
+    QCOMPARE(videotools::ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("testsrc=size=160x120:rate=25:duration=1,setsar=3/2"),
+                                  QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                                  QStringLiteral("file:") + clip(QStringLiteral("wide.mp4")) })
+                 .exitCode,
+             0);
     writeFile(clip(QStringLiteral("corrupt.mp4")), QByteArray(4096, 'z'));
 }
 
@@ -195,19 +203,19 @@ void TestPreviewWindow::followsTheSettings()
 
     QSignalSpy started(preview->renderer(), &PreviewRenderer::renderStarted);
     QSignalSpy ready(preview->renderer(), &PreviewRenderer::frameReady);
-    // While the new frame renders, the old one stays with a note.
-    bool oldFrameWithNote = false;
+    // While the new stamp is drawn, the old frame stays; restamping is too quick for a note.
+    bool oldFrameWithoutNote = false;
     connect(preview->renderer(), &PreviewRenderer::renderStarted, this, [&] {
         if (started.size() == 1)
-            oldFrameWithNote = child<QLabel>(preview, "RenderingNote")->isVisible() && shownImage(preview) == before;
+            oldFrameWithoutNote
+                = !child<QLabel>(preview, "RenderingNote")->isVisible() && shownImage(preview) == before;
     });
     QLineEdit* text = child<QLineEdit>(m_form.get(), "Edit2");
     text->clear();
     QTest::keyClicks(text, QStringLiteral("it's 100%"));
     QVERIFY(ready.wait(20000));
-    QVERIFY(oldFrameWithNote);
+    QVERIFY(oldFrameWithoutNote);
     QTRY_VERIFY(!preview->isRendering());
-    QVERIFY(started.size() <= 2);
     QVERIFY(!child<QLabel>(preview, "RenderingNote")->isVisible());
     QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 0.4)));
     QVERIFY(meanDifference(shownImage(preview), before) > 0.0);
@@ -235,11 +243,35 @@ void TestPreviewWindow::sliderPicksTheTime()
     QSlider* slider = child<QSlider>(preview, "TimeSlider");
     QVERIFY(slider->isEnabled());
     QCOMPARE(slider->value(), slider->maximum() / 10);
+    // Another time is decoded first: the old frame stays, with a note, until the new one is there.
+    const QImage before = shownImage(preview);
+    bool oldFrameWithNote = false;
+    connect(preview->renderer(), &PreviewRenderer::renderStarted, this, [&] {
+        oldFrameWithNote = child<QLabel>(preview, "RenderingNote")->isVisible() && shownImage(preview) == before;
+    });
     slider->setValue(slider->maximum() * 3 / 4);
     QTRY_VERIFY_WITH_TIMEOUT(!preview->isRendering(), 20000);
+    QVERIFY(oldFrameWithNote);
+    QVERIFY(!child<QLabel>(preview, "RenderingNote")->isVisible());
     QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 3.0)));
     QVERIFY(!showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 0.4)));
     QCOMPARE(child<QLabel>(preview, "TimeLabel")->text(), QStringLiteral("0:03.0 / 0:04.0"));
+}
+
+void TestPreviewWindow::wideFramesShownAtTheirDisplayShape()
+{
+    m_form->Ekle(clip(QStringLiteral("wide.mp4")), QStringLiteral("File"));
+    PreviewWindow* preview = openPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->frame().isNull() && !preview->isRendering(), 20000);
+    // The frame keeps its stored pixels; the window shows them stretched as players do.
+    QCOMPARE(preview->frame().size(), QSize(160, 120));
+    QCOMPARE(preview->displaySize(), QSize(240, 120));
+    const QImage shown = shownImage(preview);
+    QVERIFY(!shown.isNull());
+    QVERIFY2(qAbs(double(shown.width()) / shown.height() - 2.0) < 0.03,
+             qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+    const QImage batch = batchFrame(clip(QStringLiteral("wide.mp4")), 0.1);
+    QVERIFY(showsPicture(preview, batch.scaled(240, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TestPreviewWindow::errorsShownInTheWindow()
@@ -252,23 +284,22 @@ void TestPreviewWindow::errorsShownInTheWindow()
     QCOMPARE(AppMessageBox::shown().size(), 0);
 }
 
-void TestPreviewWindow::temporaryFilesGoWithTheWindow()
+void TestPreviewWindow::theFrameGoesWithTheWindow()
 {
     m_form->Ekle(clip(QStringLiteral("big.mp4")), QStringLiteral("File"));
     PreviewWindow* preview = openPreview();
     QTRY_VERIFY_WITH_TIMEOUT(!preview->frame().isNull(), 20000);
-    QString folder = preview->renderer()->temporaryFolder();
-    QVERIFY(QFileInfo(folder).isDir());
     preview->close();
-    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(preview->frame().isNull());
+    QVERIFY(preview->renderer()->frame().isNull());
+    QVERIFY(!preview->isRendering());
 
-    // Reopened, and then the program ends with the preview open.
+    // Reopened, it shows the frame again; then the program ends with the preview open, mid-render.
     openPreview();
-    QTRY_VERIFY_WITH_TIMEOUT(!preview->frame().isNull(), 20000);
-    folder = preview->renderer()->temporaryFolder();
-    QVERIFY(QFileInfo(folder).isDir());
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->frame().isNull() && !preview->isRendering(), 20000);
+    QVERIFY(showsPicture(preview, batchFrame(clip(QStringLiteral("big.mp4")), 0.4)));
+    child<QSlider>(preview, "TimeSlider")->setValue(500);
     m_form.reset();
-    QVERIFY(!QFileInfo::exists(folder));
 }
 
 QTEST_MAIN(TestPreviewWindow)
