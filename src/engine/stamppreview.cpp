@@ -37,23 +37,31 @@ void StampPreview::clear()
     m_seconds = -1.0;
 }
 
-QString StampPreview::load(const QString& input, double seconds, const std::function<bool()>& stop)
+QString StampPreview::open(const QString& input)
 {
     const QString path = absolute(input);
     const qint64 stamp = fileStamp(path);
-    if (path != m_input || stamp != m_inputStamp || !m_source.isOpen()) {
-        clear();
-        m_info = MediaProbe::probe(path);
-        if (!m_info.readable())
-            return m_info.error;
-        if (!m_info.hasPicture)
-            return QStringLiteral("The file holds no picture to stamp.");
-        const QString error = m_source.open(path, m_info.picture.index);
-        if (!error.isEmpty())
-            return error;
-        m_input = path;
-        m_inputStamp = stamp;
-    }
+    if (path == m_input && stamp == m_inputStamp && m_source.isOpen())
+        return QString();
+    clear();
+    m_info = MediaProbe::probe(path);
+    if (!m_info.readable())
+        return m_info.error;
+    if (!m_info.hasPicture)
+        return QStringLiteral("The file holds no picture to stamp.");
+    const QString error = m_source.open(path, m_info.picture.index);
+    if (!error.isEmpty())
+        return error;
+    m_input = path;
+    m_inputStamp = stamp;
+    return QString();
+}
+
+QString StampPreview::load(const QString& input, double seconds, const std::function<bool()>& stop)
+{
+    const QString error = open(input);
+    if (!error.isEmpty())
+        return error;
     if (seconds < 0)
         seconds = duration() > 0 ? duration() / 10.0 : 0.0;
     if (!m_picture.isNull() && seconds == m_seconds)
@@ -61,9 +69,9 @@ QString StampPreview::load(const QString& input, double seconds, const std::func
     m_picture = SourcePicture();
     m_seconds = seconds;
     SourcePicture picture;
-    const QString error = m_source.decodeAt(seconds, &picture, stop);
-    if (!error.isEmpty())
-        return error;
+    const QString failure = m_source.decodeAt(seconds, &picture, stop);
+    if (!failure.isEmpty())
+        return failure;
     m_picture = picture;
     return QString();
 }

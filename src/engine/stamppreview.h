@@ -27,6 +27,9 @@ public:
     // unchanged file decodes nothing. stop is asked while decoding; when it says true, loading ends
     // with nothing kept. An error text, or empty.
     QString load(const QString& input, double seconds, const std::function<bool()>& stop = {});
+    // The first half of load: reads input's streams and opens its decoder, unless that is the file
+    // already open and it has not changed since. An error text, or empty.
+    QString open(const QString& input);
     // The kept picture with the stamp of settings, or why there is none.
     GraphPicture render(const WatermarkSettings& settings);
     // The batch's picture graph for the kept picture's file with settings, and the further files it

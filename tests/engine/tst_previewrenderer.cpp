@@ -256,13 +256,19 @@ void TestPreviewRenderer::newerRequestCancelsOlder()
     renderer.setDebounceMs(0);
     QSignalSpy started(&renderer, &PreviewRenderer::renderStarted);
     QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
-    renderer.request(m_clip, 1.0, settingsFor(QStringLiteral("old")));
-    QVERIFY(started.wait(5000));
+    QSignalSpy failed(&renderer, &PreviewRenderer::failed);
+    QSignalSpy duration(&renderer, &PreviewRenderer::durationChanged);
+    // The older one decodes most of the clip (its only key frame is the first); once the clip's
+    // duration is known that decode is under way, and the newer request overtakes it.
+    renderer.request(m_clip, 3.9, settingsFor(QStringLiteral("old")));
+    QVERIFY(duration.wait(5000));
     renderer.request(m_clip, 1.0, settingsFor(QStringLiteral("new")));
     QVERIFY(ready.wait(20000));
+    QTRY_VERIFY(!renderer.isBusy());
     QCOMPARE(started.size(), 2);
-    // The older frame, overtaken, never comes.
+    // The older frame, overtaken, never comes, nor does word of it being stopped.
     QCOMPARE(ready.size(), 1);
+    QCOMPARE(failed.size(), 0);
     QVERIFY(renderer.frame().picture.rawBytes() == batchFrame(m_clip, 1.0, settingsFor(QStringLiteral("new"))));
     QVERIFY(!renderer.isBusy());
 }
@@ -274,12 +280,15 @@ void TestPreviewRenderer::scrubbingShowsTheLastTime()
     renderer.setProgramFolder(testpaths::binDir());
     renderer.setDebounceMs(0);
     QSignalSpy ready(&renderer, &PreviewRenderer::frameReady);
+    QSignalSpy failed(&renderer, &PreviewRenderer::failed);
     const WatermarkSettings settings = settingsFor(QStringLiteral("scrub"));
     for (int step = 0; step <= 30; ++step) {
         renderer.request(m_clip, step * 0.1, settings);
         QCoreApplication::processEvents();
     }
     QTRY_VERIFY_WITH_TIMEOUT(!renderer.isBusy(), 20000);
+    // A decode that a newer position overtook ends quietly.
+    QCOMPARE(failed.size(), 0);
     QVERIFY(!ready.isEmpty());
     QCOMPARE(ready.last().at(1).toDouble(), 3.0);
     QVERIFY(renderer.frame().picture.rawBytes() == batchFrame(m_clip, 3.0, settings));

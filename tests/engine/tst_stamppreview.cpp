@@ -71,6 +71,12 @@ void TestStampPreview::initTestCase()
     // Wide pixels: stored 176 wide, shown 256 wide.
     QVERIFY(lavfi(QStringLiteral("testsrc=size=176x144:rate=25:duration=1,setsar=16/11"),
                   { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") }, QStringLiteral("anamorphic.mp4")));
+    // The same shape stated by the container alone, the picture's own stream saying square pixels.
+    QCOMPARE(ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + clip(QStringLiteral("plain.mp4")),
+                      QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-aspect"), QStringLiteral("16:9"),
+                      QStringLiteral("file:") + clip(QStringLiteral("stretched.mp4")) })
+                 .exitCode,
+             0);
     // Ten bits a channel: the batch keeps them for the formats that take them.
     QVERIFY(lavfi(QStringLiteral("testsrc=size=160x120:rate=25:duration=1"),
                   { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p10le") }, QStringLiteral("deep.mp4")));
@@ -126,6 +132,7 @@ void TestStampPreview::sameFrameAsTheBatch_data()
         << "phone270.mp4" << 0.5 << plain << QSize(108, 192) << QSize(108, 192);
     QTest::newRow("odd size") << "odd.mkv" << 0.5 << logo << QSize(162, 122) << QSize(162, 122);
     QTest::newRow("wide pixels") << "anamorphic.mp4" << 0.5 << logo << QSize(176, 144) << QSize(256, 144);
+    QTest::newRow("wide pixels stated by the container") << "stretched.mp4" << 0.5 << plain << small << QSize(427, 240);
     QTest::newRow("ten bits") << "deep.mp4" << 0.5 << plain << QSize(160, 120) << QSize(160, 120);
     QTest::newRow("rate changed for MPEG") << "slow.mp4" << 0.5 << mpeg << QSize(160, 120) << QSize(160, 120);
 }
