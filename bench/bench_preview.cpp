@@ -122,7 +122,8 @@ int main(int argc, char* argv[])
                    .arg(median(renders), 0, 'f', 1)
                    .arg(renders.last(), 0, 'f', 1)
             << Qt::endl;
-        out << QStringLiteral("  wait after the last change before rendering: %1 ms").arg(window.renderer()->debounceMs())
+        out << QStringLiteral("  wait after the last change before rendering: %1 ms")
+                   .arg(window.renderer()->debounceMs())
             << Qt::endl;
         // Wall times above depend on how busy the machine is; this does not.
         out << QStringLiteral("  processor time per round of typing (every thread): %1 ms")

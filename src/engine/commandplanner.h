@@ -17,7 +17,8 @@ struct EncodePlan
 };
 
 // The one place where encoder commands are made: the batch's, the command line's, and the single
-// frames of the preview and the tests, so that all of them draw the very same picture.
+// frames of the tests; the preview runs the same picture graph in-process, so that all of them draw
+// the very same picture.
 class CommandPlanner
 {
 public:

@@ -109,8 +109,7 @@ QString FrameSource::decodeAt(double seconds, SourcePicture* picture, const std:
     // A failed seek (a stream that cannot seek) decodes from wherever reading stands; the times
     // below still choose the right picture when reading starts before it.
     if (avformat_seek_file(m_format, -1, INT64_MIN, target, target, 0) < 0)
-        av_seek_frame(m_format, m_stream, st->start_time != AV_NOPTS_VALUE ? st->start_time : 0,
-                      AVSEEK_FLAG_BACKWARD);
+        av_seek_frame(m_format, m_stream, st->start_time != AV_NOPTS_VALUE ? st->start_time : 0, AVSEEK_FLAG_BACKWARD);
     avcodec_flush_buffers(m_decoder);
 
     std::shared_ptr<AVFrame> frame = newFrame();

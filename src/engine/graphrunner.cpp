@@ -237,8 +237,8 @@ GraphPicture GraphRunner::run(const QString& text, const QList<SourcePicture>& i
     std::shared_ptr<AVFrame> out(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
     rc = av_buffersink_get_frame(sink, out.get());
     if (rc < 0) {
-        result.error = rc == AVERROR_EOF ? QStringLiteral("The filter graph gave no picture.")
-                                         : failure(messages.last(), rc);
+        result.error
+            = rc == AVERROR_EOF ? QStringLiteral("The filter graph gave no picture.") : failure(messages.last(), rc);
         return result;
     }
     result.frame = out;

@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QTimer>
-
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -141,8 +140,7 @@ PreviewRenderer::PreviewRenderer(QObject* parent)
         },
         [self](const QString& input, double seconds) {
             QMetaObject::invokeMethod(
-                self, [self, input, seconds] { Q_EMIT self->durationChanged(input, seconds); },
-                Qt::QueuedConnection);
+                self, [self, input, seconds] { Q_EMIT self->durationChanged(input, seconds); }, Qt::QueuedConnection);
         });
 }
 

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
-
 #include <memory>
 
 class QTimer;

@@ -145,7 +145,8 @@ GraphPicture StampPreview::render(const WatermarkSettings& settings)
     }
     result = GraphRunner::run(graph.text, inputs);
     // As in the batch: a font file that cannot be read is an error, not a stamp in a system font.
-    static const QRegularExpression fallback(QStringLiteral("^\\[Parsed_drawtext_\\d+ @ 0x[0-9a-f]+\\] Using \"(.+)\"$"));
+    static const QRegularExpression fallback(
+        QStringLiteral("^\\[Parsed_drawtext_\\d+ @ 0x[0-9a-f]+\\] Using \"(.+)\"$"));
     for (const QString& line : std::as_const(result.messages)) {
         const QRegularExpressionMatch match = fallback.match(line);
         if (!match.hasMatch() || settings.fontFileName.isEmpty())
@@ -156,7 +157,8 @@ GraphPicture StampPreview::render(const WatermarkSettings& settings)
                                        QFileInfo(font).isFile() ? QStringLiteral("cannot be read as a font")
                                                                 : QStringLiteral("does not exist"),
                                        QDir::toNativeSeparators(match.captured(1))),
-                              {}, {} };
+                              {},
+                              {} };
     }
     return result;
 }

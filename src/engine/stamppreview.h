@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 // One frame of a video with a stamp drawn on it by the batch's own picture graph, in-process: the

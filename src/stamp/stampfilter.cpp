@@ -147,11 +147,6 @@ QString StampFilter::escapeGraphLevel(const QString& filter)
     return escaped;
 }
 
-static QString asFileUrl(const QString& path)
-{
-    return QStringLiteral("file:") + path;
-}
-
 StampContext StampContext::forInput(const QString& input)
 {
     StampContext context;
@@ -293,10 +288,8 @@ FilterPlan StampFilter::plan(const WatermarkSettings& s, const StampContext& con
         plan.error = logo.error;
         return plan;
     }
-    // The preview hands the encoder a prepared command before it knows the logo, so there the
-    // graph reads the logo itself; the batch gives it as a second input.
-    if (!context.logoInGraph)
-        plan.logoInput = logoPath;
+    // The logo is the graph's second input: the encoder's for the batch, a buffer for the preview.
+    plan.logoInput = logoPath;
 
     const bool alone = s.logoAlone || (text.text.isEmpty() && !text.timecode);
     const Place place = placeOf(s.corner);
@@ -316,11 +309,7 @@ FilterPlan StampFilter::plan(const WatermarkSettings& s, const StampContext& con
             .arg(logoAxis(place.column, QStringLiteral("main_w"), QStringLiteral("overlay_w"), near, far),
                  logoAxis(place.row, QStringLiteral("main_h"), QStringLiteral("overlay_h"), near, far)));
 
-    if (context.logoInGraph)
-        plan.graph = escapeGraphLevel(QStringLiteral("movie=") + quoteOptionValue(asFileUrl(logoPath)))
-            + QLatin1Char(',') + prepare + QStringLiteral("[logo];[logo]");
-    else
-        plan.graph = QStringLiteral("[1:v]") + prepare + QStringLiteral("[logo];[logo]");
+    plan.graph = QStringLiteral("[1:v]") + prepare + QStringLiteral("[logo];[logo]");
     plan.graph += context.pictureIn + scale + QStringLiteral("[logo2][base];");
     if (alone)
         plan.graph += QStringLiteral("[base][logo2]") + overlay;

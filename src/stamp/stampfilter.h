@@ -14,7 +14,6 @@ struct StampContext
     QString frameRate; // the input's frame rate ("25/1"); needed only for {timecode}
     qint64 firstFrame = 0; // number of the first frame drawn (the preview draws one frame mid-clip)
     QString workingFolder; // a relative logo path is taken from here
-    bool logoInGraph = false; // the graph reads the logo itself instead of a second input
     // Pads of a graph with a logo: where it reads the picture and where it leaves the stamped one
     // (empty: the graph's own unconnected output).
     QString pictureIn = QStringLiteral("[0:v]");

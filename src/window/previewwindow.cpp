@@ -162,7 +162,8 @@ void PreviewWindow::onRenderStarted()
 {
     // Restamping the frame on screen takes a few milliseconds, too short for a note to be read;
     // another clip or another time is decoded first, which can take a moment.
-    const bool decoding = m_frame.isNull() || m_frameInput != m_input || (m_seconds >= 0 && m_seconds != m_frameSeconds);
+    const bool decoding
+        = m_frame.isNull() || m_frameInput != m_input || (m_seconds >= 0 && m_seconds != m_frameSeconds);
     if (decoding)
         m_note->show();
 }

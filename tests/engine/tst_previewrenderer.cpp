@@ -61,8 +61,8 @@ static WatermarkSettings settingsFor(const QString& text, int corner = 1)
 // The frame as the window shows it.
 static QImage imageOf(const PreviewFrame& frame)
 {
-    return QImage(reinterpret_cast<const uchar*>(frame.rgb.constData()), frame.picture.width(),
-                  frame.picture.height(), frame.bytesPerLine, QImage::Format_RGB32)
+    return QImage(reinterpret_cast<const uchar*>(frame.rgb.constData()), frame.picture.width(), frame.picture.height(),
+                  frame.bytesPerLine, QImage::Format_RGB32)
         .copy();
 }
 

@@ -65,9 +65,10 @@ void TestStampPreview::initTestCase()
             == 0;
     };
     // Odd sizes need a codec that keeps them; the batch pads them by a pixel.
-    QVERIFY(lavfi(QStringLiteral("testsrc=size=161x121:rate=25:duration=1"),
-                  { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:v"), QStringLiteral("ffv1") },
-                  QStringLiteral("odd.mkv")));
+    QVERIFY(
+        lavfi(QStringLiteral("testsrc=size=161x121:rate=25:duration=1"),
+              { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:v"), QStringLiteral("ffv1") },
+              QStringLiteral("odd.mkv")));
     // Wide pixels: stored 176 wide, shown 256 wide.
     QVERIFY(lavfi(QStringLiteral("testsrc=size=176x144:rate=25:duration=1,setsar=16/11"),
                   { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") }, QStringLiteral("anamorphic.mp4")));
@@ -204,9 +205,12 @@ void TestStampPreview::errorsAsText_data()
     const QString none;
     QTest::newRow("unreadable file") << "corrupt.mp4" << none << none << "Invalid data found when processing input";
     QTest::newRow("missing file") << "gone.mp4" << none << none << "No such file or directory";
-    QTest::newRow("missing logo") << "plain.mp4" << "gone.png" << none << "gone.png";
-    QTest::newRow("logo that is no picture") << "plain.mp4" << "corrupt.png" << none << "corrupt.png";
-    QTest::newRow("missing font") << "plain.mp4" << none << "NoSuchFont.ttf" << "NoSuchFont.ttf";
+    QTest::newRow("missing logo") << "plain.mp4"
+                                  << "gone.png" << none << "gone.png";
+    QTest::newRow("logo that is no picture") << "plain.mp4"
+                                             << "corrupt.png" << none << "corrupt.png";
+    QTest::newRow("missing font") << "plain.mp4" << none << "NoSuchFont.ttf"
+                                  << "NoSuchFont.ttf";
 }
 
 void TestStampPreview::errorsAsText()
