@@ -44,6 +44,11 @@ QString StampPreview::open(const QString& input)
     if (path == m_input && stamp == m_inputStamp && m_source.isOpen())
         return QString();
     clear();
+    // A named pipe or a device would hold the reader until someone writes to it, and nothing could
+    // end that wait; the batch's encoder can be killed, this thread cannot.
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile())
+        return QStringLiteral("\"%1\" is not a regular file.").arg(QDir::toNativeSeparators(path));
     m_info = MediaProbe::probe(path);
     if (!m_info.readable())
         return m_info.error;

@@ -205,6 +205,8 @@ void TestStampPreview::errorsAsText_data()
     const QString none;
     QTest::newRow("unreadable file") << "corrupt.mp4" << none << none << "Invalid data found when processing input";
     QTest::newRow("missing file") << "gone.mp4" << none << none << "No such file or directory";
+    QTest::newRow("a folder") << "folder.mp4" << none << none << "is not a regular file";
+    QTest::newRow("a named pipe, nobody writing") << "pipe.mp4" << none << none << "is not a regular file";
     QTest::newRow("missing logo") << "plain.mp4"
                                   << "gone.png" << none << "gone.png";
     QTest::newRow("logo that is no picture") << "plain.mp4"
@@ -221,6 +223,10 @@ void TestStampPreview::errorsAsText()
     QFETCH(QString, message);
     writeFile(clip(QStringLiteral("corrupt.mp4")), QByteArray(2048, 'z'));
     writeFile(clip(QStringLiteral("corrupt.png")), QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(64, 'z'));
+    QDir(m_dir.path()).mkpath(QStringLiteral("folder.mp4"));
+    if (input == QLatin1String("pipe.mp4") && !QFileInfo::exists(clip(input))
+        && run(QStringLiteral("mkfifo"), { clip(input) }).exitCode != 0)
+        QSKIP("mkfifo cannot make a named pipe here");
     StampPreview preview;
     preview.setProgramFolder(testpaths::binDir());
     WatermarkSettings settings = defaultStamp();
