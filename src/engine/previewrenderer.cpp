@@ -90,13 +90,16 @@ private:
             const auto stale = [this, serial = job.serial] { return m_latest.load() != serial; };
             preview.setProgramFolder(job.programFolder);
             preview.setFontFolders(job.fontFolders);
-            const QString error = preview.load(job.input, job.seconds, stale);
-            if (stale())
-                continue;
+            // The duration is told as soon as it is known: the slider need not wait for the picture.
+            QString error = preview.open(job.input);
             if (durationOf != job.input) {
                 durationOf = job.input;
                 m_duration(job.input, preview.duration());
             }
+            if (error.isEmpty())
+                error = preview.load(job.input, job.seconds, stale);
+            if (stale())
+                continue;
             PreviewFrame frame;
             frame.input = job.input;
             frame.seconds = preview.seconds();
