@@ -7,7 +7,7 @@ PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
     libpcre2-dev
-    libavformat-dev libavcodec-dev libavutil-dev
+    libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev
     ffmpeg
     fonts-dejavu-core
     openssl

@@ -176,7 +176,10 @@ EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inpu
     QStringList& a = plan.arguments;
     // Seeking on the input decodes from the key frame before the time, and the frame shown is the
     // first at or after it, as a player shows it.
-    a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-ss")
+    // The stamp's motion and timing read the frame's time, so the frame keeps the time it has in
+    // the whole encode instead of starting from zero at the seek.
+    a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-copyts")
+      << QStringLiteral("-start_at_zero") << QStringLiteral("-ss")
       << QString::number(qMax(0.0, seconds), 'f', 3) << QStringLiteral("-i") << fileUrl(inputPath);
     for (const QString& extra : watermark.extraInputs)
         a << QStringLiteral("-i") << fileUrl(extra);

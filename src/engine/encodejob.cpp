@@ -114,6 +114,7 @@ void EncodeJob::launch(QString failure)
         // Known before anything is written: an unreadable input, one without a picture to stamp, or a
         // stamp that cannot be drawn as asked (a missing logo, say).
         context.frameRate = m_info.frameRateText();
+        context.pictureHeight = m_info.picture.height;
         const double seconds = m_info.picture.duration > 0 ? m_info.picture.duration : m_info.duration;
         const double pixels = double(m_info.picture.width) * m_info.picture.height * seconds * m_info.frameRate();
         threads = ParallelJobs::threadsEach(QThread::idealThreadCount(), m_runningBeside, pixels);

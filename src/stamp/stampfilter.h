@@ -13,6 +13,7 @@ struct StampContext
     QString date; // {date}: the encode's date, ISO form
     QString frameRate; // the input's frame rate ("25/1"); needed only for {timecode}
     qint64 firstFrame = 0; // number of the first frame drawn (the preview draws one frame mid-clip)
+    int pictureHeight = 0; // the input's, when known; a logo moving beside the text needs it
     QString workingFolder; // a relative logo path is taken from here
     bool logoInGraph = false; // the graph reads the logo itself instead of a second input
     // Pads of a graph with a logo: where it reads the picture and where it leaves the stamped one
