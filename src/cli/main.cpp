@@ -8,6 +8,7 @@
 #include "platform/oserror.h"
 #include "platform/stopsignals.h"
 #include "stamp/stampcolor.h"
+#include "stamp/stampmotion.h"
 #include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
 
@@ -183,6 +184,34 @@ int main(int argc, char* argv[])
     const QCommandLineOption logoOpacityOption(QStringLiteral("logo-opacity"),
                                                QStringLiteral("Logo opacity, 0 to 100 (default: 100)."),
                                                QStringLiteral("p"), QString::number(defaults.logoOpacity));
+    const QCommandLineOption motionOption(
+        QStringLiteral("motion"),
+        QStringLiteral("How the mark moves, starting at its position: none; bounce[:SPEED], drifting and bouncing "
+                       "off the margins; jump:SECONDS, to a new place every SECONDS; scroll[:SPEED], right to left "
+                       "along its row. SPEED is in percent of the picture's width per second (default: 10)."),
+        QStringLiteral("motion"), QStringLiteral("none"));
+    const QCommandLineOption motionSeedOption(
+        QStringLiteral("motion-seed"),
+        QStringLiteral("Whole number the jump's places are drawn from; the same seed draws the same path "
+                       "(default: 1)."),
+        QStringLiteral("n"), QString::number(defaults.motionSeed));
+    const QCommandLineOption showFromOption(
+        QStringLiteral("show-from"), QStringLiteral("Show the mark from this time on (seconds or hh:mm:ss)."),
+        QStringLiteral("time"));
+    const QCommandLineOption showUntilOption(
+        QStringLiteral("show-until"), QStringLiteral("Show the mark until this time (seconds or hh:mm:ss)."),
+        QStringLiteral("time"));
+    const QCommandLineOption showEveryOption(
+        QStringLiteral("show-every"),
+        QStringLiteral("Show the mark once every PERIOD (seconds or hh:mm:ss), for --show-for each time."),
+        QStringLiteral("period"));
+    const QCommandLineOption showForOption(QStringLiteral("show-for"),
+                                           QStringLiteral("How long each appearance of --show-every lasts."),
+                                           QStringLiteral("duration"));
+    const QCommandLineOption fadeOption(QStringLiteral("fade"),
+                                        QStringLiteral("Fade the mark in and out over this many seconds at each "
+                                                       "appearance (default: 0)."),
+                                        QStringLiteral("seconds"));
     const QCommandLineOption formatOption(QStringLiteral("format"),
                                           QStringLiteral("mkv, flv, mov, avi, mpeg or wmv (default: mkv)."),
                                           QStringLiteral("format"), QStringLiteral("mkv"));
@@ -218,7 +247,9 @@ int main(int argc, char* argv[])
     parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
                         colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
                         boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
-                        logoSizeOption,   logoOpacityOption, formatOption,       destOption,     jobsOption,
+                        logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption,
+                        showFromOption,   showUntilOption,   showEveryOption,    showForOption,  fadeOption,
+                        formatOption,       destOption,     jobsOption,
                         qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
                         reportOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
@@ -326,6 +357,32 @@ int main(int argc, char* argv[])
     // A logo that cannot be read is each row's error, so no file is ever stamped without it.
     if (parser.isSet(logoOption))
         settings.logoFile = QFileInfo(parser.value(logoOption)).absoluteFilePath();
+
+    if (QString why; !StampMotion::parse(parser.value(motionOption), &settings, &why))
+        return usageError(QStringLiteral("--motion: ") + why);
+    {
+        bool seedOk = false;
+        const qulonglong seed = parser.value(motionSeedOption).trimmed().toULongLong(&seedOk);
+        if (!seedOk || seed > 0xffffffffULL)
+            return usageError(QStringLiteral("--motion-seed must be a whole number from 0 to 4294967295, not '%1'.")
+                                  .arg(parser.value(motionSeedOption)));
+        settings.motionSeed = quint32(seed);
+    }
+    const std::pair<const QCommandLineOption*, double*> times[]
+        = { { &showFromOption, &settings.showFrom }, { &showUntilOption, &settings.showUntil },
+            { &showEveryOption, &settings.showEvery }, { &showForOption, &settings.showFor },
+            { &fadeOption, &settings.fade } };
+    for (const auto& [option, target] : times) {
+        if (parser.isSet(*option) && !StampMotion::parseTime(parser.value(*option), target))
+            return usageError(QStringLiteral("--%1 must be a time in seconds or hh:mm:ss, not '%2'.")
+                                  .arg(option->names().constFirst(), parser.value(*option)));
+    }
+    if (parser.isSet(showEveryOption) != parser.isSet(showForOption))
+        return usageError(QStringLiteral("--show-every and --show-for go together."));
+    if (parser.isSet(showEveryOption) && !(settings.showFor > 0 && settings.showFor <= settings.showEvery))
+        return usageError(QStringLiteral("--show-for must be above 0 and at most --show-every."));
+    if (parser.isSet(showUntilOption) && settings.showUntil <= settings.showFrom)
+        return usageError(QStringLiteral("--show-until must come after --show-from."));
 
     static const QStringList formats = { QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
                                          QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv") };

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRect>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void styleOptions();
     void timecodeTakesTheClipsRate();
     void missingLogoIsAnErrorPerRow();
+    void motionAndTiming();
     void stopsOnSignal_data();
     void stopsOnSignal();
     void listsAndShards();
@@ -142,6 +144,20 @@ void TestCli::badUsage_data()
     bad("corner is only the four corners", "--corner", "center");
     bad("logo size zero", "--logo-size", "0");
     bad("timecode before more text", "--text", "{timecode} later");
+    bad("unknown motion", "--motion", "spin");
+    bad("jump without seconds", "--motion", "jump");
+    bad("seed not a number", "--motion-seed", "lucky");
+    bad("seed too large", "--motion-seed", "4294967296");
+    bad("time not a time", "--show-from", "noon");
+    bad("clock seconds past 59", "--show-until", "1:75");
+    bad("fade negative", "--fade", "-1");
+    QTest::newRow("every without for") << QStringList { QStringLiteral("--show-every=10:00"), clip }
+                                       << "--show-every and --show-for go together";
+    QTest::newRow("for longer than every")
+        << QStringList { QStringLiteral("--show-every=5"), QStringLiteral("--show-for=6"), clip } << "--show-for must";
+    QTest::newRow("until before from")
+        << QStringList { QStringLiteral("--show-from=1:00"), QStringLiteral("--show-until=30"), clip }
+        << "--show-until must come after --show-from";
     QTest::newRow("unknown quality") << QStringList { QStringLiteral("--quality=best"), clip } << "unknown quality";
     QTest::newRow("missing list") << QStringList { QStringLiteral("--from=none.txt") }
                                   << "cannot read the list 'none.txt'";
@@ -313,6 +329,41 @@ void TestCli::relativePathsAndDefaultDestination()
     const Result r = cli({ QStringLiteral("sub/rel.mp4") }, work.path());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(decodesCleanly(work.filePath(QStringLiteral("rel.mkv"))));
+}
+
+// A jumping mark that shows for 0.8 s of every second: the encoded frames show it at two places, and
+// not at all in the gap.
+void TestCli::motionAndTiming()
+{
+    QTemporaryDir out;
+    const QString clip = m_dir.filePath(QStringLiteral("gray.mp4"));
+    QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("color=gray:size=320x240:rate=25:duration=2"), QStringLiteral("-pix_fmt"),
+                      QStringLiteral("yuv420p"), QStringLiteral("file:") + clip })
+                 .exitCode,
+             0);
+    const Result r = cli({ QStringLiteral("--text=Mark"), QStringLiteral("--size=20"), QStringLiteral("--motion=jump:0.4"),
+                           QStringLiteral("--motion-seed=3"), QStringLiteral("--show-every=1"),
+                           QStringLiteral("--show-for=0.8"), QStringLiteral("--dest=") + out.path(), clip });
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QString output = out.filePath(QStringLiteral("gray.mkv"));
+    // Where the white box is, in a frame of the output.
+    const auto whiteAt = [&](int frame) {
+        const QByteArray rgb = frameBytes(output, frame);
+        QRect box;
+        for (int i = 0; i + 2 < rgb.size(); i += 3) {
+            if (uchar(rgb[i]) > 220 && uchar(rgb[i + 1]) > 220 && uchar(rgb[i + 2]) > 220)
+                box = box.united(QRect((i / 3) % 320, (i / 3) / 320, 1, 1));
+        }
+        return box;
+    };
+    const QRect first = whiteAt(5); // 0.2 s
+    const QRect second = whiteAt(15); // 0.6 s, after the first jump
+    QVERIFY(first.isValid() && second.isValid());
+    QVERIFY(first.topLeft() != second.topLeft());
+    QCOMPARE(first.size(), second.size());
+    QVERIFY(!whiteAt(22).isValid()); // 0.88 s: between appearances
+    QVERIFY(whiteAt(27).isValid()); // 1.08 s
 }
 
 void TestCli::stopsOnSignal_data()
