@@ -4,6 +4,8 @@
 #include "engine/batchengine.h"
 #include "engine/batchinputs.h"
 #include "engine/batchreport.h"
+#include "engine/outputformats.h"
+#include "engine/outputname.h"
 #include "engine/paralleljobs.h"
 #include "platform/oserror.h"
 #include "platform/stopsignals.h"
@@ -105,6 +107,16 @@ bool readWhole(const QString& text, int low, int high, int* value)
     return true;
 }
 
+// "mkv, flv, ..., webm or same": the formats' command-line names in the list's order.
+QString formatOptions()
+{
+    QStringList options;
+    for (const OutputFormat& format : OutputFormats::all())
+        options << format.option;
+    const QString last = options.takeLast();
+    return options.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -183,9 +195,17 @@ int main(int argc, char* argv[])
     const QCommandLineOption logoOpacityOption(QStringLiteral("logo-opacity"),
                                                QStringLiteral("Logo opacity, 0 to 100 (default: 100)."),
                                                QStringLiteral("p"), QString::number(defaults.logoOpacity));
-    const QCommandLineOption formatOption(QStringLiteral("format"),
-                                          QStringLiteral("mkv, flv, mov, avi, mpeg or wmv (default: mkv)."),
-                                          QStringLiteral("format"), QStringLiteral("mkv"));
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"),
+        QStringLiteral("%1 (default: mkv); same keeps each file's own container and picture codec.")
+            .arg(formatOptions()),
+        QStringLiteral("format"), QStringLiteral("mkv"));
+    const QCommandLineOption outputNameOption(
+        QStringLiteral("output-name"),
+        QStringLiteral("The output's name before its extension, with the fields %1 (default: {name}). A name "
+                       "another file of the batch writes gets \" (2)\", \" (3)\", ... before its extension.")
+            .arg(OutputName::fieldNames().join(QStringLiteral(", "))),
+        QStringLiteral("pattern"), OutputName::defaultPattern());
     const QCommandLineOption destOption(QStringLiteral("dest"),
                                         QStringLiteral("Destination folder (default: the current folder)."),
                                         QStringLiteral("folder"));
@@ -218,7 +238,7 @@ int main(int argc, char* argv[])
     parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
                         colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
                         boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
-                        logoSizeOption,   logoOpacityOption, formatOption,       destOption,     jobsOption,
+                        logoSizeOption,   logoOpacityOption, formatOption,       outputNameOption, destOption,     jobsOption,
                         qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
                         reportOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
@@ -327,13 +347,19 @@ int main(int argc, char* argv[])
     if (parser.isSet(logoOption))
         settings.logoFile = QFileInfo(parser.value(logoOption)).absoluteFilePath();
 
-    static const QStringList formats = { QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
-                                         QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv") };
-    const QString format = parser.value(formatOption).toLower();
-    if (!formats.contains(format))
-        return usageError(QStringLiteral("unknown format '%1' (use mkv, flv, mov, avi, mpeg or wmv).")
-                              .arg(parser.value(formatOption)));
-    settings.formatText = format.toUpper();
+    const OutputFormat* format = nullptr;
+    for (const OutputFormat& f : OutputFormats::all()) {
+        if (f.option == parser.value(formatOption).toLower())
+            format = &f;
+    }
+    if (!format)
+        return usageError(
+            QStringLiteral("unknown format '%1' (use %2).").arg(parser.value(formatOption), formatOptions()));
+    settings.formatText = format->name;
+
+    settings.outputName = parser.value(outputNameOption);
+    if (const QString why = OutputName::check(settings.outputName); !why.isEmpty())
+        return usageError(QStringLiteral("--output-name '%1': %2.").arg(settings.outputName, why));
 
     if (!quality::fromName(parser.value(qualityOption), &settings.quality))
         return usageError(
