@@ -233,6 +233,33 @@ private Q_SLOTS:
     void fullDiskKeepsOlderOutput();
 
 private:
+    // What an input holds, read once for all the rows that judge its outputs.
+    struct Facts
+    {
+        double seconds = 0.0;
+        double rate = 0.0;
+        QStringList soundCodecs;
+        QHash<int, QByteArray> sums;
+
+        QByteArray packets(const QString& file, int track)
+        {
+            if (!sums.contains(track))
+                sums.insert(track, soundPackets(file, track));
+            return sums.value(track);
+        }
+    };
+    Facts& sourceFacts(const QString& input)
+    {
+        if (!m_facts.contains(input)) {
+            Facts facts;
+            facts.seconds = pictureSeconds(m_inputs.value(input), &facts.rate);
+            facts.soundCodecs = codecsOf(probeJson(m_inputs.value(input)), QStringLiteral("audio"));
+            m_facts.insert(input, facts);
+        }
+        return m_facts[input];
+    }
+
+    QHash<QString, Facts> m_facts;
     QTemporaryDir m_dir;
     QHash<QString, QString> m_inputs; // recipe name -> file
     QHash<QString, Outcome> m_outcomes; // "name|FORMAT" -> what the batch said
@@ -387,7 +414,7 @@ void TestRealInputs::everyFormat_data()
     row("VP9 and Opus", "MPEG", "v 160x120 | a mp2 1ch 48000");
     row("VP9 and Opus", "WMV", "v 160x120 | a wmav2 1ch 48000");
     row("MPEG-2 TS, two AC-3", "MKV", "v 160x120 | a ac3 1ch 48000 eng | a ac3 1ch 48000 spa");
-    row("MPEG-2 TS, two AC-3", "FLV", "v 160x120 | a mp3 1ch 44100 eng");
+    row("MPEG-2 TS, two AC-3", "FLV", "v 160x120 | a mp3 1ch 44100");
     row("MPEG-2 TS, two AC-3", "MOV", "v 160x120 | a ac3 1ch 48000 eng | a ac3 1ch 48000 spa");
     row("MPEG-2 TS, two AC-3", "AVI", "v 160x120 | a ac3 1ch 48000 | a ac3 1ch 48000");
     row("MPEG-2 TS, two AC-3", "MPEG", "v 160x120 | a mp2 1ch 48000 | a mp2 1ch 48000");
@@ -417,8 +444,7 @@ void TestRealInputs::everyFormat_data()
     coded("VP9 and Opus", "WebM", "vp9", "v 160x120 | a opus 1ch 48000");
     coded("MPEG-2 TS, two AC-3", "MP4", "h264", "v 160x120 | a ac3 1ch 48000 eng | a ac3 1ch 48000 spa");
     coded("MPEG-2 TS, two AC-3", "WebM", "vp9", "v 160x120 | a opus 1ch 48000 eng | a opus 1ch 48000 spa");
-    for (const char* format : { "MP4", "WebM" }) {
-        const char* picture = format == QLatin1String("MP4") ? "h264" : "vp9";
+    for (const auto& [format, picture] : { std::pair { "MP4", "h264" }, std::pair { "WebM", "vp9" } }) {
         coded("alpha", format, picture, "v 160x120");
         coded("single frame", format, picture, "v 160x120");
         coded("odd size", format, picture, "v 162x122");
@@ -479,11 +505,11 @@ void TestRealInputs::everyFormat()
     }
     if (!picture.isEmpty()) {
         // Sound of a codec the container takes is copied: the very packets of the input.
-        const QStringList from = codecsOf(probeJson(source), QStringLiteral("audio"));
+        const QStringList from = sourceFacts(input).soundCodecs;
         const QStringList to = codecsOf(probe, QStringLiteral("audio"));
         for (int i = 0; i < to.size() && i < from.size(); ++i) {
             if (to.at(i) == from.at(i))
-                QCOMPARE(soundPackets(outcome.output, i), soundPackets(source, i));
+                QCOMPARE(soundPackets(outcome.output, i), sourceFacts(input).packets(source, i));
         }
     }
     if (QFileInfo(outcome.output).suffix() == QLatin1String("mp4")) {
@@ -496,7 +522,8 @@ void TestRealInputs::everyFormat()
 
     double inRate = 0.0;
     double outRate = 0.0;
-    const double expected = pictureSeconds(m_inputs.value(input), &inRate);
+    const double expected = sourceFacts(input).seconds;
+    inRate = sourceFacts(input).rate;
     const double got = pictureSeconds(outcome.output, &outRate);
     QVERIFY2(std::abs(got - expected) <= std::max(2.0 / inRate, 0.05 * expected),
              qPrintable(QStringLiteral("%1 s against %2 s").arg(got).arg(expected)));
@@ -507,7 +534,7 @@ void TestRealInputs::everyFormat()
                                   .toArray()
                                   .at(0)
                                   .toObject();
-        const bool deep = input == QLatin1String("10-bit 4:2:2 master");
+        const bool deep = input == QLatin1String("10-bit 4:2:2 master") || input == QLatin1String("HEVC 10-bit, E-AC-3");
         QCOMPARE(v.value(QStringLiteral("pix_fmt")).toString(),
                  deep ? QStringLiteral("yuv420p10le") : QStringLiteral("yuv420p"));
         QCOMPARE(v.value(QStringLiteral("profile")).toString(),
