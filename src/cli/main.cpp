@@ -4,6 +4,8 @@
 #include "engine/batchengine.h"
 #include "engine/batchinputs.h"
 #include "engine/batchreport.h"
+#include "engine/outputformats.h"
+#include "engine/outputname.h"
 #include "engine/paralleljobs.h"
 #include "platform/oserror.h"
 #include "platform/stopsignals.h"
@@ -104,6 +106,16 @@ bool readWhole(const QString& text, int low, int high, int* value)
         return false;
     *value = v;
     return true;
+}
+
+// "mkv, flv, ..., webm or same": the formats' command-line names in the list's order.
+QString formatOptions()
+{
+    QStringList options;
+    for (const OutputFormat& format : OutputFormats::all())
+        options << format.option;
+    const QString last = options.takeLast();
+    return options.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 } // namespace
@@ -212,9 +224,17 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Fade the mark in and out over this many seconds at each "
                                                        "appearance (default: 0)."),
                                         QStringLiteral("seconds"));
-    const QCommandLineOption formatOption(QStringLiteral("format"),
-                                          QStringLiteral("mkv, flv, mov, avi, mpeg or wmv (default: mkv)."),
-                                          QStringLiteral("format"), QStringLiteral("mkv"));
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"),
+        QStringLiteral("%1 (default: mkv); same keeps each file's own container and picture codec.")
+            .arg(formatOptions()),
+        QStringLiteral("format"), QStringLiteral("mkv"));
+    const QCommandLineOption outputNameOption(
+        QStringLiteral("output-name"),
+        QStringLiteral("The output's name before its extension, with the fields %1 (default: {name}). A name "
+                       "another file of the batch writes gets \" (2)\", \" (3)\", ... before its extension.")
+            .arg(OutputName::fieldNames().join(QStringLiteral(", "))),
+        QStringLiteral("pattern"), OutputName::defaultPattern());
     const QCommandLineOption destOption(QStringLiteral("dest"),
                                         QStringLiteral("Destination folder (default: the current folder)."),
                                         QStringLiteral("folder"));
@@ -249,7 +269,7 @@ int main(int argc, char* argv[])
                         boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
                         logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption,
                         showFromOption,   showUntilOption,   showEveryOption,    showForOption,  fadeOption,
-                        formatOption,       destOption,     jobsOption,
+                        formatOption,     outputNameOption,  destOption,         jobsOption,
                         qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
                         reportOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
@@ -384,13 +404,19 @@ int main(int argc, char* argv[])
     if (parser.isSet(showUntilOption) && settings.showUntil <= settings.showFrom)
         return usageError(QStringLiteral("--show-until must come after --show-from."));
 
-    static const QStringList formats = { QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
-                                         QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv") };
-    const QString format = parser.value(formatOption).toLower();
-    if (!formats.contains(format))
-        return usageError(QStringLiteral("unknown format '%1' (use mkv, flv, mov, avi, mpeg or wmv).")
-                              .arg(parser.value(formatOption)));
-    settings.formatText = format.toUpper();
+    const OutputFormat* format = nullptr;
+    for (const OutputFormat& f : OutputFormats::all()) {
+        if (f.option == parser.value(formatOption).toLower())
+            format = &f;
+    }
+    if (!format)
+        return usageError(
+            QStringLiteral("unknown format '%1' (use %2).").arg(parser.value(formatOption), formatOptions()));
+    settings.formatText = format->name;
+
+    settings.outputName = parser.value(outputNameOption);
+    if (const QString why = OutputName::check(settings.outputName); !why.isEmpty())
+        return usageError(QStringLiteral("--output-name '%1': %2.").arg(settings.outputName, why));
 
     if (!quality::fromName(parser.value(qualityOption), &settings.quality))
         return usageError(

@@ -109,7 +109,12 @@ private:
     bool outputIsListedElsewhere(const Row& row, const QString& output) const;
     void schedule();
     // running: how many encoders will run side by side, this one included; they share the cores.
-    void startRow(Row& row, const WatermarkSettings& settings, int running);
+    // The output a row writes under the settings' name pattern, numbered where the plain name is
+    // taken; note says why it was numbered.
+    QString chooseOutput(const Row& row, const QString& input, const QString& destination,
+                         const WatermarkSettings& settings, QString* note) const;
+    void startRow(Row& row, const WatermarkSettings& settings, const QString& output, const QString& outputNote,
+                  int running);
     void endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine);
     void onJobFinished(EncodeJob* job);
     void onJobLog(EncodeJob* job, const QString& text);
@@ -135,6 +140,8 @@ private:
     QHash<QByteArray, int> m_listedKeys;
     // Destinations already cleared of abandoned temporary files in this batch.
     QSet<QString> m_sweptFolders;
+    // Outputs the rows of this batch write or found done, so no two rows write one file.
+    QSet<QByteArray> m_claimedOutputs;
     // No row before this position is pending.
     size_t m_nextPending = 0;
     int m_pendingCount = 0;

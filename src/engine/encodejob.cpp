@@ -63,7 +63,7 @@ void EncodeJob::start()
     const QDir base(m_programFolder);
     m_inputPath = base.absoluteFilePath(m_input);
     m_destination = m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
-    if (!m_destination.isEmpty())
+    if (!m_destination.isEmpty() && m_output.isEmpty())
         m_output = OutputPath::forInput(m_inputPath, m_destination, m_settings.formatText);
 
     m_program = m_encoderProgram.isEmpty() ? EncoderProgram::locate(m_programFolder) : m_encoderProgram;
@@ -128,8 +128,8 @@ void EncodeJob::launch(QString failure)
             failure = plan.error;
         } else {
             // The temporary file sits beside the output; the engine swept what a killed run left there.
-            m_temporary = PartFiles::create(m_destination, OutputPath::baseName(m_inputPath),
-                                            OutputPath::extension(m_settings.formatText), m_hold, &failure);
+            m_temporary = PartFiles::create(QFileInfo(m_output).absolutePath(), OutputPath::baseName(m_output),
+                                            OutputPath::inputExtension(m_output), m_hold, &failure);
         }
     }
 
@@ -150,6 +150,8 @@ void EncodeJob::launch(QString failure)
                         .arguments;
     }
     QString notes;
+    if (!m_outputNote.isEmpty())
+        notes += m_outputNote + QLatin1Char('\n');
     for (const QString& note : plan.notes)
         notes += note + QLatin1Char('\n');
     Q_EMIT logAppended(

@@ -28,8 +28,9 @@ struct WatermarkSettings
     bool sizeInPercent = false; // size follows the picture: sizePercent of its height
     double sizePercent = 5.0; // 0.5..50
     int corner = TopLeft; // a Position
-    QString formatText = QStringLiteral("MKV"); // "MKV", "FLV", "MOV", "AVI", "MPEG" or "WMV"
+    QString formatText = QStringLiteral("MKV"); // a format's name as listed: "MKV", ..., "WebM", "Same as input"
     QString destination; // folder the output goes to
+    QString outputName = QStringLiteral("{name}"); // the output's name before its extension, with fields
     Quality quality = Quality::High; // picture quality against file size
 
     QString textColor = QStringLiteral("black"); // a colour name or #RRGGBB

@@ -9,6 +9,7 @@
 #include "app/windowfont.h"
 #include "engine/batchengine.h"
 #include "engine/defaultdestination.h"
+#include "engine/outputformats.h"
 #include "engine/videofiles.h"
 #include "platform/oserror.h"
 #include "platform/pageopener.h"
@@ -20,6 +21,7 @@
 #include "stamp/fontinstaller.h"
 #include "stamp/watermarkstyle.h"
 #include "window/previewwindow.h"
+#include "window/outputnamemenu.h"
 #include "window/qualitymenu.h"
 #include "window/spinedit.h"
 
@@ -231,6 +233,7 @@ void TAppForm::createMenus()
     View1->addAction(ShowLog1);
     View1->addSeparator();
     m_qualityMenu = new QualityMenu(View1);
+    m_outputNameMenu = new OutputNameMenu(View1, this);
 
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
@@ -450,8 +453,8 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     ComboBox1 = new QComboBox(panel);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFont(WindowFont(16));
-    ComboBox1->addItems({ QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
-                          QStringLiteral("MPEG"), QStringLiteral("WMV") });
+    for (const OutputFormat& format : OutputFormats::all())
+        ComboBox1->addItem(format.name);
     ComboBox1->setGeometry(6, 216, 211, 27);
     ComboBox1->setAcceptDrops(false);
 
@@ -533,6 +536,7 @@ WatermarkSettings TAppForm::currentSettings() const
     s.formatText = ComboBox1->currentText();
     s.destination = Edit1->text();
     s.quality = m_qualityMenu->quality();
+    s.outputName = m_outputNameMenu->pattern();
     return s;
 }
 

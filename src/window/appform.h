@@ -21,6 +21,7 @@ class QRadioButton;
 class QStatusBar;
 class QTableWidget;
 class QTableWidgetItem;
+class OutputNameMenu;
 class QualityMenu;
 class QTimer;
 class QToolBar;
@@ -129,6 +130,7 @@ private:
 
     BatchEngine* m_engine = nullptr;
     QualityMenu* m_qualityMenu = nullptr; // View > Output Quality
+    OutputNameMenu* m_outputNameMenu = nullptr; // View > Output Name
     PreviewWindow* m_preview = nullptr;
     StyleWindow* m_styleWindow = nullptr;
     // The stamp's look beyond this window's controls, and a position none of the four corner

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void version();
     void batch();
     void relativePathsAndDefaultDestination();
+    void sameAsInputAndNamePattern();
     void styleOptions();
     void timecodeTakesTheClipsRate();
     void missingLogoIsAnErrorPerRow();
@@ -116,7 +118,17 @@ void TestCli::badUsage_data()
     QTest::newRow("size too large") << QStringList { QStringLiteral("--size=10000"), clip } << "--size";
     QTest::newRow("size not a number") << QStringList { QStringLiteral("--size=big"), clip } << "--size";
     QTest::newRow("unknown corner") << QStringList { QStringLiteral("--corner=middle"), clip } << "unknown corner";
-    QTest::newRow("unknown format") << QStringList { QStringLiteral("--format=mp4"), clip } << "unknown format";
+    QTest::newRow("unknown format") << QStringList { QStringLiteral("--format=ogg"), clip }
+                                    << "unknown format 'ogg' (use mkv, flv, mov, avi, mpeg, wmv, mp4, webm or same)";
+    // A name pattern never leads out of the destination folder, nor names files by a typing slip.
+    QTest::newRow("name pattern with a folder")
+        << QStringList { QStringLiteral("--output-name=../{name}"), clip } << "--output-name '../{name}'";
+    QTest::newRow("name pattern with a backslash")
+        << QStringList { QStringLiteral("--output-name=a\\{name}"), clip } << "cannot stand in a file name";
+    QTest::newRow("unknown field") << QStringList { QStringLiteral("--output-name={nmae}"), clip }
+                                   << "unknown field \"{nmae}\" (use {name}, {date}, {format})";
+    QTest::newRow("lone brace") << QStringList { QStringLiteral("--output-name={name"), clip } << "without its";
+    QTest::newRow("empty name pattern") << QStringList { QStringLiteral("--output-name="), clip } << "empty";
     QTest::newRow("missing destination") << QStringList { QStringLiteral("--dest=nowhere"), clip }
                                          << "destination folder 'nowhere' does not exist";
     QTest::newRow("missing font") << QStringList { QStringLiteral("--font=none.ttf"), clip } << "font file";
@@ -218,6 +230,25 @@ void TestCli::batch()
     r = cli({ QStringLiteral("--dest=") + out.path(), m_clip });
     QCOMPARE(r.exitCode, 0);
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("clip.mkv"))));
+}
+
+void TestCli::sameAsInputAndNamePattern()
+{
+    // Two files of one name, each kept in its own container, under one pattern in one folder.
+    QTemporaryDir out;
+    const QString other = m_dir.filePath(QStringLiteral("sub/clip.mp4"));
+    QVERIFY(QDir().mkpath(QFileInfo(other).absolutePath()));
+    QVERIFY(QFile::copy(m_clip, other) || QFile::exists(other));
+    const QString mov = m_dir.filePath(QStringLiteral("clip.mov"));
+    QCOMPARE(ffmpeg({ QStringLiteral("-i"), m_clip, QStringLiteral("-c"), QStringLiteral("copy"), mov }).exitCode, 0);
+    const Result r = cli({ QStringLiteral("--format=same"), QStringLiteral("--output-name={name}-{format}"),
+                           QStringLiteral("--dest"), out.path(), m_clip, other, mov });
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n')),
+             (QStringList { QStringLiteral("OK\t%1\t-> %2/clip-mp4.mp4").arg(m_clip, out.path()),
+                            QStringLiteral("OK\t%1\t-> %2/clip-mp4 (2).mp4").arg(other, out.path()),
+                            QStringLiteral("OK\t%1\t-> %2/clip-mov.mov").arg(mov, out.path()) }));
+    QCOMPARE(formatName(out.filePath(QStringLiteral("clip-mov.mov"))), formatName(mov));
 }
 
 void TestCli::styleOptions()
