@@ -7,6 +7,7 @@
 #include "engine/outputformats.h"
 #include "engine/outputname.h"
 #include "engine/paralleljobs.h"
+#include "engine/recipients.h"
 #include "platform/oserror.h"
 #include "platform/stopsignals.h"
 #include "stamp/stampcolor.h"
@@ -235,6 +236,12 @@ int main(int argc, char* argv[])
                        "another file of the batch writes gets \" (2)\", \" (3)\", ... before its extension.")
             .arg(OutputName::fieldNames().join(QStringLiteral(", "))),
         QStringLiteral("pattern"), OutputName::defaultPattern());
+    const QCommandLineOption recipientsOption(
+        QStringLiteral("recipients"),
+        QStringLiteral("Make one copy of each file per recipient of this CSV file: its first line names the fields, "
+                       "each further line is a recipient. Every field may stand in the text and the output name as "
+                       "{field}; an output name naming none gets \" - {first field}\"."),
+        QStringLiteral("file.csv"));
     const QCommandLineOption destOption(QStringLiteral("dest"),
                                         QStringLiteral("Destination folder (default: the current folder)."),
                                         QStringLiteral("folder"));
@@ -269,7 +276,7 @@ int main(int argc, char* argv[])
                         boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
                         logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption,
                         showFromOption,   showUntilOption,   showEveryOption,    showForOption,  fadeOption,
-                        formatOption,     outputNameOption,  destOption,         jobsOption,
+                        formatOption,     outputNameOption,  recipientsOption,   destOption,     jobsOption,
                         qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
                         reportOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
@@ -414,8 +421,17 @@ int main(int argc, char* argv[])
             QStringLiteral("unknown format '%1' (use %2).").arg(parser.value(formatOption), formatOptions()));
     settings.formatText = format->name;
 
+    std::optional<Recipients> recipients;
+    if (parser.isSet(recipientsOption)) {
+        QString why;
+        recipients = Recipients::read(parser.value(recipientsOption), &why);
+        if (!recipients)
+            return usageError(why);
+    }
     settings.outputName = parser.value(outputNameOption);
-    if (const QString why = OutputName::check(settings.outputName); !why.isEmpty())
+    if (const QString why
+        = OutputName::check(settings.outputName, recipients ? recipients->names : QStringList());
+        !why.isEmpty())
         return usageError(QStringLiteral("--output-name '%1': %2.").arg(settings.outputName, why));
 
     if (!quality::fromName(parser.value(qualityOption), &settings.quality))
@@ -463,9 +479,11 @@ int main(int argc, char* argv[])
             return usageError(error);
         shard = *parsed;
     }
-    const QStringList files = BatchInputs::select(named, QDir::currentPath(), shard);
+    // Each file once, or once per recipient; a shard takes its part of the copies.
+    const QList<std::pair<QString, int>> copies
+        = BatchInputs::selectCopies(named, QDir::currentPath(), shard, recipients ? recipients->count() : 1);
     // A shard can be empty when there are fewer files than tasks: nothing to do is no failure.
-    if (files.isEmpty())
+    if (copies.isEmpty())
         return 0;
 
     BatchReport report;
@@ -492,9 +510,11 @@ int main(int argc, char* argv[])
             return DoneCheck::check(input, output, folder);
         });
     }
+    if (recipients)
+        engine.setRecipients(*recipients);
     QList<int> ids;
-    for (const QString& file : files) {
-        const int id = engine.appendRow(file);
+    for (const auto& [file, recipient] : copies) {
+        const int id = engine.appendRow(file, recipients ? recipient : -1);
         if (id >= 0)
             ids.append(id);
     }
@@ -512,6 +532,8 @@ int main(int argc, char* argv[])
                 break;
             progress.clear();
             out << status << '\t' << QDir::toNativeSeparators(engine.rowPath(id));
+            if (const Recipients::Fields fields = engine.rowFields(id); !fields.isEmpty())
+                out << "\tfor " << fields.constFirst().second;
             if (status == BatchEngine::statusOk())
                 out << "\t-> " << QDir::toNativeSeparators(engine.rowOutput(id));
             if (!engine.rowReason(id).isEmpty())
@@ -534,7 +556,8 @@ int main(int argc, char* argv[])
         if (!parser.isSet(reportOption))
             return;
         const BatchReport::Entry entry { engine.rowPath(id),    engine.rowOutput(id),  status, reason,
-                                         engine.rowSeconds(id), engine.rowDuration(id) };
+                                         engine.rowSeconds(id), engine.rowDuration(id),
+                                         engine.rowFields(id) };
         if (!report.write(entry) && !reportFailed) {
             reportFailed = true;
             allOk = false;

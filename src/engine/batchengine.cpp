@@ -30,6 +30,7 @@ struct BatchEngine::Row
 
     int id;
     QString path;
+    int recipient = -1;
     QString status;
     QString reason;
     QString output;
@@ -184,19 +185,48 @@ void BatchEngine::setState(Row& row, RowState state)
     }
 }
 
+static QString rowKey(const QString& path, int recipient)
+{
+    return recipient < 0 ? path : path + QLatin1Char('\n') + QString::number(recipient);
+}
+
+void BatchEngine::setRecipients(const Recipients& recipients)
+{
+    m_recipients = recipients;
+}
+
+int BatchEngine::rowRecipient(int id) const
+{
+    const Row* row = findRow(id);
+    return row ? row->recipient : -1;
+}
+
+Recipients::Fields BatchEngine::rowFields(int id) const
+{
+    const Row* row = findRow(id);
+    return row && row->recipient >= 0 ? m_recipients.fields(row->recipient) : Recipients::Fields();
+}
+
 int BatchEngine::appendRow(const QString& path)
 {
+    return appendRow(path, -1);
+}
+
+int BatchEngine::appendRow(const QString& path, int recipient)
+{
     // Same text, same row: the comparison is exact, as the list shows the paths.
-    if (m_paths.contains(path))
+    const QString key = rowKey(path, recipient);
+    if (m_paths.contains(key) || recipient >= m_recipients.count())
         return -1;
     auto row = std::make_unique<Row>();
     row->id = m_nextId++;
     row->path = path;
+    row->recipient = recipient;
     row->position = m_rows.size();
     row->keys = fileKeys(QDir(m_programFolder).absoluteFilePath(path));
     for (const QByteArray& key : std::as_const(row->keys))
         ++m_listedKeys[key];
-    m_paths.insert(path);
+    m_paths.insert(key);
     m_rowsById.insert(row->id, row.get());
     const int id = row->id;
     Row& added = *row;
@@ -230,7 +260,7 @@ void BatchEngine::removeRows(const QList<int>& ids)
             if (--m_listedKeys[key] == 0)
                 m_listedKeys.remove(key);
         }
-        m_paths.remove(row->path);
+        m_paths.remove(rowKey(row->path, row->recipient));
         m_rowsById.remove(id);
     }
     if (gone.isEmpty())
@@ -446,9 +476,18 @@ QString BatchEngine::chooseOutput(const Row& row, const QString& input, const QS
     const OutputFormat* format = OutputFormats::find(settings.formatText);
     const QString extension
         = format ? OutputFormats::extensionFor(*format, input) : OutputPath::extension(settings.formatText);
-    const QString name = OutputName::expand(
-        settings.outputName,
-        OutputName::fieldsFor(OutputPath::baseName(input), QDate::currentDate().toString(Qt::ISODate), extension));
+    OutputName::Fields fields
+        = OutputName::fieldsFor(OutputPath::baseName(input), QDate::currentDate().toString(Qt::ISODate), extension);
+    QString pattern = settings.outputName;
+    if (row.recipient >= 0) {
+        // A recipient's values never choose the folder; a pattern that names none of them gets the
+        // first one, so each recipient's copy has a name of its own.
+        for (const auto& [field, value] : m_recipients.fields(row.recipient))
+            fields.append({ field, Recipients::nameSafe(value) });
+        if (!OutputName::names(pattern, m_recipients.names))
+            pattern += QStringLiteral(" - {") + m_recipients.names.constFirst() + QLatin1Char('}');
+    }
+    const QString name = OutputName::expand(pattern, fields);
     const QString plain = OutputPath::join(destination, name, extension);
     QString output = OutputPath::forInput(input, destination, name, extension);
     // Taken by an earlier row of this batch, the input itself, or (for a name of our own making)
@@ -479,8 +518,12 @@ void BatchEngine::startRow(Row& row, const WatermarkSettings& settings, const QS
 {
     WatermarkSettings located = settings;
     located.fontFileName = FontInstaller::locate(settings.fontFileName, m_fontFolders);
+    if (row.recipient >= 0)
+        located.motionSeed = Recipients::seedFor(settings.motionSeed, m_recipients.fields(row.recipient));
     auto* job = new EncodeJob(row.id, row.path, located, m_programFolder, m_encoderProgram, this);
     job->setOutput(output, outputNote);
+    if (row.recipient >= 0)
+        job->setRecipient(m_recipients.fields(row.recipient));
     job->setRunningBeside(running);
     setState(row, RowState::Running);
     row.job = job;

@@ -105,6 +105,7 @@ void EncodeJob::launch(QString failure)
     // The stamp reads the picture the planner prepared and hands back the stamped one by these labels.
     StampContext context = StampContext::forInput(m_inputPath);
     context.workingFolder = m_programFolder;
+    context.recipient = m_recipient;
     context.pictureIn = QStringLiteral("[wm_in]");
     context.pictureOut = QStringLiteral("[wm_out]");
     WatermarkPiece watermark;

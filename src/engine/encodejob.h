@@ -33,6 +33,8 @@ public:
         m_output = output;
         m_outputNote = note;
     }
+    // The recipient this copy is stamped for: their fields fill the text's {field}s.
+    void setRecipient(const QList<std::pair<QString, QString>>& fields) { m_recipient = fields; }
     // How many encoders run side by side, this one included; they share the cores.
     void setRunningBeside(int running) { m_runningBeside = running; }
     // Computes the output and starts the encoder; finished() always follows, never from inside start().
@@ -83,6 +85,7 @@ private:
     bool m_encoderFound = false;
     QString m_output;
     QString m_outputNote;
+    QList<std::pair<QString, QString>> m_recipient;
     QString m_temporary;
     // Held while the temporary file is written, so a sweep elsewhere leaves it alone.
     platform::HeldFile m_hold;

@@ -73,11 +73,23 @@ OutputName::Fields OutputName::fieldsFor(const QString& name, const QString& dat
     return { { QStringLiteral("name"), name }, { QStringLiteral("date"), date }, { QStringLiteral("format"), extension } };
 }
 
-QString OutputName::check(const QString& pattern)
+QString OutputName::check(const QString& pattern, const QStringList& moreFields)
 {
     if (pattern.isEmpty())
         return QStringLiteral("the name pattern is empty");
-    return parse(pattern, fieldsFor(QString(), QString(), QString())).error;
+    Fields fields = fieldsFor(QString(), QString(), QString());
+    for (const QString& name : moreFields)
+        fields.append({ name, QString() });
+    return parse(pattern, fields).error;
+}
+
+bool OutputName::names(const QString& pattern, const QStringList& fields)
+{
+    // Each field filled with a mark that no pattern text holds shows whether it was used.
+    Fields marked = fieldsFor(QString(), QString(), QString());
+    for (const QString& name : fields)
+        marked.append({ name, QStringLiteral("\x01") });
+    return parse(pattern, marked).text.contains(QStringLiteral("\x01"));
 }
 
 QString OutputName::expand(const QString& pattern, const Fields& fields)

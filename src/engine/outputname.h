@@ -19,7 +19,9 @@ public:
 
     // Why pattern cannot name files (empty, an unknown field, a lone brace, a character no file
     // name may hold, a folder separator above all); empty when it can.
-    static QString check(const QString& pattern);
+    static QString check(const QString& pattern, const QStringList& moreFields = {});
+    // Whether the pattern names one of these fields.
+    static bool names(const QString& pattern, const QStringList& fields);
     // The pattern with its fields filled in; a pattern that check() refuses gives the input's name.
     static QString expand(const QString& pattern, const Fields& fields);
     // The fields for one output: the input's name without its extension, the date (ISO form) and

@@ -335,14 +335,14 @@ QString StampFilter::filterText(const WatermarkSettings& settings)
 
 QString StampFilter::filterText(const WatermarkSettings& settings, const StampContext& context)
 {
-    const StampText text = StampText::expand(settings.text, context.name, context.date);
+    const StampText text = StampText::expand(settings.text, context.name, context.date, context.recipient);
     return drawtext(settings, text, context, QSize());
 }
 
 FilterPlan StampFilter::plan(const WatermarkSettings& s, const StampContext& context)
 {
     FilterPlan plan;
-    const StampText text = StampText::expand(s.text, context.name, context.date);
+    const StampText text = StampText::expand(s.text, context.name, context.date, context.recipient);
     if (!text.error.isEmpty()) {
         plan.error = text.error;
         return plan;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stamp/logoimage.h"
+#include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
 
 #include <QString>
@@ -14,6 +15,7 @@ struct StampContext
     QString frameRate; // the input's frame rate ("25/1"); needed only for {timecode}
     qint64 firstFrame = 0; // number of the first frame drawn (the preview draws one frame mid-clip)
     int pictureHeight = 0; // the input's, when known; a logo moving beside the text needs it
+    StampText::Fields recipient; // a recipient's fields ({email}...), for one copy per recipient
     QString workingFolder; // a relative logo path is taken from here
     bool logoInGraph = false; // the graph reads the logo itself instead of a second input
     // Pads of a graph with a logo: where it reads the picture and where it leaves the stamped one
