@@ -427,6 +427,15 @@ int main(int argc, char* argv[])
         recipients = Recipients::read(parser.value(recipientsOption), &why);
         if (!recipients)
             return usageError(why);
+        // The file's own fields come first: a recipient's field of the same name is never filled in.
+        for (const QString& field : recipients->names) {
+            if (QStringList { QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("timecode"),
+                              QStringLiteral("format") }
+                    .contains(field))
+                QTextStream(stderr) << QCoreApplication::applicationName() << ": the recipients' field \"" << field
+                                    << "\" is hidden by the input's own {" << field
+                                    << "}; rename the column to use it." << Qt::endl;
+        }
     }
     settings.outputName = parser.value(outputNameOption);
     if (const QString why

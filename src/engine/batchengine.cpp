@@ -484,8 +484,13 @@ QString BatchEngine::chooseOutput(const Row& row, const QString& input, const QS
         // first one, so each recipient's copy has a name of its own.
         for (const auto& [field, value] : m_recipients.fields(row.recipient))
             fields.append({ field, Recipients::nameSafe(value) });
-        if (!OutputName::names(pattern, m_recipients.names))
-            pattern += QStringLiteral(" - {") + m_recipients.names.constFirst() + QLatin1Char('}');
+        if (!OutputName::names(pattern, m_recipients.names)) {
+            // The first value itself, not its field: a field called "name" would be the input's.
+            pattern += QStringLiteral(" - ")
+                + Recipients::nameSafe(m_recipients.rows.at(row.recipient).value(0))
+                      .replace(QLatin1Char('{'), QStringLiteral("{{"))
+                      .replace(QLatin1Char('}'), QStringLiteral("}}"));
+        }
     }
     const QString name = OutputName::expand(pattern, fields);
     const QString plain = OutputPath::join(destination, name, extension);

@@ -1,5 +1,6 @@
 #include "testpaths.h"
 #include "videotools.h"
+#include "engine/recipients.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void timecodeTakesTheClipsRate();
     void missingLogoIsAnErrorPerRow();
     void motionAndTiming();
+    void recipientsCopies();
     void stopsOnSignal_data();
     void stopsOnSignal();
     void listsAndShards();
@@ -106,6 +108,8 @@ void TestCli::initTestCase()
     QVERIFY(m_dir.isValid());
     m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
     QVERIFY(makeClip(m_clip));
+    writeFile(m_dir.filePath(QStringLiteral("empty.csv")), QByteArray());
+    writeFile(m_dir.filePath(QStringLiteral("header.csv")), QByteArray("email,Company\r\n"));
 }
 
 void TestCli::badUsage_data()
@@ -170,6 +174,16 @@ void TestCli::badUsage_data()
     QTest::newRow("until before from")
         << QStringList { QStringLiteral("--show-from=1:00"), QStringLiteral("--show-until=30"), clip }
         << "--show-until must come after --show-from";
+    QTest::newRow("empty recipients") << QStringList { QStringLiteral("--recipients=empty.csv"), clip }
+                                      << "The recipients file \"empty.csv\" is empty";
+    QTest::newRow("recipients header only")
+        << QStringList { QStringLiteral("--recipients=header.csv"), clip }
+        << "The recipients file \"header.csv\" names the fields (email, Company) but lists no recipient";
+    QTest::newRow("missing recipients") << QStringList { QStringLiteral("--recipients=none.csv"), clip }
+                                        << "Cannot read the recipients file \"none.csv\"";
+    QTest::newRow("output name with an unknown field")
+        << QStringList { QStringLiteral("--recipients=header.csv"), QStringLiteral("--output-name={phone}"), clip }
+        << "lists no recipient";
     QTest::newRow("unknown quality") << QStringList { QStringLiteral("--quality=best"), clip } << "unknown quality";
     QTest::newRow("missing list") << QStringList { QStringLiteral("--from=none.txt") }
                                   << "cannot read the list 'none.txt'";
@@ -395,6 +409,70 @@ void TestCli::motionAndTiming()
     QCOMPARE(first.size(), second.size());
     QVERIFY(!whiteAt(22).isValid()); // 0.88 s: between appearances
     QVERIFY(whiteAt(27).isValid()); // 1.08 s
+}
+
+// A spreadsheet's hostile list: each recipient one copy, named in the destination, reported with
+// their fields; an array of two tasks makes each copy once; a rerun finds them done.
+void TestCli::recipientsCopies()
+{
+    QTemporaryDir out;
+    const QString csv = m_dir.filePath(QStringLiteral("recipients.csv"));
+    writeFile(csv, QByteArray("\xef\xbb\xbf" "email;Company\r\n"
+                              "../../etc/x;\"Acme; \"\"Studio\"\"\"\r\n"
+                              "b@x.org;\"'; rm -rf ~; '\"\r\n"
+                              "\"c@x.org\";\"%{pts}\\\nline two\"\r\n"));
+    const QString reportFile = out.filePath(QStringLiteral("report.jsonl"));
+    const QStringList common { QStringLiteral("--text={Company} for {email}"), QStringLiteral("--recipients=") + csv,
+                               QStringLiteral("--dest=") + out.path(), QStringLiteral("--report=") + reportFile,
+                               m_clip };
+    const QStringList before = entries(m_dir.path());
+    const Result r = cli(common);
+    QVERIFY2(r.exitCode == 0, QByteArray(r.err + r.out).constData());
+    QCOMPARE(entries(m_dir.path()), before);
+    QStringList outputs = entries(out.path());
+    outputs.removeAll(QStringLiteral("report.jsonl"));
+    QCOMPARE(outputs.size(), 3);
+    for (const QString& name : outputs) {
+        QVERIFY2(name.startsWith(QLatin1String("clip - ")) && name.endsWith(QLatin1String(".mkv")), qPrintable(name));
+        QVERIFY(!name.contains(QLatin1String("..")));
+        QVERIFY(decodesCleanly(out.filePath(name)));
+    }
+    QVERIFY(outputs.contains(QStringLiteral("clip - b@x.org.mkv")));
+    QVERIFY(std::any_of(outputs.begin(), outputs.end(), [](const QString& n) { return n.contains(QLatin1String("etc_x")); }));
+    QVERIFY(!QFileInfo::exists(QDir(out.path()).absoluteFilePath(QStringLiteral("../../etc/x.mkv"))));
+
+    // One line per copy, with the recipient's fields as the file gave them.
+    QStringList lines = jsonLines(reportFile);
+    QCOMPARE(lines.size(), 3);
+    QSet<QString> companies;
+    for (const QString& line : lines) {
+        const QJsonObject o = json(line);
+        QCOMPARE(o.value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
+        const QJsonObject who = o.value(QStringLiteral("recipient")).toObject();
+        QCOMPARE(who.keys().size(), 2);
+        companies.insert(who.value(QStringLiteral("Company")).toString());
+        QVERIFY(QFileInfo(o.value(QStringLiteral("output")).toString()).fileName().contains(
+            Recipients::nameSafe(who.value(QStringLiteral("email")).toString())));
+    }
+    QCOMPARE(companies, (QSet<QString> { QStringLiteral("Acme; \"Studio\""), QStringLiteral("'; rm -rf ~; '"),
+                                         QStringLiteral("%{pts}\\\nline two") }));
+
+    // A rerun leaves every copy as it is.
+    const Result again = cli(common + QStringList { QStringLiteral("--skip-done") });
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(again.out).count(QStringLiteral("already done")), 3);
+
+    // Two tasks of an array: every copy made once.
+    QTemporaryDir shared;
+    int made = 0;
+    for (const QString& task : { QStringLiteral("0/2"), QStringLiteral("1/2") }) {
+        const Result part = cli({ QStringLiteral("--recipients=") + csv, QStringLiteral("--shard=") + task,
+                                  QStringLiteral("--dest=") + shared.path(), m_clip });
+        QCOMPARE(part.exitCode, 0);
+        made += int(QString::fromUtf8(part.out).count(QStringLiteral("OK\t")));
+    }
+    QCOMPARE(made, 3);
+    QCOMPARE(entries(shared.path()), outputs);
 }
 
 void TestCli::stopsOnSignal_data()
