@@ -22,6 +22,7 @@
 #include "stamp/watermarkstyle.h"
 #include "window/previewwindow.h"
 #include "window/outputnamemenu.h"
+#include "window/recipientswindow.h"
 #include "window/qualitymenu.h"
 #include "window/spinedit.h"
 
@@ -32,6 +33,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QFile>
 #include <QHeaderView>
 #include <QHostAddress>
 #include <QLabel>
@@ -117,6 +119,14 @@ TAppForm::TAppForm(QWidget* parent)
     m_engine->setFontFolders(files.fontFolders());
     m_engine->setSettingsProvider([this] { return currentSettings(); });
     m_engine->setMaxParallel(BatchEngine::AutoParallel);
+    // The last recipients list kept, as its file now reads.
+    if (const QString last = RecipientsWindow::lastFile(); !last.isEmpty()) {
+        QString why;
+        if (const auto list = Recipients::read(last, &why)) {
+            m_engine->setRecipients(*list);
+            m_recipientsFile = last;
+        }
+    }
 
     createActions();
     createMenus();
@@ -214,6 +224,8 @@ void TAppForm::createActions()
 
     Preview1 = action("Preview1", QStringLiteral("Preview..."), "preview");
     connect(Preview1, &QAction::triggered, this, &TAppForm::Preview1Click);
+    Recipients1 = action("Recipients1", QStringLiteral("Recipients..."));
+    connect(Recipients1, &QAction::triggered, this, &TAppForm::Recipients1Click);
 }
 
 void TAppForm::createMenus()
@@ -231,6 +243,7 @@ void TAppForm::createMenus()
     View1->setObjectName(QStringLiteral("View1"));
     View1->addAction(Preview1);
     View1->addAction(ShowLog1);
+    View1->addAction(Recipients1);
     View1->addSeparator();
     m_qualityMenu = new QualityMenu(View1);
     m_outputNameMenu = new OutputNameMenu(View1, this);
@@ -543,18 +556,72 @@ WatermarkSettings TAppForm::currentSettings() const
 void TAppForm::Ekle(const QString& isim, const QString& tip)
 {
     Q_UNUSED(tip); // every caller adds files; the kind does not change what is added
-    const int id = m_engine->appendRow(isim);
-    if (id < 0)
+    // One row per copy: "file → recipient" with a recipients list, the file alone without one.
+    const Recipients& recipients = m_engine->recipients();
+    for (int r = recipients.count() > 0 ? 0 : -1; r < recipients.count(); ++r) {
+        const int id = m_engine->appendRow(isim, r);
+        if (id < 0)
+            continue;
+        const QString text
+            = r < 0 ? isim : isim + QStringLiteral(" \u2192 ") + recipients.rows.at(r).value(0);
+        auto* caption = new QTableWidgetItem(text);
+        caption->setData(Qt::UserRole, id);
+        caption->setToolTip(text);
+        auto* status = new QTableWidgetItem(m_engine->rowStatus(id));
+        m_statusItems.insert(id, status);
+        const int row = ListView1->rowCount();
+        ListView1->insertRow(row);
+        ListView1->setItem(row, 0, caption);
+        ListView1->setItem(row, 1, status);
+        if (r < 0)
+            break;
+    }
+}
+
+void TAppForm::Recipients1Click()
+{
+    if (!m_recipientsWindow) {
+        m_recipientsWindow = new RecipientsWindow(this);
+        connect(m_recipientsWindow, &QDialog::accepted, this, [this] {
+            applyRecipients(m_recipientsWindow->list(), m_recipientsWindow->file());
+        });
+    }
+    m_recipientsWindow->setList(m_engine->recipients(), m_recipientsFile);
+    m_recipientsWindow->show();
+    m_recipientsWindow->raise();
+}
+
+void TAppForm::applyRecipients(const Recipients& list, const QString& file)
+{
+    if (m_engine->isRunning())
         return;
-    auto* caption = new QTableWidgetItem(isim);
-    caption->setData(Qt::UserRole, id);
-    caption->setToolTip(isim);
-    auto* status = new QTableWidgetItem(m_engine->rowStatus(id));
-    m_statusItems.insert(id, status);
-    const int row = ListView1->rowCount();
-    ListView1->insertRow(row);
-    ListView1->setItem(row, 0, caption);
-    ListView1->setItem(row, 1, status);
+    // The edited list is kept in its file, so the next run and the command line read the same.
+    if (!file.isEmpty() && !list.names.isEmpty()) {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(list.toCsv()) < 0) {
+            AppMessageBox::show(this, QStringLiteral("Lumetta"),
+                                QStringLiteral("Cannot save the recipients file \"%1\": %2")
+                                    .arg(QDir::toNativeSeparators(file), out.errorString()),
+                                QMessageBox::Warning);
+            return;
+        }
+    }
+    const bool none = list.names.isEmpty() || list.rows.isEmpty();
+    m_recipientsFile = none ? QString() : file;
+    RecipientsWindow::rememberFile(m_recipientsFile);
+
+    // The files in their order, once each, with their rows made again for the new list.
+    QStringList paths;
+    for (const int id : m_engine->rowIds()) {
+        if (!paths.contains(m_engine->rowPath(id)))
+            paths << m_engine->rowPath(id);
+    }
+    m_engine->removeRows(m_engine->rowIds());
+    m_statusItems.clear();
+    ListView1->setRowCount(0);
+    m_engine->setRecipients(none ? Recipients() : list);
+    for (const QString& path : std::as_const(paths))
+        Ekle(path, QStringLiteral("File"));
 }
 
 void TAppForm::FilesDropped(const QStringList& paths)
@@ -868,6 +935,7 @@ int TAppForm::selectedRowId() const
 
 void TAppForm::onBatchStarted()
 {
+    Recipients1->setEnabled(false);
     Button1->setText(QStringLiteral("STOP"));
     Button1->setToolTip(QStringLiteral("Stop the batch; the file being encoded is left as it was"));
     for (QTableWidgetItem* item : std::as_const(m_statusItems)) {
@@ -939,6 +1007,7 @@ void TAppForm::onLogAppended(const QString& text)
 
 void TAppForm::onBatchFinished()
 {
+    Recipients1->setEnabled(true);
     Button1->setText(QStringLiteral("START"));
     Button1->setToolTip(QString());
     Button1->setEnabled(true);

@@ -22,6 +22,8 @@ class QStatusBar;
 class QTableWidget;
 class QTableWidgetItem;
 class OutputNameMenu;
+class RecipientsWindow;
+struct Recipients;
 class QualityMenu;
 class QTimer;
 class QToolBar;
@@ -56,6 +58,8 @@ public:
     void stopAndQuit(int exitCode);
     // The preview window once it was opened, otherwise null.
     PreviewWindow* previewWindow() const { return m_preview; }
+    // View > Recipients...: the open editor, if any.
+    RecipientsWindow* recipientsWindow() const { return m_recipientsWindow; }
     // The Watermark Style window once it was opened, otherwise null.
     StyleWindow* styleWindow() const { return m_styleWindow; }
 
@@ -74,6 +78,7 @@ public Q_SLOTS:
     void PlayOutput1Click();
     // View "Preview..." and the Preview toolbar button: the live watermark preview.
     void Preview1Click();
+    void Recipients1Click();
     // View "Watermark Style..." and the Style button: colours, box, outline, positions, logo.
     void WatermarkStyle1Click();
 
@@ -164,6 +169,11 @@ private:
     QAction* OpenOutputFolder1 = nullptr;
     QAction* PlayOutput1 = nullptr;
     QAction* Preview1 = nullptr;
+    QAction* Recipients1 = nullptr;
+    RecipientsWindow* m_recipientsWindow = nullptr;
+    QString m_recipientsFile;
+    // Every file's rows made again for this list: one per recipient, or one when it is empty.
+    void applyRecipients(const Recipients& list, const QString& file);
     QAction* WatermarkStyle1 = nullptr;
 
     QToolBar* ToolBar1 = nullptr;
