@@ -239,11 +239,11 @@ StyleWindow::StyleWindow(QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(text);
     left->addWidget(box);
-    left->addWidget(motion);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addWidget(place);
     right->addWidget(logo);
+    right->addWidget(motion);
     right->addStretch(1);
     columns->addLayout(left);
     columns->addLayout(right);
