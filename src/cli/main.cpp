@@ -4,10 +4,14 @@
 #include "engine/batchengine.h"
 #include "engine/batchinputs.h"
 #include "engine/batchreport.h"
+#include "engine/outputformats.h"
+#include "engine/outputname.h"
 #include "engine/paralleljobs.h"
+#include "engine/recipients.h"
 #include "platform/oserror.h"
 #include "platform/stopsignals.h"
 #include "stamp/stampcolor.h"
+#include "stamp/stampmotion.h"
 #include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
 
@@ -105,6 +109,16 @@ bool readWhole(const QString& text, int low, int high, int* value)
     return true;
 }
 
+// "mkv, flv, ..., webm or same": the formats' command-line names in the list's order.
+QString formatOptions()
+{
+    QStringList options;
+    for (const OutputFormat& format : OutputFormats::all())
+        options << format.option;
+    const QString last = options.takeLast();
+    return options.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -183,9 +197,51 @@ int main(int argc, char* argv[])
     const QCommandLineOption logoOpacityOption(QStringLiteral("logo-opacity"),
                                                QStringLiteral("Logo opacity, 0 to 100 (default: 100)."),
                                                QStringLiteral("p"), QString::number(defaults.logoOpacity));
-    const QCommandLineOption formatOption(QStringLiteral("format"),
-                                          QStringLiteral("mkv, flv, mov, avi, mpeg or wmv (default: mkv)."),
-                                          QStringLiteral("format"), QStringLiteral("mkv"));
+    const QCommandLineOption motionOption(
+        QStringLiteral("motion"),
+        QStringLiteral("How the mark moves, starting at its position: none; bounce[:SPEED], drifting and bouncing "
+                       "off the margins; jump:SECONDS, to a new place every SECONDS; scroll[:SPEED], right to left "
+                       "along its row. SPEED is in percent of the picture's width per second (default: 10)."),
+        QStringLiteral("motion"), QStringLiteral("none"));
+    const QCommandLineOption motionSeedOption(
+        QStringLiteral("motion-seed"),
+        QStringLiteral("Whole number the jump's places are drawn from; the same seed draws the same path "
+                       "(default: 1)."),
+        QStringLiteral("n"), QString::number(defaults.motionSeed));
+    const QCommandLineOption showFromOption(
+        QStringLiteral("show-from"), QStringLiteral("Show the mark from this time on (seconds or hh:mm:ss)."),
+        QStringLiteral("time"));
+    const QCommandLineOption showUntilOption(
+        QStringLiteral("show-until"), QStringLiteral("Show the mark until this time (seconds or hh:mm:ss)."),
+        QStringLiteral("time"));
+    const QCommandLineOption showEveryOption(
+        QStringLiteral("show-every"),
+        QStringLiteral("Show the mark once every PERIOD (seconds or hh:mm:ss), for --show-for each time."),
+        QStringLiteral("period"));
+    const QCommandLineOption showForOption(QStringLiteral("show-for"),
+                                           QStringLiteral("How long each appearance of --show-every lasts."),
+                                           QStringLiteral("duration"));
+    const QCommandLineOption fadeOption(QStringLiteral("fade"),
+                                        QStringLiteral("Fade the mark in and out over this many seconds at each "
+                                                       "appearance (default: 0)."),
+                                        QStringLiteral("seconds"));
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"),
+        QStringLiteral("%1 (default: mkv); same keeps each file's own container and picture codec.")
+            .arg(formatOptions()),
+        QStringLiteral("format"), QStringLiteral("mkv"));
+    const QCommandLineOption outputNameOption(
+        QStringLiteral("output-name"),
+        QStringLiteral("The output's name before its extension, with the fields %1 (default: {name}). A name "
+                       "another file of the batch writes gets \" (2)\", \" (3)\", ... before its extension.")
+            .arg(OutputName::fieldNames().join(QStringLiteral(", "))),
+        QStringLiteral("pattern"), OutputName::defaultPattern());
+    const QCommandLineOption recipientsOption(
+        QStringLiteral("recipients"),
+        QStringLiteral("Make one copy of each file per recipient of this CSV file: its first line names the fields, "
+                       "each further line is a recipient. Every field may stand in the text and the output name as "
+                       "{field}; an output name naming none gets \" - {first field}\"."),
+        QStringLiteral("file.csv"));
     const QCommandLineOption destOption(QStringLiteral("dest"),
                                         QStringLiteral("Destination folder (default: the current folder)."),
                                         QStringLiteral("folder"));
@@ -218,7 +274,9 @@ int main(int argc, char* argv[])
     parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
                         colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
                         boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
-                        logoSizeOption,   logoOpacityOption, formatOption,       destOption,     jobsOption,
+                        logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption,
+                        showFromOption,   showUntilOption,   showEveryOption,    showForOption,  fadeOption,
+                        formatOption,     outputNameOption,  recipientsOption,   destOption,     jobsOption,
                         qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
                         reportOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
@@ -327,13 +385,63 @@ int main(int argc, char* argv[])
     if (parser.isSet(logoOption))
         settings.logoFile = QFileInfo(parser.value(logoOption)).absoluteFilePath();
 
-    static const QStringList formats = { QStringLiteral("mkv"), QStringLiteral("flv"),  QStringLiteral("mov"),
-                                         QStringLiteral("avi"), QStringLiteral("mpeg"), QStringLiteral("wmv") };
-    const QString format = parser.value(formatOption).toLower();
-    if (!formats.contains(format))
-        return usageError(QStringLiteral("unknown format '%1' (use mkv, flv, mov, avi, mpeg or wmv).")
-                              .arg(parser.value(formatOption)));
-    settings.formatText = format.toUpper();
+    if (QString why; !StampMotion::parse(parser.value(motionOption), &settings, &why))
+        return usageError(QStringLiteral("--motion: ") + why);
+    {
+        bool seedOk = false;
+        const qulonglong seed = parser.value(motionSeedOption).trimmed().toULongLong(&seedOk);
+        if (!seedOk || seed > 0xffffffffULL)
+            return usageError(QStringLiteral("--motion-seed must be a whole number from 0 to 4294967295, not '%1'.")
+                                  .arg(parser.value(motionSeedOption)));
+        settings.motionSeed = quint32(seed);
+    }
+    const std::pair<const QCommandLineOption*, double*> times[]
+        = { { &showFromOption, &settings.showFrom }, { &showUntilOption, &settings.showUntil },
+            { &showEveryOption, &settings.showEvery }, { &showForOption, &settings.showFor },
+            { &fadeOption, &settings.fade } };
+    for (const auto& [option, target] : times) {
+        if (parser.isSet(*option) && !StampMotion::parseTime(parser.value(*option), target))
+            return usageError(QStringLiteral("--%1 must be a time in seconds or hh:mm:ss, not '%2'.")
+                                  .arg(option->names().constFirst(), parser.value(*option)));
+    }
+    if (parser.isSet(showEveryOption) != parser.isSet(showForOption))
+        return usageError(QStringLiteral("--show-every and --show-for go together."));
+    if (parser.isSet(showEveryOption) && !(settings.showFor > 0 && settings.showFor <= settings.showEvery))
+        return usageError(QStringLiteral("--show-for must be above 0 and at most --show-every."));
+    if (parser.isSet(showUntilOption) && settings.showUntil <= settings.showFrom)
+        return usageError(QStringLiteral("--show-until must come after --show-from."));
+
+    const OutputFormat* format = nullptr;
+    for (const OutputFormat& f : OutputFormats::all()) {
+        if (f.option == parser.value(formatOption).toLower())
+            format = &f;
+    }
+    if (!format)
+        return usageError(
+            QStringLiteral("unknown format '%1' (use %2).").arg(parser.value(formatOption), formatOptions()));
+    settings.formatText = format->name;
+
+    std::optional<Recipients> recipients;
+    if (parser.isSet(recipientsOption)) {
+        QString why;
+        recipients = Recipients::read(parser.value(recipientsOption), &why);
+        if (!recipients)
+            return usageError(why);
+        // The file's own fields come first: a recipient's field of the same name is never filled in.
+        for (const QString& field : recipients->names) {
+            if (QStringList { QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("timecode"),
+                              QStringLiteral("format") }
+                    .contains(field))
+                QTextStream(stderr) << QCoreApplication::applicationName() << ": the recipients' field \"" << field
+                                    << "\" is hidden by the input's own {" << field
+                                    << "}; rename the column to use it." << Qt::endl;
+        }
+    }
+    settings.outputName = parser.value(outputNameOption);
+    if (const QString why
+        = OutputName::check(settings.outputName, recipients ? recipients->names : QStringList());
+        !why.isEmpty())
+        return usageError(QStringLiteral("--output-name '%1': %2.").arg(settings.outputName, why));
 
     if (!quality::fromName(parser.value(qualityOption), &settings.quality))
         return usageError(
@@ -380,9 +488,11 @@ int main(int argc, char* argv[])
             return usageError(error);
         shard = *parsed;
     }
-    const QStringList files = BatchInputs::select(named, QDir::currentPath(), shard);
+    // Each file once, or once per recipient; a shard takes its part of the copies.
+    const QList<std::pair<QString, int>> copies
+        = BatchInputs::selectCopies(named, QDir::currentPath(), shard, recipients ? recipients->count() : 1);
     // A shard can be empty when there are fewer files than tasks: nothing to do is no failure.
-    if (files.isEmpty())
+    if (copies.isEmpty())
         return 0;
 
     BatchReport report;
@@ -409,9 +519,11 @@ int main(int argc, char* argv[])
             return DoneCheck::check(input, output, folder);
         });
     }
+    if (recipients)
+        engine.setRecipients(*recipients);
     QList<int> ids;
-    for (const QString& file : files) {
-        const int id = engine.appendRow(file);
+    for (const auto& [file, recipient] : copies) {
+        const int id = engine.appendRow(file, recipients ? recipient : -1);
         if (id >= 0)
             ids.append(id);
     }
@@ -429,6 +541,8 @@ int main(int argc, char* argv[])
                 break;
             progress.clear();
             out << status << '\t' << QDir::toNativeSeparators(engine.rowPath(id));
+            if (const Recipients::Fields fields = engine.rowFields(id); !fields.isEmpty())
+                out << "\tfor " << fields.constFirst().second;
             if (status == BatchEngine::statusOk())
                 out << "\t-> " << QDir::toNativeSeparators(engine.rowOutput(id));
             if (!engine.rowReason(id).isEmpty())
@@ -451,7 +565,8 @@ int main(int argc, char* argv[])
         if (!parser.isSet(reportOption))
             return;
         const BatchReport::Entry entry { engine.rowPath(id),    engine.rowOutput(id),  status, reason,
-                                         engine.rowSeconds(id), engine.rowDuration(id) };
+                                         engine.rowSeconds(id), engine.rowDuration(id),
+                                         engine.rowFields(id) };
         if (!report.write(entry) && !reportFailed) {
             reportFailed = true;
             allOk = false;

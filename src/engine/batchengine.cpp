@@ -1,12 +1,15 @@
 #include "batchengine.h"
 
 #include "engine/encodejob.h"
+#include "engine/outputformats.h"
+#include "engine/outputname.h"
 #include "engine/outputpath.h"
 #include "engine/paralleljobs.h"
 #include "engine/partfiles.h"
 #include "platform/fileidentity.h"
 #include "stamp/fontinstaller.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -27,6 +30,7 @@ struct BatchEngine::Row
 
     int id;
     QString path;
+    int recipient = -1;
     QString status;
     QString reason;
     QString output;
@@ -55,6 +59,14 @@ QByteArray pathKey(const QString& absolutePath)
     clean = clean.toCaseFolded();
 #endif
     return QByteArrayLiteral("path:") + clean.toUtf8();
+}
+
+// An output's key before it exists: its folder as the file system resolves it, and its name.
+QByteArray outputKey(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return pathKey((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName());
 }
 
 // The keys under which a file is listed: its cleaned path always, its identity while it exists.
@@ -173,19 +185,48 @@ void BatchEngine::setState(Row& row, RowState state)
     }
 }
 
+static QString rowKey(const QString& path, int recipient)
+{
+    return recipient < 0 ? path : path + QLatin1Char('\n') + QString::number(recipient);
+}
+
+void BatchEngine::setRecipients(const Recipients& recipients)
+{
+    m_recipients = recipients;
+}
+
+int BatchEngine::rowRecipient(int id) const
+{
+    const Row* row = findRow(id);
+    return row ? row->recipient : -1;
+}
+
+Recipients::Fields BatchEngine::rowFields(int id) const
+{
+    const Row* row = findRow(id);
+    return row && row->recipient >= 0 ? m_recipients.fields(row->recipient) : Recipients::Fields();
+}
+
 int BatchEngine::appendRow(const QString& path)
 {
+    return appendRow(path, -1);
+}
+
+int BatchEngine::appendRow(const QString& path, int recipient)
+{
     // Same text, same row: the comparison is exact, as the list shows the paths.
-    if (m_paths.contains(path))
+    const QString key = rowKey(path, recipient);
+    if (m_paths.contains(key) || recipient >= m_recipients.count())
         return -1;
     auto row = std::make_unique<Row>();
     row->id = m_nextId++;
     row->path = path;
+    row->recipient = recipient;
     row->position = m_rows.size();
     row->keys = fileKeys(QDir(m_programFolder).absoluteFilePath(path));
     for (const QByteArray& key : std::as_const(row->keys))
         ++m_listedKeys[key];
-    m_paths.insert(path);
+    m_paths.insert(key);
     m_rowsById.insert(row->id, row.get());
     const int id = row->id;
     Row& added = *row;
@@ -219,7 +260,7 @@ void BatchEngine::removeRows(const QList<int>& ids)
             if (--m_listedKeys[key] == 0)
                 m_listedKeys.remove(key);
         }
-        m_paths.remove(row->path);
+        m_paths.remove(rowKey(row->path, row->recipient));
         m_rowsById.remove(id);
     }
     if (gone.isEmpty())
@@ -311,6 +352,7 @@ bool BatchEngine::start()
     Q_EMIT batchStarted();
     m_nextPending = 0;
     m_sweptFolders.clear();
+    m_claimedOutputs.clear();
     for (auto& row : m_rows) {
         setState(*row, RowState::Pending);
         row->status.clear();
@@ -378,18 +420,19 @@ void BatchEngine::schedule()
         Row& row = *m_rows[m_nextPending];
         const WatermarkSettings settings = m_settingsProvider ? m_settingsProvider() : WatermarkSettings();
 
-        // Rows are taken in list order; one whose output another running row is writing waits,
-        // so the later row's result is the one that stays, as it would one after another.
+        // Rows are taken in list order, and each claims its output name for the batch: a later row
+        // that would write the same file takes the next free number instead.
         const QString input = base.absoluteFilePath(row.path);
+        if (const QString why = OutputName::check(settings.outputName); !why.isEmpty()) {
+            const QString reason = QStringLiteral("The output name pattern \"%1\" cannot be used: %2.")
+                                       .arg(settings.outputName, why);
+            endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
+            continue;
+        }
+        QString renamed;
         const QString output = settings.destination.isEmpty()
             ? QString()
-            : OutputPath::forInput(input, base.absoluteFilePath(settings.destination), settings.formatText);
-        if (!output.isEmpty()) {
-            for (const EncodeJob* job : m_activeJobs) {
-                if (OutputPath::sameFile(job->outputPath(), output))
-                    return;
-            }
-        }
+            : chooseOutput(row, input, base.absoluteFilePath(settings.destination), settings, &renamed);
 
         if (!output.isEmpty() && outputIsListedElsewhere(row, output)) {
             // Never write over a file that is itself waiting in the list.
@@ -403,6 +446,7 @@ void BatchEngine::schedule()
             clock.start();
             const DoneCheck::Result done = m_doneChecker(input, output);
             if (done.complete) {
+                m_claimedOutputs.insert(outputKey(output));
                 row.output = output;
                 row.seconds = double(clock.nsecsElapsed()) / 1e9;
                 row.duration = done.inputSeconds;
@@ -420,8 +464,49 @@ void BatchEngine::schedule()
             if (QFileInfo(folder).isDir())
                 PartFiles::sweep(folder);
         }
-        startRow(row, settings, std::min(limit, active + m_pendingCount));
+        if (!output.isEmpty())
+            m_claimedOutputs.insert(outputKey(output));
+        startRow(row, settings, output, renamed, std::min(limit, active + m_pendingCount));
     }
+}
+
+QString BatchEngine::chooseOutput(const Row& row, const QString& input, const QString& destination,
+                                  const WatermarkSettings& settings, QString* note) const
+{
+    const OutputFormat* format = OutputFormats::find(settings.formatText);
+    const QString extension
+        = format ? OutputFormats::extensionFor(*format, input) : OutputPath::extension(settings.formatText);
+    OutputName::Fields fields
+        = OutputName::fieldsFor(OutputPath::baseName(input), QDate::currentDate().toString(Qt::ISODate), extension);
+    QString pattern = settings.outputName;
+    if (row.recipient >= 0) {
+        // A recipient's values never choose the folder; a pattern that names none of them gets the
+        // first one, so each recipient's copy has a name of its own.
+        for (const auto& [field, value] : m_recipients.fields(row.recipient))
+            fields.append({ field, Recipients::nameSafe(value) });
+        if (!OutputName::names(pattern, m_recipients.names)) {
+            // The first value itself, not its field: a field called "name" would be the input's.
+            pattern += QStringLiteral(" - ")
+                + Recipients::nameSafe(m_recipients.rows.at(row.recipient).value(0))
+                      .replace(QLatin1Char('{'), QStringLiteral("{{"))
+                      .replace(QLatin1Char('}'), QStringLiteral("}}"));
+        }
+    }
+    const QString name = OutputName::expand(pattern, fields);
+    const QString plain = OutputPath::join(destination, name, extension);
+    QString output = OutputPath::forInput(input, destination, name, extension);
+    // Taken by an earlier row of this batch, the input itself, or (for a name of our own making)
+    // another listed file: the next number.
+    for (int n = 2; m_claimedOutputs.contains(outputKey(output)) || OutputPath::sameFile(output, input)
+         || (output != plain && outputIsListedElsewhere(row, output));
+         ++n)
+        output = OutputPath::join(destination, name + QStringLiteral(" (%1)").arg(n), extension);
+    if (output != plain)
+        *note = QStringLiteral("Renamed: the output is \"%1\", as \"%2\" is %3.")
+                    .arg(QFileInfo(output).fileName(), QFileInfo(plain).fileName(),
+                         OutputPath::sameFile(plain, input) ? QStringLiteral("the input itself")
+                                                            : QStringLiteral("the output of an earlier file of this batch"));
+    return output;
 }
 
 void BatchEngine::endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine)
@@ -433,11 +518,17 @@ void BatchEngine::endRowEarly(Row& row, const QString& status, const QString& re
     Q_EMIT rowStatusChanged(row.id, row.status, row.reason);
 }
 
-void BatchEngine::startRow(Row& row, const WatermarkSettings& settings, int running)
+void BatchEngine::startRow(Row& row, const WatermarkSettings& settings, const QString& output,
+                           const QString& outputNote, int running)
 {
     WatermarkSettings located = settings;
     located.fontFileName = FontInstaller::locate(settings.fontFileName, m_fontFolders);
+    if (row.recipient >= 0)
+        located.motionSeed = Recipients::seedFor(settings.motionSeed, m_recipients.fields(row.recipient));
     auto* job = new EncodeJob(row.id, row.path, located, m_programFolder, m_encoderProgram, this);
+    job->setOutput(output, outputNote);
+    if (row.recipient >= 0)
+        job->setRecipient(m_recipients.fields(row.recipient));
     job->setRunningBeside(running);
     setState(row, RowState::Running);
     row.job = job;

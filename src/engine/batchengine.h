@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/donecheck.h"
+#include "engine/recipients.h"
 #include "stamp/watermarksettings.h"
 
 #include <QByteArray>
@@ -59,6 +60,14 @@ public:
     // Appends a row for path and returns its id; -1 (nothing added) when a row with exactly that
     // path text exists. Rows added during a batch are reached by the same batch.
     int appendRow(const QString& path);
+    // One copy per recipient: the list whose rows appendRow's recipient numbers, and a row for path
+    // stamped for recipient (0-based; -1 for no recipient). A path may stand once per recipient.
+    void setRecipients(const Recipients& recipients);
+    const Recipients& recipients() const { return m_recipients; }
+    int appendRow(const QString& path, int recipient);
+    // The recipient a row is stamped for, -1 for none, and that recipient's fields.
+    int rowRecipient(int id) const;
+    Recipients::Fields rowFields(int id) const;
     // Removes a row at any time; a row being encoded is stopped first and leaves no file.
     void removeRow(int id);
     void removeRows(const QList<int>& ids);
@@ -109,7 +118,12 @@ private:
     bool outputIsListedElsewhere(const Row& row, const QString& output) const;
     void schedule();
     // running: how many encoders will run side by side, this one included; they share the cores.
-    void startRow(Row& row, const WatermarkSettings& settings, int running);
+    // The output a row writes under the settings' name pattern, numbered where the plain name is
+    // taken; note says why it was numbered.
+    QString chooseOutput(const Row& row, const QString& input, const QString& destination,
+                         const WatermarkSettings& settings, QString* note) const;
+    void startRow(Row& row, const WatermarkSettings& settings, const QString& output, const QString& outputNote,
+                  int running);
     void endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine);
     void onJobFinished(EncodeJob* job);
     void onJobLog(EncodeJob* job, const QString& text);
@@ -129,12 +143,15 @@ private:
     bool m_stopping = false;
     std::vector<std::unique_ptr<Row>> m_rows;
     QHash<int, Row*> m_rowsById;
-    QSet<QString> m_paths;
+    QSet<QString> m_paths; // path and recipient of every row
+    Recipients m_recipients;
     // How many rows' inputs answer to each key (cleaned path, and file identity when it exists),
     // so an output that is another listed file is found without asking every row.
     QHash<QByteArray, int> m_listedKeys;
     // Destinations already cleared of abandoned temporary files in this batch.
     QSet<QString> m_sweptFolders;
+    // Outputs the rows of this batch write or found done, so no two rows write one file.
+    QSet<QByteArray> m_claimedOutputs;
     // No row before this position is pending.
     size_t m_nextPending = 0;
     int m_pendingCount = 0;

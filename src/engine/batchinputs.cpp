@@ -1,5 +1,7 @@
 #include "batchinputs.h"
 
+#include <QHash>
+
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -94,6 +96,26 @@ QStringList BatchInputs::select(const QStringList& paths, const QString& base, c
     for (const QString& path : std::as_const(unique)) {
         if (mine.contains(path))
             taken.append(path);
+    }
+    return taken;
+}
+
+QList<std::pair<QString, int>> BatchInputs::selectCopies(const QStringList& paths, const QString& base,
+                                                        const Shard& shard, int copies)
+{
+    const QStringList unique = select(paths, base, Shard());
+    QStringList sorted = unique;
+    std::sort(sorted.begin(), sorted.end());
+    QHash<QString, qsizetype> rank;
+    for (qsizetype i = 0; i < sorted.size(); ++i)
+        rank.insert(sorted.at(i), i);
+    const int count = qMax(1, shard.count);
+    QList<std::pair<QString, int>> taken;
+    for (const QString& path : unique) {
+        for (int r = 0; r < copies; ++r) {
+            if ((rank.value(path) * copies + r) % count == shard.index)
+                taken.append({ path, r });
+        }
     }
     return taken;
 }

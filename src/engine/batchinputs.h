@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 // The inputs of a command-line batch: paths named on the command line and in a list file, made
 // absolute, without repeats, and cut down to one shard when many machines share the work.
@@ -29,4 +30,10 @@ public:
     // shard, only those whose position in the sorted whole, modulo count, is index. Every task that
     // is given the same paths in any order thus takes its own part, and the parts cover them once.
     static QStringList select(const QStringList& paths, const QString& base, const Shard& shard);
+
+    // One copy per recipient: (path, recipient) pairs of the paths (absolute, each once) times
+    // copies recipients, cut to a shard over the copies: copy r of the i-th sorted path is at
+    // position i * copies + r of the whole, so an array shares the copies out exactly once.
+    static QList<std::pair<QString, int>> selectCopies(const QStringList& paths, const QString& base,
+                                                       const Shard& shard, int copies);
 };

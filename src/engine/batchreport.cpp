@@ -37,12 +37,23 @@ static QByteArray jsonNumber(double value)
     return value < 0 ? QByteArray("null") : QByteArray::number(value, 'f', 3);
 }
 
+static QByteArray recipientJson(const QList<std::pair<QString, QString>>& fields)
+{
+    if (fields.isEmpty())
+        return QByteArray();
+    QByteArray out = ",\"recipient\":{";
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        out += (i ? "," : "") + jsonString(fields.at(i).first) + ':' + jsonString(fields.at(i).second);
+    return out + '}';
+}
+
 QByteArray BatchReport::line(const Entry& entry)
 {
     return "{\"input\":" + jsonString(QDir::toNativeSeparators(entry.input)) + ",\"output\":"
         + (entry.output.isEmpty() ? QByteArray("null") : jsonString(QDir::toNativeSeparators(entry.output)))
         + ",\"status\":" + jsonString(entry.status) + ",\"reason\":" + jsonString(entry.reason)
-        + ",\"seconds\":" + jsonNumber(entry.seconds) + ",\"duration\":" + jsonNumber(entry.duration) + "}\n";
+        + ",\"seconds\":" + jsonNumber(entry.seconds) + ",\"duration\":" + jsonNumber(entry.duration)
+        + recipientJson(entry.recipient) + "}\n";
 }
 
 bool BatchReport::open(const QString& path)

@@ -2,10 +2,13 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/pixdesc.h>
 #include <libavutil/rational.h>
 }
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -51,6 +54,48 @@ QList<int> acceptedSampleRates(const OutputFormat& format)
     return rates;
 }
 
+// The listed pixel format nearest the picture's own: the same chroma layout first, then alpha,
+// then the nearest depth (the list's first on a tie, which lists 8 bits first).
+QString nearestPixelFormat(const MediaInfo::Picture& p, const QStringList& listed)
+{
+    const AVPixFmtDescriptor* source = av_pix_fmt_desc_get(av_get_pix_fmt(p.pixelFormat.toLatin1().constData()));
+    QString best = listed.value(0);
+    int bestScore = INT_MAX;
+    for (const QString& name : listed) {
+        const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(av_get_pix_fmt(name.toLatin1().constData()));
+        if (!d)
+            continue;
+        int score = std::abs(d->comp[0].depth - p.bitDepth);
+        if (!source || (source->flags & AV_PIX_FMT_FLAG_RGB) || source->log2_chroma_w != d->log2_chroma_w
+            || source->log2_chroma_h != d->log2_chroma_h)
+            score += 100;
+        if (!source || bool(source->flags & AV_PIX_FMT_FLAG_ALPHA) != bool(d->flags & AV_PIX_FMT_FLAG_ALPHA))
+            score += 50;
+        if (score < bestScore) {
+            best = name;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// A layout of as many channels that the sound encoder takes, where it does not take the track's own;
+// empty when it takes that one (or lists none).
+QString takenLayout(const MediaInfo::Sound& s, const OutputFormat& format)
+{
+    if (format.soundLayouts.isEmpty() || s.layout.isEmpty() || format.soundLayouts.contains(s.layout))
+        return QString();
+    for (const QString& layout : format.soundLayouts) {
+        AVChannelLayout l = {};
+        if (av_channel_layout_from_string(&l, layout.toLatin1().constData()) == 0 && l.nb_channels == s.channels) {
+            av_channel_layout_uninit(&l);
+            return layout;
+        }
+        av_channel_layout_uninit(&l);
+    }
+    return QStringLiteral("stereo");
+}
+
 struct PicturePlan
 {
     QString graph;
@@ -90,10 +135,7 @@ PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, cons
         }
     }
 
-    const bool deep = p.bitDepth > 8;
-    QString pixelFormat = format.pixelFormats.value(0);
-    if (deep && format.pixelFormats.size() > 1)
-        pixelFormat = format.pixelFormats.at(1);
+    const QString pixelFormat = nearestPixelFormat(p, format.pixelFormats);
     before << QStringLiteral("format=") + pixelFormat;
     if (!p.pixelFormat.isEmpty() && p.pixelFormat != pixelFormat && p.pixelFormat != QLatin1String("yuvj420p"))
         plan.notes << QStringLiteral("Adapted: picture format %1 becomes %2 for %3.")
@@ -166,17 +208,21 @@ QString CommandPlanner::pictureGraph(const MediaInfo& input, const OutputFormat&
 }
 
 EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inputPath, double seconds,
-                                     const QString& outputPath, const OutputFormat& format,
+                                     const QString& outputPath, const OutputFormat& listed,
                                      const WatermarkPiece& watermark, const QString& rawPixelFormat)
 {
     EncodePlan plan;
     plan.error = refusal(input);
     if (!plan.error.isEmpty())
         return plan;
+    const OutputFormat format = OutputFormats::forInput(listed, input, inputPath);
     QStringList& a = plan.arguments;
     // Seeking on the input decodes from the key frame before the time, and the frame shown is the
     // first at or after it, as a player shows it.
-    a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-ss")
+    // The stamp's motion and timing read the frame's time, so the frame keeps the time it has in
+    // the whole encode instead of starting from zero at the seek.
+    a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-copyts")
+      << QStringLiteral("-start_at_zero") << QStringLiteral("-ss")
       << QString::number(qMax(0.0, seconds), 'f', 3) << QStringLiteral("-i") << fileUrl(inputPath);
     for (const QString& extra : watermark.extraInputs)
         a << QStringLiteral("-i") << fileUrl(extra);
@@ -191,13 +237,17 @@ EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inpu
 }
 
 EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath, const QString& outputPath,
-                                const OutputFormat& format, Quality quality, const WatermarkPiece& watermark,
+                                const OutputFormat& listed, Quality quality, const WatermarkPiece& watermark,
                                 int threads)
 {
     EncodePlan plan;
     plan.error = refusal(input);
     if (!plan.error.isEmpty())
         return plan;
+    QString chosen;
+    const OutputFormat format = OutputFormats::forInput(listed, input, inputPath, &chosen);
+    if (!chosen.isEmpty())
+        plan.notes << chosen;
 
     QStringList& a = plan.arguments;
     const QString threadCount = QString::number(threads);
@@ -244,7 +294,8 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
         }
         QStringList shape;
         int channels = s.channels;
-        if (channels > format.maxChannels) {
+        const QString layout = channels > format.maxChannels ? QStringLiteral("stereo") : takenLayout(s, format);
+        if (layout == QLatin1String("stereo") && channels != 2) {
             channels = 2;
             shape << QStringLiteral("channel_layouts=stereo");
             plan.notes << QStringLiteral("Adapted: %1 is mixed down from %2 to stereo for %3.")
@@ -252,6 +303,10 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
                                    s.layout.isEmpty() ? QString::number(s.channels) + QStringLiteral(" channels")
                                                       : s.layout,
                                    format.audioEncoder);
+        } else if (!layout.isEmpty()) {
+            shape << QStringLiteral("channel_layouts=") + layout;
+            plan.notes << QStringLiteral("Adapted: %1 is laid out as %2 instead of %3 for %4.")
+                              .arg(name, layout, s.layout, format.audioEncoder);
         }
         if (s.sampleRate > 0 && !rates.isEmpty() && !rates.contains(s.sampleRate)) {
             const int to = nearestSampleRate(s.sampleRate, rates);
@@ -319,7 +374,7 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
     a << QStringLiteral("-max_muxing_queue_size") << QStringLiteral("4096");
     if (threads > 0)
         a << QStringLiteral("-threads") << threadCount;
-    a << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-nostats") << QStringLiteral("-f")
-      << format.muxer << fileUrl(outputPath);
+    a << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-nostats") << format.muxerOptions
+      << QStringLiteral("-f") << format.muxer << fileUrl(outputPath);
     return plan;
 }

@@ -23,6 +23,7 @@ class CommandPlanner
 {
 public:
     // threads: how many threads the decoder, the filters and the encoder may each use; 0 leaves it to them.
+    // format: a row of the list; "Same as input" is made into the input's own row first.
     static EncodePlan plan(const MediaInfo& input, const QString& inputPath, const QString& outputPath,
                            const OutputFormat& format, Quality quality, const WatermarkPiece& watermark,
                            int threads = 0);
@@ -35,7 +36,7 @@ public:
 
     // The picture part of the graph alone: reads [0:N] (the input's picture stream), writes [vout].
     // What the picture goes through before and after the stamp is the same for a whole encode and
-    // for a single frame.
+    // for a single frame. format: a row already made for this input (OutputFormats::forInput).
     static QString pictureGraph(const MediaInfo& input, const OutputFormat& format, const WatermarkPiece& watermark,
                                 QStringList* notes = nullptr);
 

@@ -63,7 +63,7 @@ void EncodeJob::start()
     const QDir base(m_programFolder);
     m_inputPath = base.absoluteFilePath(m_input);
     m_destination = m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
-    if (!m_destination.isEmpty())
+    if (!m_destination.isEmpty() && m_output.isEmpty())
         m_output = OutputPath::forInput(m_inputPath, m_destination, m_settings.formatText);
 
     m_program = m_encoderProgram.isEmpty() ? EncoderProgram::locate(m_programFolder) : m_encoderProgram;
@@ -105,6 +105,7 @@ void EncodeJob::launch(QString failure)
     // The stamp reads the picture the planner prepared and hands back the stamped one by these labels.
     StampContext context = StampContext::forInput(m_inputPath);
     context.workingFolder = m_programFolder;
+    context.recipient = m_recipient;
     context.pictureIn = QStringLiteral("[wm_in]");
     context.pictureOut = QStringLiteral("[wm_out]");
     WatermarkPiece watermark;
@@ -114,6 +115,7 @@ void EncodeJob::launch(QString failure)
         // Known before anything is written: an unreadable input, one without a picture to stamp, or a
         // stamp that cannot be drawn as asked (a missing logo, say).
         context.frameRate = m_info.frameRateText();
+        context.pictureHeight = m_info.picture.height;
         const double seconds = m_info.picture.duration > 0 ? m_info.picture.duration : m_info.duration;
         const double pixels = double(m_info.picture.width) * m_info.picture.height * seconds * m_info.frameRate();
         threads = ParallelJobs::threadsEach(QThread::idealThreadCount(), m_runningBeside, pixels);
@@ -127,8 +129,8 @@ void EncodeJob::launch(QString failure)
             failure = plan.error;
         } else {
             // The temporary file sits beside the output; the engine swept what a killed run left there.
-            m_temporary = PartFiles::create(m_destination, OutputPath::baseName(m_inputPath),
-                                            OutputPath::extension(m_settings.formatText), m_hold, &failure);
+            m_temporary = PartFiles::create(QFileInfo(m_output).absolutePath(), OutputPath::baseName(m_output),
+                                            OutputPath::inputExtension(m_output), m_hold, &failure);
         }
     }
 
@@ -149,6 +151,8 @@ void EncodeJob::launch(QString failure)
                         .arguments;
     }
     QString notes;
+    if (!m_outputNote.isEmpty())
+        notes += m_outputNote + QLatin1Char('\n');
     for (const QString& note : plan.notes)
         notes += note + QLatin1Char('\n');
     Q_EMIT logAppended(

@@ -26,6 +26,15 @@ public:
     int rowId() const { return m_rowId; }
     // The output this job writes; known once start() returned.
     QString outputPath() const { return m_output; }
+    // The output the batch chose (before start()), and the log's line on why it is not the plain
+    // name; without it the job derives the output from its settings alone.
+    void setOutput(const QString& output, const QString& note)
+    {
+        m_output = output;
+        m_outputNote = note;
+    }
+    // The recipient this copy is stamped for: their fields fill the text's {field}s.
+    void setRecipient(const QList<std::pair<QString, QString>>& fields) { m_recipient = fields; }
     // How many encoders run side by side, this one included; they share the cores.
     void setRunningBeside(int running) { m_runningBeside = running; }
     // Computes the output and starts the encoder; finished() always follows, never from inside start().
@@ -75,6 +84,8 @@ private:
     QString m_program;
     bool m_encoderFound = false;
     QString m_output;
+    QString m_outputNote;
+    QList<std::pair<QString, QString>> m_recipient;
     QString m_temporary;
     // Held while the temporary file is written, so a sweep elsewhere leaves it alone.
     platform::HeldFile m_hold;

@@ -220,6 +220,7 @@ MediaInfo MediaProbe::probe(const QString& path, double fallbackRate)
             MediaInfo::Picture& p = info.picture;
             p.index = int(i);
             p.codec = codec;
+            p.profile = par->profile >= 0 ? par->profile : -1;
             p.width = par->width;
             p.height = par->height;
             if (turnedSideways(st))

@@ -11,6 +11,7 @@ struct MediaInfo
     {
         int index = -1; // stream index in the file
         QString codec; // decoder name ("h264", "prores")
+        int profile = -1; // the codec's profile number (ProRes: 0 Proxy ... 5 4444 XQ); -1 when none
         int width = 0; // as displayed, after any rotation the file asks for
         int height = 0;
         int rateNum = 0; // frame rate (0 when unknown)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mediaprobe.h"
 #include "stamp/quality.h"
 
 #include <QHash>
@@ -17,7 +18,12 @@ struct OutputFormat
     };
 
     QString name = {}; // "MKV", as the format list shows it
+    QString option = {}; // its name on the command line ("mkv")
+    QString extension = {}; // the output file's extension; empty: the input's own
     QString muxer = {}; // the container, named as the encoder knows it
+    QStringList muxerOptions = {}; // given to the container's writer
+    // Each file keeps its own container; the picture keeps its codec family (see forInput).
+    bool fromInput = false;
 
     // Picture
     QString videoEncoder = {};
@@ -26,6 +32,8 @@ struct OutputFormat
     QStringList pixelFormats = {}; // 8-bit first; a deeper one, when listed, for deeper sources
     QList<Rate> frameRates = {}; // the only rates accepted; empty: any the time base below can express
     int maxTimeBaseDen = 0; // largest frame-rate denominator the codec can signal; 0: no limit
+    // The tag a picture codec needs in this container to play everywhere: "hevc" -> "hvc1".
+    QHash<QString, QString> codecTags = {};
 
     // Sound
     QString audioEncoder = {};
@@ -33,6 +41,9 @@ struct OutputFormat
     int audioKbpsPerChannelCompact = 0;
     int audioMaxKbps = 0;
     int maxChannels = 2; // more are mixed down to stereo
+    // Channel layouts the sound encoder takes; another layout of as many channels becomes the one
+    // listed here. Empty: any.
+    QStringList soundLayouts = {};
     QList<int> sampleRates = {}; // accepted rates; empty: the encoder's own list
     QStringList copyAudio = {}; // sound codecs the container carries untouched
     int maxSoundTracks = -1; // -1: no limit
@@ -50,8 +61,17 @@ struct OutputFormat
 class OutputFormats
 {
 public:
-    // The six formats, in the order the window lists them.
+    // The formats, in the order the window lists them.
     static const QList<OutputFormat>& all();
-    // By name, any letter case; nullptr when unknown.
+    // By name or command-line name, any letter case; nullptr when unknown.
     static const OutputFormat* find(const QString& name);
+
+    // The output's extension for input: the format's own, or for "Same as input" the input's.
+    static QString extensionFor(const OutputFormat& format, const QString& inputPath);
+    // The row a file is encoded with. For "Same as input" it is made from the input: the container
+    // row its extension names (MKV when it names none that is written here), with the picture
+    // re-encoded in its own codec family where that container holds it. Any other format is
+    // returned as it is. note: one line for the row's log where the input's codec is not kept.
+    static OutputFormat forInput(const OutputFormat& format, const MediaInfo& input, const QString& inputPath,
+                                 QString* note = nullptr);
 };

@@ -1,5 +1,7 @@
 #include "outputpath.h"
 
+#include "engine/outputformats.h"
+
 #include "stamp/stamptext.h"
 
 #include <QDir>
@@ -22,6 +24,16 @@ QString OutputPath::baseName(const QString& input)
     return StampText::nameOf(input);
 }
 
+QString OutputPath::inputExtension(const QString& input)
+{
+    const QString base = baseName(input);
+    qsizetype start = input.size();
+    while (start > 0 && !isSeparator(input.at(start - 1)))
+        --start;
+    const qsizetype nameLength = input.size() - start;
+    return nameLength > base.size() ? input.right(nameLength - base.size() - 1) : QString();
+}
+
 QString OutputPath::extension(const QString& formatText)
 {
     QString ext = formatText;
@@ -40,14 +52,20 @@ QString OutputPath::join(const QString& destination, const QString& base, const 
     return path + base + QLatin1Char('.') + extension;
 }
 
-QString OutputPath::forInput(const QString& input, const QString& destination, const QString& formatText)
+QString OutputPath::forInput(const QString& input, const QString& destination, const QString& name,
+                             const QString& extension)
 {
-    const QString base = baseName(input);
-    const QString ext = extension(formatText);
-    const QString plain = join(destination, base, ext);
+    const QString plain = join(destination, name, extension);
     if (!sameFile(plain, input))
         return plain;
-    return join(destination, base + QStringLiteral(" (1)"), ext);
+    return join(destination, name + QStringLiteral(" (1)"), extension);
+}
+
+QString OutputPath::forInput(const QString& input, const QString& destination, const QString& formatText)
+{
+    const OutputFormat* format = OutputFormats::find(formatText);
+    return forInput(input, destination, baseName(input),
+                    format ? OutputFormats::extensionFor(*format, input) : extension(formatText));
 }
 
 bool OutputPath::sameFile(const QString& a, const QString& b)

@@ -1,7 +1,9 @@
 #include "stampfilter.h"
 
 #include "stamp/stampcolor.h"
+#include "stamp/stampmotion.h"
 #include "stamp/stamptext.h"
+#include "stamp/textmeasure.h"
 
 #include <QDate>
 #include <QDir>
@@ -205,11 +207,52 @@ bool isDefaultColor(const QString& color, int opacity, unsigned rgb)
 
 } // namespace
 
+// Room the box or the outline takes around the text on each side.
+static int textPad(const WatermarkSettings& s)
+{
+    return qMax(s.box ? qMax(0, s.boxPadding) : 0, qMax(0, s.outlineWidth));
+}
+
+// A moving mark with a logo and text is laid out as one block: the logo on the left, the text
+// (with its box) on its right, both centred on the block's height. Both filters place their part
+// from the block's corner; textSize is the text's measured size, as the logo's filter cannot see it.
+struct Block
+{
+    QString width;
+    QString height;
+};
+
+// overlay puts a picture on even pixels only where the colours are subsampled; the text beside a
+// logo takes the same even corner, so the two never part by a pixel.
+static QString evenCorner(const QString& expression)
+{
+    return QStringLiteral("2*floor((%1)/2)").arg(expression);
+}
+
+static Block blockOf(const QString& logoW, const QString& logoH, const QSize& textSize, int pad)
+{
+    const int textW = textSize.width() + 2 * pad;
+    const int textH = textSize.height() + 2 * pad;
+    return Block { QStringLiteral("%1+%2").arg(logoW).arg(logoGap + textW),
+                   QStringLiteral("max(%1,%2)").arg(logoH).arg(textH) };
+}
+
+// The time-line switch and the fade of a drawtext filter.
+static QString timing(const WatermarkSettings& s)
+{
+    QString options;
+    if (const QString on = StampMotion::enable(s); !on.isEmpty())
+        options += QStringLiteral(":enable=") + on;
+    if (const QString fade = StampMotion::fade(s, QStringLiteral("t")); !fade.isEmpty())
+        options += QStringLiteral(":alpha=") + fade;
+    return options;
+}
+
 static QString drawtext(const WatermarkSettings& s, const StampText& text, const StampContext& context,
-                        const QSize& logo)
+                        const QSize& logo, const QSize& textSize = QSize())
 {
     const Place place = placeOf(s.corner);
-    const int pad = qMax(s.box ? qMax(0, s.boxPadding) : 0, qMax(0, s.outlineWidth));
+    const int pad = textPad(s);
     const int near = nearGap(s.margin);
     const int far = farGap(s.margin);
 
@@ -230,10 +273,36 @@ static QString drawtext(const WatermarkSettings& s, const StampText& text, const
     filter += QStringLiteral(":box=") + (s.box ? QLatin1Char('1') : QLatin1Char('0'));
     filter += QStringLiteral(":fontfile=") + StampFilter::quoteOptionValue(s.fontFileName);
     filter += QStringLiteral(":text=") + StampFilter::quoteOptionValue(text.text);
-    filter += QStringLiteral(":expansion=none:x=")
-        + textAxis(place.column, QStringLiteral("w"), QStringLiteral("text_w"), near, far, pad, logoX);
-    filter += QStringLiteral(":y=")
-        + textAxis(place.row, QStringLiteral("h"), QStringLiteral("text_h"), near, far, pad, logoY);
+    if (s.motion == WatermarkSettings::Motion::None) {
+        filter += QStringLiteral(":expansion=none:x=")
+            + textAxis(place.column, QStringLiteral("w"), QStringLiteral("text_w"), near, far, pad, logoX);
+        filter += QStringLiteral(":y=")
+            + textAxis(place.row, QStringLiteral("h"), QStringLiteral("text_h"), near, far, pad, logoY);
+    } else if (!logo.isValid()) {
+        // The text with its box is the whole mark.
+        const QString markW = QStringLiteral("text_w+%1").arg(2 * pad);
+        const QString markH = QStringLiteral("text_h+%1").arg(2 * pad);
+        filter += QStringLiteral(":expansion=none:x=")
+            + plus(StampMotion::corner(s, StampMotion::Axis::X, QStringLiteral("w"), QStringLiteral("w"), markW,
+                                       place.column),
+                   pad);
+        filter += QStringLiteral(":y=")
+            + plus(StampMotion::corner(s, StampMotion::Axis::Y, QStringLiteral("h"), QStringLiteral("w"), markH,
+                                       place.row),
+                   pad);
+    } else {
+        const QString logoW = logoWidth(s, QStringLiteral("h"), logo);
+        const QString logoH = logoHeight(s, QStringLiteral("h"));
+        const Block block = blockOf(logoW, logoH, textSize, pad);
+        filter += QStringLiteral(":expansion=none:x=")
+            + evenCorner(StampMotion::corner(s, StampMotion::Axis::X, QStringLiteral("w"), QStringLiteral("w"),
+                                             block.width, place.column))
+            + QStringLiteral("+%1+%2").arg(logoW).arg(logoGap + pad);
+        filter += QStringLiteral(":y=")
+            + evenCorner(StampMotion::corner(s, StampMotion::Axis::Y, QStringLiteral("h"), QStringLiteral("w"),
+                                             block.height, place.row))
+            + QStringLiteral("+trunc((%1-%2)/2)+%3").arg(block.height).arg(textSize.height() + 2 * pad).arg(pad);
+    }
 
     // Only what differs from the encoder's own defaults is added, so the default look is the
     // original filter, character for character.
@@ -250,6 +319,7 @@ static QString drawtext(const WatermarkSettings& s, const StampText& text, const
         filter += QStringLiteral(":timecode=")
             + StampFilter::quoteOptionValue(StampFilter::timecodeAt(context.firstFrame, context.frameRate))
             + QStringLiteral(":timecode_rate=") + context.frameRate;
+    filter += timing(s);
     return StampFilter::escapeGraphLevel(filter);
 }
 
@@ -260,14 +330,14 @@ QString StampFilter::filterText(const WatermarkSettings& settings)
 
 QString StampFilter::filterText(const WatermarkSettings& settings, const StampContext& context)
 {
-    const StampText text = StampText::expand(settings.text, context.name, context.date);
+    const StampText text = StampText::expand(settings.text, context.name, context.date, context.recipient);
     return drawtext(settings, text, context, QSize());
 }
 
 FilterPlan StampFilter::plan(const WatermarkSettings& s, const StampContext& context)
 {
     FilterPlan plan;
-    const StampText text = StampText::expand(s.text, context.name, context.date);
+    const StampText text = StampText::expand(s.text, context.name, context.date, context.recipient);
     if (!text.error.isEmpty()) {
         plan.error = text.error;
         return plan;
@@ -304,18 +374,71 @@ FilterPlan StampFilter::plan(const WatermarkSettings& s, const StampContext& con
     const QString scale = escapeGraphLevel(
         QStringLiteral("scale2ref=w=%1:h=%2")
             .arg(logoWidth(s, QStringLiteral("ih"), logo.size), logoHeight(s, QStringLiteral("ih"))));
-    const QString overlay = escapeGraphLevel(
-        QStringLiteral("overlay=x=%1:y=%2")
-            .arg(logoAxis(place.column, QStringLiteral("main_w"), QStringLiteral("overlay_w"), near, far),
-                 logoAxis(place.row, QStringLiteral("main_h"), QStringLiteral("overlay_h"), near, far)));
+    QString logoX = logoAxis(place.column, QStringLiteral("main_w"), QStringLiteral("overlay_w"), near, far);
+    QString logoY = logoAxis(place.row, QStringLiteral("main_h"), QStringLiteral("overlay_h"), near, far);
+    QSize textSize;
+    if (s.motion != WatermarkSettings::Motion::None) {
+        Block block { QStringLiteral("overlay_w"), QStringLiteral("overlay_h") };
+        if (!alone) {
+            // The logo's filter cannot see the text, so the text is measured once, as drawtext sizes it.
+            const int pictureHeight = context.pictureHeight;
+            if (s.sizeInPercent && pictureHeight <= 0) {
+                plan.error = QStringLiteral("The picture's size is unknown, so the moving logo and text cannot be "
+                                            "laid out.");
+                return plan;
+            }
+            const int fontSize = s.sizeInPercent
+                ? qRound(pictureHeight * qBound(0.5, s.sizePercent, 50.0) / 100.0)
+                : qBound(1, s.fontSize, 9999);
+            const QString font = context.workingFolder.isEmpty()
+                ? s.fontFileName
+                : QDir(context.workingFolder).absoluteFilePath(s.fontFileName);
+            QString why;
+            const QString drawn = text.timecode
+                ? text.text + timecodeAt(context.firstFrame, context.frameRate)
+                : text.text;
+            textSize = TextMeasure::measure(font, drawn, fontSize, &why);
+            if (!textSize.isValid()) {
+                plan.error = QStringLiteral("The text cannot be measured: %1.").arg(why);
+                return plan;
+            }
+            block = blockOf(QStringLiteral("overlay_w"), QStringLiteral("overlay_h"), textSize, textPad(s));
+        }
+        logoX = StampMotion::corner(s, StampMotion::Axis::X, QStringLiteral("main_w"), QStringLiteral("main_w"),
+                                    block.width, place.column);
+        logoY = StampMotion::corner(s, StampMotion::Axis::Y, QStringLiteral("main_h"), QStringLiteral("main_w"),
+                                    block.height, place.row);
+        if (!alone) {
+            logoX = evenCorner(logoX);
+            logoY = evenCorner(logoY) + QStringLiteral("+trunc((%1-overlay_h)/2)").arg(block.height);
+        }
+    }
+    QString overlayOptions = QStringLiteral("overlay=x=%1:y=%2").arg(logoX, logoY);
+    if (const QString on = StampMotion::enable(s); !on.isEmpty())
+        overlayOptions += QStringLiteral(":enable=") + on;
+    // overlay has no opacity of its own: a fading logo is a stream of its own frames, one per
+    // picture frame, whose alpha follows their time.
+    const QString fade = StampMotion::fade(s, QStringLiteral("T"));
+    QString fadeChain;
+    if (!fade.isEmpty()) {
+        const QString rate = context.frameRate.isEmpty() ? QStringLiteral("25") : context.frameRate;
+        fadeChain = escapeGraphLevel(QStringLiteral("loop=loop=-1:size=1")) + QLatin1Char(',')
+            + escapeGraphLevel(QStringLiteral("setpts=N/(%1)/TB").arg(rate)) + QLatin1Char(',')
+            + escapeGraphLevel(QStringLiteral("geq=r=r(X,Y):g=g(X,Y):b=b(X,Y):a=alpha(X,Y)*") + fade);
+        overlayOptions += QStringLiteral(":shortest=1");
+    }
+    const QString overlay = escapeGraphLevel(overlayOptions);
 
     plan.graph = QStringLiteral("[1:v]") + prepare + QStringLiteral("[logo];[logo]");
     plan.graph += context.pictureIn + scale + QStringLiteral("[logo2][base];");
+    if (!fadeChain.isEmpty())
+        plan.graph += QStringLiteral("[logo2]") + fadeChain + QStringLiteral("[logo3];");
+    const QString logoPad = fadeChain.isEmpty() ? QStringLiteral("[logo2]") : QStringLiteral("[logo3]");
     if (alone)
-        plan.graph += QStringLiteral("[base][logo2]") + overlay;
+        plan.graph += QStringLiteral("[base]") + logoPad + overlay;
     else
-        plan.graph += QStringLiteral("[base]") + drawtext(s, text, context, logo.size)
-            + QStringLiteral("[stamped];[stamped][logo2]") + overlay;
+        plan.graph += QStringLiteral("[base]") + drawtext(s, text, context, logo.size, textSize)
+            + QStringLiteral("[stamped];[stamped]") + logoPad + overlay;
     plan.graph += context.pictureOut;
     return plan;
 }

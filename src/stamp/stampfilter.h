@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stamp/logoimage.h"
+#include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
 
 #include <QString>
@@ -13,6 +14,8 @@ struct StampContext
     QString date; // {date}: the encode's date, ISO form
     QString frameRate; // the input's frame rate ("25/1"); needed only for {timecode}
     qint64 firstFrame = 0; // number of the first frame drawn (the preview draws one frame mid-clip)
+    int pictureHeight = 0; // the input's, when known; a logo moving beside the text needs it
+    StampText::Fields recipient; // a recipient's fields ({email}...), for one copy per recipient
     QString workingFolder; // a relative logo path is taken from here
     // Pads of a graph with a logo: where it reads the picture and where it leaves the stamped one
     // (empty: the graph's own unconnected output).

@@ -1,6 +1,6 @@
 #include "stamptext.h"
 
-StampText StampText::expand(const QString& typed, const QString& name, const QString& date)
+StampText StampText::expand(const QString& typed, const QString& name, const QString& date, const Fields& more)
 {
     static const QString nameField = QStringLiteral("{name}");
     static const QString dateField = QStringLiteral("{date}");
@@ -27,8 +27,23 @@ StampText StampText::expand(const QString& typed, const QString& name, const QSt
             result.timecode = true;
             i += timecodeField.size();
         } else {
-            result.text += typed.at(i);
-            ++i;
+            qsizetype taken = 0;
+            if (typed.at(i) == QLatin1Char('{')) {
+                for (const auto& [field, value] : more) {
+                    if (rest.size() > field.size() + 1 && rest.mid(1, field.size()) == field
+                        && rest.at(field.size() + 1) == QLatin1Char('}')) {
+                        result.text += value;
+                        taken = field.size() + 2;
+                        break;
+                    }
+                }
+            }
+            if (taken > 0) {
+                i += taken;
+            } else {
+                result.text += typed.at(i);
+                ++i;
+            }
         }
     }
     return result;

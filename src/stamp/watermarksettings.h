@@ -28,8 +28,9 @@ struct WatermarkSettings
     bool sizeInPercent = false; // size follows the picture: sizePercent of its height
     double sizePercent = 5.0; // 0.5..50
     int corner = TopLeft; // a Position
-    QString formatText = QStringLiteral("MKV"); // "MKV", "FLV", "MOV", "AVI", "MPEG" or "WMV"
+    QString formatText = QStringLiteral("MKV"); // a format's name as listed: "MKV", ..., "WebM", "Same as input"
     QString destination; // folder the output goes to
+    QString outputName = QStringLiteral("{name}"); // the output's name before its extension, with fields
     Quality quality = Quality::High; // picture quality against file size
 
     QString textColor = QStringLiteral("black"); // a colour name or #RRGGBB
@@ -46,6 +47,23 @@ struct WatermarkSettings
     double logoSizePercent = 10.0; // of the picture height, 0.5..100
     int logoOpacity = 100; // 0..100
     bool logoAlone = false; // the logo without the text
+
+    // How the mark moves: still at its position, drifting and bouncing off the margins, jumping to a
+    // new place every jumpSeconds (places drawn from motionSeed), or running right to left along its
+    // row. A moving mark starts at its position.
+    enum class Motion { None, Bounce, Jump, Scroll };
+    Motion motion = Motion::None;
+    double motionSpeed = 10.0; // percent of the picture's width per second (bounce, scroll)
+    double jumpSeconds = 5.0;
+    quint32 motionSeed = 1;
+
+    // When the mark shows: from showFrom until showUntil (negative: to the end); with showEvery > 0
+    // only for the first showFor seconds of every showEvery; fading in and out over fade seconds.
+    double showFrom = 0.0;
+    double showUntil = -1.0;
+    double showEvery = 0.0;
+    double showFor = 0.0;
+    double fade = 0.0;
 
     bool operator==(const WatermarkSettings&) const = default;
 

@@ -59,6 +59,15 @@ void WatermarkStyle::copyLook(const WatermarkSettings& from, WatermarkSettings* 
     to->logoSizePercent = from.logoSizePercent;
     to->logoOpacity = from.logoOpacity;
     to->logoAlone = from.logoAlone;
+    to->motion = from.motion;
+    to->motionSpeed = from.motionSpeed;
+    to->jumpSeconds = from.jumpSeconds;
+    to->motionSeed = from.motionSeed;
+    to->showFrom = from.showFrom;
+    to->showUntil = from.showUntil;
+    to->showEvery = from.showEvery;
+    to->showFor = from.showFor;
+    to->fade = from.fade;
 }
 
 WatermarkSettings WatermarkStyle::load()
@@ -83,6 +92,15 @@ WatermarkSettings WatermarkStyle::load()
     look.logoSizePercent = readReal(*store, "LogoSizePercent", d.logoSizePercent, 0.5, 100.0);
     look.logoOpacity = readWhole(*store, "LogoOpacity", d.logoOpacity, 0, 100);
     look.logoAlone = readSwitch(*store, "LogoAlone", d.logoAlone);
+    look.motion = WatermarkSettings::Motion(readWhole(*store, "Motion", int(d.motion), 0, 3));
+    look.motionSpeed = readReal(*store, "MotionSpeed", d.motionSpeed, 0.1, 1000.0);
+    look.jumpSeconds = readReal(*store, "JumpSeconds", d.jumpSeconds, 0.1, 1e7);
+    look.motionSeed = quint32(readReal(*store, "MotionSeed", d.motionSeed, 0, 4294967295.0));
+    look.showFrom = readReal(*store, "ShowFrom", d.showFrom, 0, 1e7);
+    look.showUntil = readReal(*store, "ShowUntil", d.showUntil, -1, 1e7);
+    look.showEvery = readReal(*store, "ShowEvery", d.showEvery, 0, 1e7);
+    look.showFor = readReal(*store, "ShowFor", d.showFor, 0, 1e7);
+    look.fade = readReal(*store, "Fade", d.fade, 0, 1e7);
     return look;
 }
 
@@ -107,6 +125,15 @@ bool WatermarkStyle::save(const WatermarkSettings& look)
     store->setValue(QStringLiteral("LogoSizePercent"), QString::number(look.logoSizePercent));
     store->setValue(QStringLiteral("LogoOpacity"), QString::number(look.logoOpacity));
     store->setValue(QStringLiteral("LogoAlone"), flag(look.logoAlone));
+    store->setValue(QStringLiteral("Motion"), QString::number(int(look.motion)));
+    store->setValue(QStringLiteral("MotionSpeed"), QString::number(look.motionSpeed));
+    store->setValue(QStringLiteral("JumpSeconds"), QString::number(look.jumpSeconds));
+    store->setValue(QStringLiteral("MotionSeed"), QString::number(look.motionSeed));
+    store->setValue(QStringLiteral("ShowFrom"), QString::number(look.showFrom));
+    store->setValue(QStringLiteral("ShowUntil"), QString::number(look.showUntil));
+    store->setValue(QStringLiteral("ShowEvery"), QString::number(look.showEvery));
+    store->setValue(QStringLiteral("ShowFor"), QString::number(look.showFor));
+    store->setValue(QStringLiteral("Fade"), QString::number(look.fade));
     store->sync();
     return store->status() == QSettings::NoError;
 }

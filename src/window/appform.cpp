@@ -9,6 +9,7 @@
 #include "app/windowfont.h"
 #include "engine/batchengine.h"
 #include "engine/defaultdestination.h"
+#include "engine/outputformats.h"
 #include "engine/videofiles.h"
 #include "platform/oserror.h"
 #include "platform/pageopener.h"
@@ -20,6 +21,8 @@
 #include "stamp/fontinstaller.h"
 #include "stamp/watermarkstyle.h"
 #include "window/previewwindow.h"
+#include "window/outputnamemenu.h"
+#include "window/recipientswindow.h"
 #include "window/qualitymenu.h"
 #include "window/spinedit.h"
 
@@ -30,6 +33,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QFile>
 #include <QHeaderView>
 #include <QHostAddress>
 #include <QLabel>
@@ -115,6 +119,14 @@ TAppForm::TAppForm(QWidget* parent)
     m_engine->setFontFolders(files.fontFolders());
     m_engine->setSettingsProvider([this] { return currentSettings(); });
     m_engine->setMaxParallel(BatchEngine::AutoParallel);
+    // The last recipients list kept, as its file now reads.
+    if (const QString last = RecipientsWindow::lastFile(); !last.isEmpty()) {
+        QString why;
+        if (const auto list = Recipients::read(last, &why)) {
+            m_engine->setRecipients(*list);
+            m_recipientsFile = last;
+        }
+    }
 
     createActions();
     createMenus();
@@ -212,6 +224,8 @@ void TAppForm::createActions()
 
     Preview1 = action("Preview1", QStringLiteral("Preview..."), "preview");
     connect(Preview1, &QAction::triggered, this, &TAppForm::Preview1Click);
+    Recipients1 = action("Recipients1", QStringLiteral("Recipients..."));
+    connect(Recipients1, &QAction::triggered, this, &TAppForm::Recipients1Click);
 }
 
 void TAppForm::createMenus()
@@ -229,8 +243,10 @@ void TAppForm::createMenus()
     View1->setObjectName(QStringLiteral("View1"));
     View1->addAction(Preview1);
     View1->addAction(ShowLog1);
+    View1->addAction(Recipients1);
     View1->addSeparator();
     m_qualityMenu = new QualityMenu(View1);
+    m_outputNameMenu = new OutputNameMenu(View1, this);
 
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
@@ -450,8 +466,8 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     ComboBox1 = new QComboBox(panel);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFont(WindowFont(16));
-    ComboBox1->addItems({ QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
-                          QStringLiteral("MPEG"), QStringLiteral("WMV") });
+    for (const OutputFormat& format : OutputFormats::all())
+        ComboBox1->addItem(format.name);
     ComboBox1->setGeometry(6, 216, 211, 27);
     ComboBox1->setAcceptDrops(false);
 
@@ -533,24 +549,79 @@ WatermarkSettings TAppForm::currentSettings() const
     s.formatText = ComboBox1->currentText();
     s.destination = Edit1->text();
     s.quality = m_qualityMenu->quality();
+    s.outputName = m_outputNameMenu->pattern();
     return s;
 }
 
 void TAppForm::Ekle(const QString& isim, const QString& tip)
 {
     Q_UNUSED(tip); // every caller adds files; the kind does not change what is added
-    const int id = m_engine->appendRow(isim);
-    if (id < 0)
+    // One row per copy: "file → recipient" with a recipients list, the file alone without one.
+    const Recipients& recipients = m_engine->recipients();
+    for (int r = recipients.count() > 0 ? 0 : -1; r < recipients.count(); ++r) {
+        const int id = m_engine->appendRow(isim, r);
+        if (id < 0)
+            continue;
+        const QString text
+            = r < 0 ? isim : isim + QStringLiteral(" \u2192 ") + recipients.rows.at(r).value(0);
+        auto* caption = new QTableWidgetItem(text);
+        caption->setData(Qt::UserRole, id);
+        caption->setToolTip(text);
+        auto* status = new QTableWidgetItem(m_engine->rowStatus(id));
+        m_statusItems.insert(id, status);
+        const int row = ListView1->rowCount();
+        ListView1->insertRow(row);
+        ListView1->setItem(row, 0, caption);
+        ListView1->setItem(row, 1, status);
+        if (r < 0)
+            break;
+    }
+}
+
+void TAppForm::Recipients1Click()
+{
+    if (!m_recipientsWindow) {
+        m_recipientsWindow = new RecipientsWindow(this);
+        connect(m_recipientsWindow, &QDialog::accepted, this, [this] {
+            applyRecipients(m_recipientsWindow->list(), m_recipientsWindow->file());
+        });
+    }
+    m_recipientsWindow->setList(m_engine->recipients(), m_recipientsFile);
+    m_recipientsWindow->show();
+    m_recipientsWindow->raise();
+}
+
+void TAppForm::applyRecipients(const Recipients& list, const QString& file)
+{
+    if (m_engine->isRunning())
         return;
-    auto* caption = new QTableWidgetItem(isim);
-    caption->setData(Qt::UserRole, id);
-    caption->setToolTip(isim);
-    auto* status = new QTableWidgetItem(m_engine->rowStatus(id));
-    m_statusItems.insert(id, status);
-    const int row = ListView1->rowCount();
-    ListView1->insertRow(row);
-    ListView1->setItem(row, 0, caption);
-    ListView1->setItem(row, 1, status);
+    // The edited list is kept in its file, so the next run and the command line read the same.
+    if (!file.isEmpty() && !list.names.isEmpty()) {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(list.toCsv()) < 0) {
+            AppMessageBox::show(this, QStringLiteral("Lumetta"),
+                                QStringLiteral("Cannot save the recipients file \"%1\": %2")
+                                    .arg(QDir::toNativeSeparators(file), out.errorString()),
+                                QMessageBox::Warning);
+            return;
+        }
+    }
+    const bool none = list.names.isEmpty() || list.rows.isEmpty();
+    m_recipientsFile = none ? QString() : file;
+    RecipientsWindow::rememberFile(m_recipientsFile);
+
+    // The files in their order, once each, with their rows made again for the new list.
+    QStringList paths;
+    for (const int id : m_engine->rowIds()) {
+        if (!paths.contains(m_engine->rowPath(id)))
+            paths << m_engine->rowPath(id);
+    }
+    m_engine->removeRows(m_engine->rowIds());
+    m_statusItems.clear();
+    ListView1->setRowCount(0);
+    m_engine->setRecipients(none ? Recipients() : list);
+    for (const QString& path : std::as_const(paths))
+        Ekle(path, QStringLiteral("File"));
 }
 
 void TAppForm::FilesDropped(const QStringList& paths)
@@ -864,6 +935,7 @@ int TAppForm::selectedRowId() const
 
 void TAppForm::onBatchStarted()
 {
+    Recipients1->setEnabled(false);
     Button1->setText(QStringLiteral("STOP"));
     Button1->setToolTip(QStringLiteral("Stop the batch; the file being encoded is left as it was"));
     for (QTableWidgetItem* item : std::as_const(m_statusItems)) {
@@ -935,6 +1007,7 @@ void TAppForm::onLogAppended(const QString& text)
 
 void TAppForm::onBatchFinished()
 {
+    Recipients1->setEnabled(true);
     Button1->setText(QStringLiteral("START"));
     Button1->setToolTip(QString());
     Button1->setEnabled(true);

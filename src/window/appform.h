@@ -21,6 +21,9 @@ class QRadioButton;
 class QStatusBar;
 class QTableWidget;
 class QTableWidgetItem;
+class OutputNameMenu;
+class RecipientsWindow;
+struct Recipients;
 class QualityMenu;
 class QTimer;
 class QToolBar;
@@ -55,6 +58,8 @@ public:
     void stopAndQuit(int exitCode);
     // The preview window once it was opened, otherwise null.
     PreviewWindow* previewWindow() const { return m_preview; }
+    // View > Recipients...: the open editor, if any.
+    RecipientsWindow* recipientsWindow() const { return m_recipientsWindow; }
     // The Watermark Style window once it was opened, otherwise null.
     StyleWindow* styleWindow() const { return m_styleWindow; }
 
@@ -73,6 +78,7 @@ public Q_SLOTS:
     void PlayOutput1Click();
     // View "Preview..." and the Preview toolbar button: the live watermark preview.
     void Preview1Click();
+    void Recipients1Click();
     // View "Watermark Style..." and the Style button: colours, box, outline, positions, logo.
     void WatermarkStyle1Click();
 
@@ -129,6 +135,7 @@ private:
 
     BatchEngine* m_engine = nullptr;
     QualityMenu* m_qualityMenu = nullptr; // View > Output Quality
+    OutputNameMenu* m_outputNameMenu = nullptr; // View > Output Name
     PreviewWindow* m_preview = nullptr;
     StyleWindow* m_styleWindow = nullptr;
     // The stamp's look beyond this window's controls, and a position none of the four corner
@@ -162,6 +169,11 @@ private:
     QAction* OpenOutputFolder1 = nullptr;
     QAction* PlayOutput1 = nullptr;
     QAction* Preview1 = nullptr;
+    QAction* Recipients1 = nullptr;
+    RecipientsWindow* m_recipientsWindow = nullptr;
+    QString m_recipientsFile;
+    // Every file's rows made again for this list: one per recipient, or one when it is empty.
+    void applyRecipients(const Recipients& list, const QString& file);
     QAction* WatermarkStyle1 = nullptr;
 
     QToolBar* ToolBar1 = nullptr;

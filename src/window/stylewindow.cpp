@@ -2,10 +2,12 @@
 
 #include "app/filedialogs.h"
 #include "stamp/stampcolor.h"
+#include "stamp/stampmotion.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -46,6 +48,26 @@ void setSwatch(QToolButton* swatch, const QString& color)
     swatch->setStyleSheet(rgb ? QStringLiteral("QToolButton { background: #%1; border: 1px solid gray; }")
                                     .arg(*rgb, 6, 16, QLatin1Char('0'))
                               : QStringLiteral("QToolButton { border: 1px dashed red; }"));
+}
+
+// A time as the fields show it: whole seconds as seconds, longer ones as m:ss or h:mm:ss.
+QString timeText(double seconds)
+{
+    if (seconds < 60)
+        return QString::number(seconds, 'g', 10);
+    const qint64 whole = qint64(seconds);
+    const QString rest = QString::number(seconds - double(whole - whole % 60), 'g', 10);
+    const QString sec = (seconds - double(whole - whole % 60)) < 10 ? QStringLiteral("0") + rest : rest;
+    if (whole < 3600)
+        return QStringLiteral("%1:%2").arg(whole / 60).arg(sec);
+    return QStringLiteral("%1:%2:%3").arg(whole / 3600).arg((whole / 60) % 60, 2, 10, QLatin1Char('0')).arg(sec);
+}
+
+// A time field's value; empty or unreadable gives the fallback.
+double timeValue(const QLineEdit* edit, double fallback)
+{
+    double seconds = 0;
+    return StampMotion::parseTime(edit->text(), &seconds) ? seconds : fallback;
 }
 
 } // namespace
@@ -160,6 +182,51 @@ StyleWindow::StyleWindow(QWidget* parent)
     m_logoAlone->setObjectName(QStringLiteral("LogoAlone"));
     logoForm->addRow(m_logoAlone);
 
+    auto* motion = new QGroupBox(QStringLiteral("Motion and timing"), this);
+    auto* motionForm = new QFormLayout(motion);
+    m_motion = new QComboBox(motion);
+    m_motion->setObjectName(QStringLiteral("Motion"));
+    m_motion->addItems({ QStringLiteral("None"), QStringLiteral("Bounce"), QStringLiteral("Jump"),
+                         QStringLiteral("Scroll") });
+    motionForm->addRow(QStringLiteral("Motion:"), m_motion);
+    m_motionSpeed = new QDoubleSpinBox(motion);
+    m_motionSpeed->setObjectName(QStringLiteral("MotionSpeed"));
+    m_motionSpeed->setRange(0.1, 1000.0);
+    m_motionSpeed->setDecimals(1);
+    m_motionSpeed->setSuffix(QStringLiteral(" % of the width per second"));
+    motionForm->addRow(QStringLiteral("Speed:"), m_motionSpeed);
+    m_jumpSeconds = new QDoubleSpinBox(motion);
+    m_jumpSeconds->setObjectName(QStringLiteral("JumpSeconds"));
+    m_jumpSeconds->setRange(0.1, 86400.0);
+    m_jumpSeconds->setDecimals(1);
+    m_jumpSeconds->setSuffix(QStringLiteral(" s"));
+    motionForm->addRow(QStringLiteral("Jump every:"), m_jumpSeconds);
+    m_motionSeed = new QSpinBox(motion);
+    m_motionSeed->setObjectName(QStringLiteral("MotionSeed"));
+    m_motionSeed->setRange(0, 2147483647);
+    m_motionSeed->setToolTip(QStringLiteral("The same seed draws the same places again"));
+    motionForm->addRow(QStringLiteral("Seed:"), m_motionSeed);
+    const auto timeEdit = [motion](const char* name, const QString& placeholder) {
+        auto* e = new QLineEdit(motion);
+        e->setObjectName(QLatin1String(name));
+        e->setPlaceholderText(placeholder);
+        return e;
+    };
+    m_showFrom = timeEdit("ShowFrom", QStringLiteral("the start (seconds or h:mm:ss)"));
+    m_showUntil = timeEdit("ShowUntil", QStringLiteral("the end"));
+    m_showEvery = timeEdit("ShowEvery", QStringLiteral("always"));
+    m_showFor = timeEdit("ShowFor", QStringLiteral("seconds"));
+    motionForm->addRow(QStringLiteral("Show from:"), m_showFrom);
+    motionForm->addRow(QStringLiteral("Until:"), m_showUntil);
+    motionForm->addRow(QStringLiteral("Every:"), m_showEvery);
+    motionForm->addRow(QStringLiteral("For:"), m_showFor);
+    m_fade = new QDoubleSpinBox(motion);
+    m_fade->setObjectName(QStringLiteral("Fade"));
+    m_fade->setRange(0.0, 3600.0);
+    m_fade->setDecimals(1);
+    m_fade->setSuffix(QStringLiteral(" s"));
+    motionForm->addRow(QStringLiteral("Fade:"), m_fade);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Reset | QDialogButtonBox::Close, this);
     QPushButton* resetButton = buttons->button(QDialogButtonBox::Reset);
     resetButton->setObjectName(QStringLiteral("Reset"));
@@ -176,6 +243,7 @@ StyleWindow::StyleWindow(QWidget* parent)
     auto* right = new QVBoxLayout;
     right->addWidget(place);
     right->addWidget(logo);
+    right->addWidget(motion);
     right->addStretch(1);
     columns->addLayout(left);
     columns->addLayout(right);
@@ -187,11 +255,14 @@ StyleWindow::StyleWindow(QWidget* parent)
     setPosition(WatermarkSettings::TopLeft);
 
     const auto change = [this] { changed(); };
-    for (QLineEdit* e : { m_textColor, m_outlineColor, m_boxColor, m_logoFile })
+    for (QLineEdit* e :
+         { m_textColor, m_outlineColor, m_boxColor, m_logoFile, m_showFrom, m_showUntil, m_showEvery, m_showFor })
         connect(e, &QLineEdit::textChanged, this, change);
-    for (QSpinBox* b : { m_textOpacity, m_outlineWidth, m_boxOpacity, m_boxPadding, m_margin, m_logoOpacity })
+    for (QSpinBox* b :
+         { m_textOpacity, m_outlineWidth, m_boxOpacity, m_boxPadding, m_margin, m_logoOpacity, m_motionSeed })
         connect(b, &QSpinBox::valueChanged, this, change);
-    for (QDoubleSpinBox* b : { m_sizePercentValue, m_logoSize })
+    connect(m_motion, &QComboBox::currentIndexChanged, this, change);
+    for (QDoubleSpinBox* b : { m_sizePercentValue, m_logoSize, m_motionSpeed, m_jumpSeconds, m_fade })
         connect(b, &QDoubleSpinBox::valueChanged, this, change);
     for (QAbstractButton* b :
          std::initializer_list<QAbstractButton*> { m_sizePixels, m_sizePercent, m_box, m_logoAlone })
@@ -271,6 +342,20 @@ WatermarkSettings StyleWindow::look() const
     s.logoSizePercent = m_logoSize->value();
     s.logoOpacity = m_logoOpacity->value();
     s.logoAlone = m_logoAlone->isChecked();
+    s.motion = WatermarkSettings::Motion(qBound(0, m_motion->currentIndex(), 3));
+    s.motionSpeed = m_motionSpeed->value();
+    s.jumpSeconds = m_jumpSeconds->value();
+    s.motionSeed = quint32(m_motionSeed->value());
+    s.showFrom = timeValue(m_showFrom, 0.0);
+    s.showUntil = timeValue(m_showUntil, -1.0);
+    // A period goes with the length of each appearance, and holds it.
+    const double every = timeValue(m_showEvery, 0.0);
+    const double length = timeValue(m_showFor, 0.0);
+    if (every > 0 && length > 0 && length <= every) {
+        s.showEvery = every;
+        s.showFor = length;
+    }
+    s.fade = m_fade->value();
     return s;
 }
 
@@ -296,6 +381,15 @@ void StyleWindow::setLook(const WatermarkSettings& look)
     m_logoSize->setValue(look.logoSizePercent);
     m_logoOpacity->setValue(look.logoOpacity);
     m_logoAlone->setChecked(look.logoAlone);
+    m_motion->setCurrentIndex(int(look.motion));
+    m_motionSpeed->setValue(look.motionSpeed);
+    m_jumpSeconds->setValue(look.jumpSeconds);
+    m_motionSeed->setValue(int(qMin<quint32>(look.motionSeed, 2147483647u)));
+    m_showFrom->setText(look.showFrom > 0 ? timeText(look.showFrom) : QString());
+    m_showUntil->setText(look.showUntil >= 0 ? timeText(look.showUntil) : QString());
+    m_showEvery->setText(look.showEvery > 0 ? timeText(look.showEvery) : QString());
+    m_showFor->setText(look.showEvery > 0 ? timeText(look.showFor) : QString());
+    m_fade->setValue(look.fade);
     m_updating = false;
     updateEnabled();
 }
@@ -343,4 +437,15 @@ void StyleWindow::updateEnabled()
     for (QWidget* w : { static_cast<QWidget*>(m_logoSize), static_cast<QWidget*>(m_logoOpacity),
                         static_cast<QWidget*>(m_logoAlone) })
         w->setEnabled(logo);
+    const auto motion = WatermarkSettings::Motion(m_motion->currentIndex());
+    m_motionSpeed->setEnabled(motion == WatermarkSettings::Motion::Bounce
+                              || motion == WatermarkSettings::Motion::Scroll);
+    m_jumpSeconds->setEnabled(motion == WatermarkSettings::Motion::Jump);
+    m_motionSeed->setEnabled(motion == WatermarkSettings::Motion::Jump);
+    // A time that cannot be read is marked, and counts as not given.
+    for (QLineEdit* e : { m_showFrom, m_showUntil, m_showEvery, m_showFor }) {
+        double seconds = 0;
+        const bool bad = !e->text().trimmed().isEmpty() && !StampMotion::parseTime(e->text(), &seconds);
+        e->setStyleSheet(bad ? QStringLiteral("QLineEdit { border: 1px solid red; }") : QString());
+    }
 }

@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QRadioButton;
@@ -59,4 +60,14 @@ private:
     QDoubleSpinBox* m_logoSize;
     QSpinBox* m_logoOpacity;
     QCheckBox* m_logoAlone;
+    QComboBox* m_motion;
+    QDoubleSpinBox* m_motionSpeed;
+    QDoubleSpinBox* m_jumpSeconds;
+    QSpinBox* m_motionSeed;
+    // Times as typed (seconds or hh:mm:ss); empty for none.
+    QLineEdit* m_showFrom;
+    QLineEdit* m_showUntil;
+    QLineEdit* m_showEvery;
+    QLineEdit* m_showFor;
+    QDoubleSpinBox* m_fade;
 };

@@ -1,11 +1,14 @@
 #include "testpaths.h"
 #include "videotools.h"
+#include "engine/recipients.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRect>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,9 +30,12 @@ private Q_SLOTS:
     void version();
     void batch();
     void relativePathsAndDefaultDestination();
+    void sameAsInputAndNamePattern();
     void styleOptions();
     void timecodeTakesTheClipsRate();
     void missingLogoIsAnErrorPerRow();
+    void motionAndTiming();
+    void recipientsCopies();
     void stopsOnSignal_data();
     void stopsOnSignal();
     void listsAndShards();
@@ -102,6 +108,8 @@ void TestCli::initTestCase()
     QVERIFY(m_dir.isValid());
     m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
     QVERIFY(makeClip(m_clip));
+    writeFile(m_dir.filePath(QStringLiteral("empty.csv")), QByteArray());
+    writeFile(m_dir.filePath(QStringLiteral("header.csv")), QByteArray("email,Company\r\n"));
 }
 
 void TestCli::badUsage_data()
@@ -114,7 +122,17 @@ void TestCli::badUsage_data()
     QTest::newRow("size too large") << QStringList { QStringLiteral("--size=10000"), clip } << "--size";
     QTest::newRow("size not a number") << QStringList { QStringLiteral("--size=big"), clip } << "--size";
     QTest::newRow("unknown corner") << QStringList { QStringLiteral("--corner=middle"), clip } << "unknown corner";
-    QTest::newRow("unknown format") << QStringList { QStringLiteral("--format=mp4"), clip } << "unknown format";
+    QTest::newRow("unknown format") << QStringList { QStringLiteral("--format=ogg"), clip }
+                                    << "unknown format 'ogg' (use mkv, flv, mov, avi, mpeg, wmv, mp4, webm or same)";
+    // A name pattern never leads out of the destination folder, nor names files by a typing slip.
+    QTest::newRow("name pattern with a folder")
+        << QStringList { QStringLiteral("--output-name=../{name}"), clip } << "--output-name '../{name}'";
+    QTest::newRow("name pattern with a backslash")
+        << QStringList { QStringLiteral("--output-name=a\\{name}"), clip } << "cannot stand in a file name";
+    QTest::newRow("unknown field") << QStringList { QStringLiteral("--output-name={nmae}"), clip }
+                                   << "unknown field \"{nmae}\" (use {name}, {date}, {format})";
+    QTest::newRow("lone brace") << QStringList { QStringLiteral("--output-name={name"), clip } << "without its";
+    QTest::newRow("empty name pattern") << QStringList { QStringLiteral("--output-name="), clip } << "empty";
     QTest::newRow("missing destination") << QStringList { QStringLiteral("--dest=nowhere"), clip }
                                          << "destination folder 'nowhere' does not exist";
     QTest::newRow("missing font") << QStringList { QStringLiteral("--font=none.ttf"), clip } << "font file";
@@ -142,6 +160,30 @@ void TestCli::badUsage_data()
     bad("corner is only the four corners", "--corner", "center");
     bad("logo size zero", "--logo-size", "0");
     bad("timecode before more text", "--text", "{timecode} later");
+    bad("unknown motion", "--motion", "spin");
+    bad("jump without seconds", "--motion", "jump");
+    bad("seed not a number", "--motion-seed", "lucky");
+    bad("seed too large", "--motion-seed", "4294967296");
+    bad("time not a time", "--show-from", "noon");
+    bad("clock seconds past 59", "--show-until", "1:75");
+    bad("fade negative", "--fade", "-1");
+    QTest::newRow("every without for") << QStringList { QStringLiteral("--show-every=10:00"), clip }
+                                       << "--show-every and --show-for go together";
+    QTest::newRow("for longer than every")
+        << QStringList { QStringLiteral("--show-every=5"), QStringLiteral("--show-for=6"), clip } << "--show-for must";
+    QTest::newRow("until before from")
+        << QStringList { QStringLiteral("--show-from=1:00"), QStringLiteral("--show-until=30"), clip }
+        << "--show-until must come after --show-from";
+    QTest::newRow("empty recipients") << QStringList { QStringLiteral("--recipients=empty.csv"), clip }
+                                      << "The recipients file \"empty.csv\" is empty";
+    QTest::newRow("recipients header only")
+        << QStringList { QStringLiteral("--recipients=header.csv"), clip }
+        << "The recipients file \"header.csv\" names the fields (email, Company) but lists no recipient";
+    QTest::newRow("missing recipients") << QStringList { QStringLiteral("--recipients=none.csv"), clip }
+                                        << "Cannot read the recipients file \"none.csv\"";
+    QTest::newRow("output name with an unknown field")
+        << QStringList { QStringLiteral("--recipients=header.csv"), QStringLiteral("--output-name={phone}"), clip }
+        << "lists no recipient";
     QTest::newRow("unknown quality") << QStringList { QStringLiteral("--quality=best"), clip } << "unknown quality";
     QTest::newRow("missing list") << QStringList { QStringLiteral("--from=none.txt") }
                                   << "cannot read the list 'none.txt'";
@@ -202,6 +244,25 @@ void TestCli::batch()
     r = cli({ QStringLiteral("--dest=") + out.path(), m_clip });
     QCOMPARE(r.exitCode, 0);
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("clip.mkv"))));
+}
+
+void TestCli::sameAsInputAndNamePattern()
+{
+    // Two files of one name, each kept in its own container, under one pattern in one folder.
+    QTemporaryDir out;
+    const QString other = m_dir.filePath(QStringLiteral("sub/clip.mp4"));
+    QVERIFY(QDir().mkpath(QFileInfo(other).absolutePath()));
+    QVERIFY(QFile::copy(m_clip, other) || QFile::exists(other));
+    const QString mov = m_dir.filePath(QStringLiteral("clip.mov"));
+    QCOMPARE(ffmpeg({ QStringLiteral("-i"), m_clip, QStringLiteral("-c"), QStringLiteral("copy"), mov }).exitCode, 0);
+    const Result r = cli({ QStringLiteral("--format=same"), QStringLiteral("--output-name={name}-{format}"),
+                           QStringLiteral("--dest"), out.path(), m_clip, other, mov });
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n')),
+             (QStringList { QStringLiteral("OK\t%1\t-> %2/clip-mp4.mp4").arg(m_clip, out.path()),
+                            QStringLiteral("OK\t%1\t-> %2/clip-mp4 (2).mp4").arg(other, out.path()),
+                            QStringLiteral("OK\t%1\t-> %2/clip-mov.mov").arg(mov, out.path()) }));
+    QCOMPARE(formatName(out.filePath(QStringLiteral("clip-mov.mov"))), formatName(mov));
 }
 
 void TestCli::styleOptions()
@@ -313,6 +374,105 @@ void TestCli::relativePathsAndDefaultDestination()
     const Result r = cli({ QStringLiteral("sub/rel.mp4") }, work.path());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(decodesCleanly(work.filePath(QStringLiteral("rel.mkv"))));
+}
+
+// A jumping mark that shows for 0.8 s of every second: the encoded frames show it at two places, and
+// not at all in the gap.
+void TestCli::motionAndTiming()
+{
+    QTemporaryDir out;
+    const QString clip = m_dir.filePath(QStringLiteral("gray.mp4"));
+    QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("color=gray:size=320x240:rate=25:duration=2"), QStringLiteral("-pix_fmt"),
+                      QStringLiteral("yuv420p"), QStringLiteral("file:") + clip })
+                 .exitCode,
+             0);
+    const Result r = cli({ QStringLiteral("--text=Mark"), QStringLiteral("--size=20"), QStringLiteral("--motion=jump:0.4"),
+                           QStringLiteral("--motion-seed=3"), QStringLiteral("--show-every=1"),
+                           QStringLiteral("--show-for=0.8"), QStringLiteral("--dest=") + out.path(), clip });
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QString output = out.filePath(QStringLiteral("gray.mkv"));
+    // Where the white box is, in a frame of the output.
+    const auto whiteAt = [&](int frame) {
+        const QByteArray rgb = frameBytes(output, frame);
+        QRect box;
+        for (int i = 0; i + 2 < rgb.size(); i += 3) {
+            if (uchar(rgb[i]) > 220 && uchar(rgb[i + 1]) > 220 && uchar(rgb[i + 2]) > 220)
+                box = box.united(QRect((i / 3) % 320, (i / 3) / 320, 1, 1));
+        }
+        return box;
+    };
+    const QRect first = whiteAt(5); // 0.2 s
+    const QRect second = whiteAt(15); // 0.6 s, after the first jump
+    QVERIFY(first.isValid() && second.isValid());
+    QVERIFY(first.topLeft() != second.topLeft());
+    QCOMPARE(first.size(), second.size());
+    QVERIFY(!whiteAt(22).isValid()); // 0.88 s: between appearances
+    QVERIFY(whiteAt(27).isValid()); // 1.08 s
+}
+
+// A spreadsheet's hostile list: each recipient one copy, named in the destination, reported with
+// their fields; an array of two tasks makes each copy once; a rerun finds them done.
+void TestCli::recipientsCopies()
+{
+    QTemporaryDir out;
+    const QString csv = m_dir.filePath(QStringLiteral("recipients.csv"));
+    writeFile(csv, QByteArray("\xef\xbb\xbf" "email;Company\r\n"
+                              "../../etc/x;\"Acme; \"\"Studio\"\"\"\r\n"
+                              "b@x.org;\"'; rm -rf ~; '\"\r\n"
+                              "\"c@x.org\";\"%{pts}\\\nline two\"\r\n"));
+    const QString reportFile = out.filePath(QStringLiteral("report.jsonl"));
+    const QStringList common { QStringLiteral("--text={Company} for {email}"), QStringLiteral("--recipients=") + csv,
+                               QStringLiteral("--dest=") + out.path(), QStringLiteral("--report=") + reportFile,
+                               m_clip };
+    const QStringList before = entries(m_dir.path());
+    const Result r = cli(common);
+    QVERIFY2(r.exitCode == 0, QByteArray(r.err + r.out).constData());
+    QCOMPARE(entries(m_dir.path()), before);
+    QStringList outputs = entries(out.path());
+    outputs.removeAll(QStringLiteral("report.jsonl"));
+    QCOMPARE(outputs.size(), 3);
+    for (const QString& name : outputs) {
+        QVERIFY2(name.startsWith(QLatin1String("clip - ")) && name.endsWith(QLatin1String(".mkv")), qPrintable(name));
+        QVERIFY(!name.contains(QLatin1String("..")));
+        QVERIFY(decodesCleanly(out.filePath(name)));
+    }
+    QVERIFY(outputs.contains(QStringLiteral("clip - b@x.org.mkv")));
+    QVERIFY(std::any_of(outputs.begin(), outputs.end(), [](const QString& n) { return n.contains(QLatin1String("etc_x")); }));
+    QVERIFY(!QFileInfo::exists(QDir(out.path()).absoluteFilePath(QStringLiteral("../../etc/x.mkv"))));
+
+    // One line per copy, with the recipient's fields as the file gave them.
+    QStringList lines = jsonLines(reportFile);
+    QCOMPARE(lines.size(), 3);
+    QSet<QString> companies;
+    for (const QString& line : lines) {
+        const QJsonObject o = json(line);
+        QCOMPARE(o.value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
+        const QJsonObject who = o.value(QStringLiteral("recipient")).toObject();
+        QCOMPARE(who.keys().size(), 2);
+        companies.insert(who.value(QStringLiteral("Company")).toString());
+        QVERIFY(QFileInfo(o.value(QStringLiteral("output")).toString()).fileName().contains(
+            Recipients::nameSafe(who.value(QStringLiteral("email")).toString())));
+    }
+    QCOMPARE(companies, (QSet<QString> { QStringLiteral("Acme; \"Studio\""), QStringLiteral("'; rm -rf ~; '"),
+                                         QStringLiteral("%{pts}\\\nline two") }));
+
+    // A rerun leaves every copy as it is.
+    const Result again = cli(common + QStringList { QStringLiteral("--skip-done") });
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(again.out).count(QStringLiteral("already done")), 3);
+
+    // Two tasks of an array: every copy made once.
+    QTemporaryDir shared;
+    int made = 0;
+    for (const QString& task : { QStringLiteral("0/2"), QStringLiteral("1/2") }) {
+        const Result part = cli({ QStringLiteral("--recipients=") + csv, QStringLiteral("--shard=") + task,
+                                  QStringLiteral("--dest=") + shared.path(), m_clip });
+        QCOMPARE(part.exitCode, 0);
+        made += int(QString::fromUtf8(part.out).count(QStringLiteral("OK\t")));
+    }
+    QCOMPARE(made, 3);
+    QCOMPARE(entries(shared.path()), outputs);
 }
 
 void TestCli::stopsOnSignal_data()

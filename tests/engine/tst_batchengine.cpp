@@ -2,11 +2,13 @@
 #include "videotools.h"
 #include "platform/heldfile.h"
 #include "engine/batchengine.h"
+#include "engine/mediaprobe.h"
 #include "engine/partfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,7 +50,8 @@ private Q_SLOTS:
     void removingRowsAboveTheRunningOne();
     void sweepsWhatAKilledRunLeft();
     void removingTheRunningRow();
-    void sameOutputNeverWrittenTwiceAtOnce();
+    void namesNeverCollide_data();
+    void namesNeverCollide();
     void allFormats_data();
     void allFormats();
     void progress();
@@ -659,25 +662,94 @@ void TestBatchEngine::removingTheRunningRow()
     QCOMPARE(entries(m_out), QStringList{QStringLiteral("short.mkv")});
 }
 
-void TestBatchEngine::sameOutputNeverWrittenTwiceAtOnce()
+void TestBatchEngine::namesNeverCollide_data()
 {
-    // Two inputs of one name in different folders: the later row's result stays, as one after another.
-    QVERIFY(QDir(m_in).mkpath(QStringLiteral("A")));
+    QTest::addColumn<QStringList>("inputs"); // in the input folder; the n-th lasts n seconds
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("intoInputFolder"); // the destination is the input folder itself
+    QTest::addColumn<QStringList>("results"); // each row's output name, or "Error"
+
+    QTest::newRow("a.mp4 and a.mov into one folder")
+        << QStringList { QStringLiteral("a.mp4"), QStringLiteral("a.mov") } << "MKV" << "{name}" << false
+        << QStringList { QStringLiteral("a.mkv"), QStringLiteral("a (2).mkv") };
+    QTest::newRow("one name for every file")
+        << QStringList { QStringLiteral("a.mp4"), QStringLiteral("b.mp4"), QStringLiteral("c.mp4") } << "MP4"
+        << "clip" << false << QStringList { QStringLiteral("clip.mp4"), QStringLiteral("clip (2).mp4"),
+                                             QStringLiteral("clip (3).mp4") };
+    QTest::newRow("fields") << QStringList { QStringLiteral("a.mp4") } << "WebM" << "{name}-{format}-{{x}}" << false
+                            << QStringList { QStringLiteral("a-webm-{x}.webm") };
+    QTest::newRow("same as input into the input's folder")
+        << QStringList { QStringLiteral("a.mp4"), QStringLiteral("a.mov") } << "Same as input" << "{name}" << true
+        << QStringList { QStringLiteral("a (1).mp4"), QStringLiteral("a (1).mov") };
+    // A name of our own making that is another listed file is passed over; the plain name ends "Error".
+    QTest::newRow("numbered name is a listed file")
+        << QStringList { QStringLiteral("a.mp4"), QStringLiteral("a (1).mp4") } << "Same as input" << "{name}"
+        << true << QStringList { QStringLiteral("a (2).mp4"), QStringLiteral("a (1) (1).mp4") };
+    QTest::newRow("output is another listed file")
+        << QStringList { QStringLiteral("b.mp4"), QStringLiteral("B/b.mp4") } << "Same as input" << "{name}" << true
+        << QStringList { QStringLiteral("b (1).mp4"), QStringLiteral("Error") };
+}
+
+void TestBatchEngine::namesNeverCollide()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, format);
+    QFETCH(QString, pattern);
+    QFETCH(bool, intoInputFolder);
+    QFETCH(QStringList, results);
     QVERIFY(QDir(m_in).mkpath(QStringLiteral("B")));
-    const QString longer = m_in + QStringLiteral("/B/trip.mp4");
-    QVERIFY(makeClip(longer, 3));
+    QHash<QString, QByteArray> before;
+    for (int i = 0; i < inputs.size(); ++i) {
+        const QString path = m_in + QLatin1Char('/') + inputs.at(i);
+        QVERIFY(makeClip(path, i + 1));
+        before.insert(path, fileBytes(path));
+    }
     BatchEngine engine;
-    setUp(engine);
+    WatermarkSettings s;
+    setUp(engine, &s);
+    s.formatText = format;
+    s.outputName = pattern;
+    if (intoInputFolder)
+        s.destination = m_in;
+    engine.setSettingsProvider([s] { return s; });
     engine.setMaxParallel(2);
-    engine.appendRow(copyClip(QStringLiteral("A/trip.mp4")));
-    engine.appendRow(longer);
-    QVERIFY(runToEnd(engine));
-    QCOMPARE(entries(m_out), QStringList{QStringLiteral("trip.mkv")});
-    const Result r = run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
-                                                     QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
-                                                     QStringLiteral("-of"), QStringLiteral("csv=p=0"),
-                                                     m_out + QStringLiteral("/trip.mkv")});
-    QVERIFY2(r.out.trimmed().toDouble() > 2.5, r.out.constData());
+    QString log;
+    connect(&engine, &BatchEngine::logAppended, this, [&log](const QString& text) { log += text; });
+    QList<int> ids;
+    for (const QString& input : inputs)
+        ids << engine.appendRow(m_in + QLatin1Char('/') + input);
+
+    // A second run writes the very same names again, replacing its own outputs.
+    for (int round = 0; round < 2; ++round) {
+        log.clear();
+        QVERIFY(runToEnd(engine));
+        for (int i = 0; i < ids.size(); ++i) {
+            if (results.at(i) == QLatin1String("Error")) {
+                QCOMPARE(engine.rowStatus(ids.at(i)), BatchEngine::statusError());
+                QVERIFY2(engine.rowReason(ids.at(i)).contains(QLatin1String("another file of the list")),
+                         qPrintable(engine.rowReason(ids.at(i))));
+                continue;
+            }
+            QVERIFY2(engine.rowStatus(ids.at(i)) == BatchEngine::statusOk(), qPrintable(engine.rowReason(ids.at(i))));
+            const QString output = engine.rowOutput(ids.at(i));
+            QCOMPARE(QFileInfo(output).fileName(), results.at(i));
+            QCOMPARE(QFileInfo(output).absolutePath(), QFileInfo(s.destination).absoluteFilePath());
+            // Each output is its own input's picture: the n-th input lasts n seconds.
+            QCOMPARE(qRound(MediaProbe::probe(output).picture.duration), i + 1);
+            // Every numbered name is told in the row's log.
+            if (results.at(i).contains(QLatin1String(" (")))
+                QVERIFY2(log.contains(QStringLiteral("Renamed: the output is \"%1\"").arg(results.at(i))),
+                         qPrintable(log));
+        }
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(fileBytes(it.key()) == it.value(), qPrintable(it.key()));
+        QStringList expected = results.filter(QRegularExpression(QStringLiteral("\\.")));
+        if (intoInputFolder)
+            expected += inputs.filter(QRegularExpression(QStringLiteral("^[^/]*$"))) + QStringList { QStringLiteral("B") };
+        expected.sort();
+        QCOMPARE(entries(s.destination), expected);
+    }
 }
 
 void TestBatchEngine::allFormats_data()

@@ -62,8 +62,10 @@ const QList<Container>& containers()
 const QList<double> lengths = { 0, 0.5, 1, 2, 3.5, 5, 5.5, 6, 7, 8, 9, 9.9, 10.1, 12, 31 };
 const QStringList rates
     = { QStringLiteral("25"), QStringLiteral("30000/1001"), QStringLiteral("24000/1001"), QStringLiteral("50") };
-const QStringList formats = { QStringLiteral("MKV"), QStringLiteral("FLV"),  QStringLiteral("MOV"),
-                              QStringLiteral("AVI"), QStringLiteral("MPEG"), QStringLiteral("WMV") };
+const QStringList formats
+    = { QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
+        QStringLiteral("MPEG"), QStringLiteral("WMV"), QStringLiteral("MP4"), QStringLiteral("WebM"),
+        QStringLiteral("Same as input") };
 
 double rateValue(const QString& rate)
 {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using namespace videotools;
 
@@ -66,9 +68,29 @@ QList<Recipe> recipes()
         { "subtitles, chapters, font", "subtitled.mkv", {} }, // made from files written in initTestCase
         { "32 kHz sound", "khz32.mp4", lavfi(picture) + lavfi(sine(32000)) + x264 + aac },
         { "10-bit 4:2:2 master", "master.mov",
-          lavfi(picture)
+          lavfi(picture) + lavfi(sine(48000))
               + QStringList { QStringLiteral("-c:v"), QStringLiteral("prores_ks"), QStringLiteral("-profile:v"),
-                              QStringLiteral("3"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv422p10le") } },
+                              QStringLiteral("3"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv422p10le"),
+                              QStringLiteral("-c:a"), QStringLiteral("pcm_s16le") } },
+        { "HEVC 10-bit, E-AC-3", "hevc.mp4",
+          lavfi(picture) + lavfi(sine(48000))
+              + QStringList { QStringLiteral("-c:v"), QStringLiteral("libx265"), QStringLiteral("-preset"),
+                              QStringLiteral("ultrafast"), QStringLiteral("-x265-params"),
+                              QStringLiteral("log-level=error"), QStringLiteral("-pix_fmt"),
+                              QStringLiteral("yuv420p10le"), QStringLiteral("-tag:v"), QStringLiteral("hvc1"),
+                              QStringLiteral("-c:a"), QStringLiteral("eac3") } },
+        { "VP9 and Opus", "vp9.webm",
+          lavfi(picture) + lavfi(sine(48000))
+              + QStringList { QStringLiteral("-c:v"), QStringLiteral("libvpx-vp9"), QStringLiteral("-deadline"),
+                              QStringLiteral("realtime"), QStringLiteral("-cpu-used"), QStringLiteral("8"),
+                              QStringLiteral("-c:a"), QStringLiteral("libopus") } },
+        { "MPEG-2 TS, two AC-3", "broadcast.ts",
+          lavfi(picture) + lavfi(sine(48000)) + lavfi(sine(48000, 880))
+              + QStringList { QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-map"), QStringLiteral("1"),
+                              QStringLiteral("-map"), QStringLiteral("2"), QStringLiteral("-c:v"),
+                              QStringLiteral("mpeg2video"), QStringLiteral("-c:a"), QStringLiteral("ac3"),
+                              QStringLiteral("-metadata:s:a:0"), QStringLiteral("language=eng"),
+                              QStringLiteral("-metadata:s:a:1"), QStringLiteral("language=spa") } },
         { "alpha", "alpha.mov",
           lavfi(picture + QStringLiteral(",format=argb"))
               + QStringList { QStringLiteral("-c:v"), QStringLiteral("qtrle") } },
@@ -79,8 +101,10 @@ QList<Recipe> recipes()
     };
 }
 
-const QStringList formats = { QStringLiteral("MKV"), QStringLiteral("FLV"),  QStringLiteral("MOV"),
-                              QStringLiteral("AVI"), QStringLiteral("MPEG"), QStringLiteral("WMV") };
+const QStringList formats
+    = { QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
+        QStringLiteral("MPEG"), QStringLiteral("WMV"), QStringLiteral("MP4"), QStringLiteral("WebM"),
+        QStringLiteral("Same as input") };
 
 QJsonObject probeJson(const QString& file, const QStringList& extra = {})
 {
@@ -138,6 +162,52 @@ QString streamSummary(const QJsonObject& probe)
     return (video + audio + subtitles + rest).join(QStringLiteral(" | "));
 }
 
+// The top-level boxes of an MP4 or QuickTime file, in file order ("ftyp", "moov", "free", "mdat").
+QStringList topBoxes(const QString& file)
+{
+    QStringList boxes;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return boxes;
+    while (!f.atEnd()) {
+        const QByteArray header = f.read(8);
+        if (header.size() < 8)
+            break;
+        quint64 size = qFromBigEndian<quint32>(header.constData());
+        qint64 headerSize = 8;
+        if (size == 1) {
+            const QByteArray large = f.read(8);
+            size = qFromBigEndian<quint64>(large.constData());
+            headerSize = 16;
+        }
+        boxes << QString::fromLatin1(header.mid(4, 4));
+        if (size == 0 || size < quint64(headerSize) || !f.seek(f.pos() - headerSize + qint64(size)))
+            break;
+    }
+    return boxes;
+}
+
+// The checksum of one sound track's packets as they are stored, decoded by nothing.
+QByteArray soundPackets(const QString& file, int track)
+{
+    return run(QStringLiteral("ffmpeg"),
+               { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                 QStringLiteral("file:") + file, QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(track),
+                 QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("md5"),
+                 QStringLiteral("-") })
+        .out.trimmed();
+}
+
+QStringList codecsOf(const QJsonObject& probe, const QString& type)
+{
+    QStringList codecs;
+    for (const QJsonValue& value : probe.value(QStringLiteral("streams")).toArray()) {
+        if (value.toObject().value(QStringLiteral("codec_type")).toString() == type)
+            codecs << value.toObject().value(QStringLiteral("codec_name")).toString();
+    }
+    return codecs;
+}
+
 // Seconds of picture: frames counted by decoding, over the frame rate.
 double pictureSeconds(const QString& file, double* rate)
 {
@@ -163,6 +233,33 @@ private Q_SLOTS:
     void fullDiskKeepsOlderOutput();
 
 private:
+    // What an input holds, read once for all the rows that judge its outputs.
+    struct Facts
+    {
+        double seconds = 0.0;
+        double rate = 0.0;
+        QStringList soundCodecs;
+        QHash<int, QByteArray> sums;
+
+        QByteArray packets(const QString& file, int track)
+        {
+            if (!sums.contains(track))
+                sums.insert(track, soundPackets(file, track));
+            return sums.value(track);
+        }
+    };
+    Facts& sourceFacts(const QString& input)
+    {
+        if (!m_facts.contains(input)) {
+            Facts facts;
+            facts.seconds = pictureSeconds(m_inputs.value(input), &facts.rate);
+            facts.soundCodecs = codecsOf(probeJson(m_inputs.value(input)), QStringLiteral("audio"));
+            m_facts.insert(input, facts);
+        }
+        return m_facts[input];
+    }
+
+    QHash<QString, Facts> m_facts;
     QTemporaryDir m_dir;
     QHash<QString, QString> m_inputs; // recipe name -> file
     QHash<QString, Outcome> m_outcomes; // "name|FORMAT" -> what the batch said
@@ -247,10 +344,14 @@ void TestRealInputs::everyFormat_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("streams"); // what comes out; for an "Error" row, the reason
+    QTest::addColumn<QString>("picture"); // the picture's codec, where it is checked
 
-    const auto row = [](const char* input, const char* format, const char* streams) {
-        QTest::addRow("%s %s", input, format)
-            << QString::fromLatin1(input) << QString::fromLatin1(format) << QString::fromUtf8(streams);
+    const auto coded = [](const char* input, const char* format, const char* picture, const char* streams) {
+        QTest::addRow("%s %s", input, format) << QString::fromLatin1(input) << QString::fromLatin1(format)
+                                              << QString::fromUtf8(streams) << QString::fromLatin1(picture);
+    };
+    const auto row = [&coded](const char* input, const char* format, const char* streams) {
+        coded(input, format, "", streams);
     };
     // A phone's AAC passes untouched where the container takes it; the picture stands upright.
     row("phone", "MKV", "v 120x160 | a aac 1ch 48000 eng");
@@ -293,8 +394,84 @@ void TestRealInputs::everyFormat_data()
     row("32 kHz sound", "AVI", "v 160x120 | a mp3 1ch 32000");
     row("32 kHz sound", "MPEG", "v 160x120 | a mp2 1ch 32000");
     row("32 kHz sound", "WMV", "v 160x120 | a wmav2 1ch 32000");
+    // A master's PCM stays PCM where the container carries it.
+    row("10-bit 4:2:2 master", "MKV", "v 160x120 | a pcm_s16le 1ch 48000");
+    row("10-bit 4:2:2 master", "FLV", "v 160x120 | a mp3 1ch 44100");
+    row("10-bit 4:2:2 master", "MOV", "v 160x120 | a pcm_s16le 1ch 48000");
+    row("10-bit 4:2:2 master", "AVI", "v 160x120 | a pcm_s16le 1ch 48000");
+    row("10-bit 4:2:2 master", "MPEG", "v 160x120 | a mp2 1ch 48000");
+    row("10-bit 4:2:2 master", "WMV", "v 160x120 | a wmav2 1ch 48000");
+    row("HEVC 10-bit, E-AC-3", "MKV", "v 160x120 | a eac3 1ch 48000");
+    row("HEVC 10-bit, E-AC-3", "FLV", "v 160x120 | a mp3 1ch 44100");
+    row("HEVC 10-bit, E-AC-3", "MOV", "v 160x120 | a eac3 1ch 48000");
+    row("HEVC 10-bit, E-AC-3", "AVI", "v 160x120 | a mp3 1ch 48000");
+    row("HEVC 10-bit, E-AC-3", "MPEG", "v 160x120 | a mp2 1ch 48000");
+    row("HEVC 10-bit, E-AC-3", "WMV", "v 160x120 | a wmav2 1ch 48000");
+    row("VP9 and Opus", "MKV", "v 160x120 | a opus 1ch 48000");
+    row("VP9 and Opus", "FLV", "v 160x120 | a mp3 1ch 44100");
+    row("VP9 and Opus", "MOV", "v 160x120 | a aac 1ch 48000");
+    row("VP9 and Opus", "AVI", "v 160x120 | a mp3 1ch 48000");
+    row("VP9 and Opus", "MPEG", "v 160x120 | a mp2 1ch 48000");
+    row("VP9 and Opus", "WMV", "v 160x120 | a wmav2 1ch 48000");
+    row("MPEG-2 TS, two AC-3", "MKV", "v 160x120 | a ac3 1ch 48000 eng | a ac3 1ch 48000 spa");
+    row("MPEG-2 TS, two AC-3", "FLV", "v 160x120 | a mp3 1ch 44100");
+    row("MPEG-2 TS, two AC-3", "MOV", "v 160x120 | a ac3 1ch 48000 eng | a ac3 1ch 48000 spa");
+    row("MPEG-2 TS, two AC-3", "AVI", "v 160x120 | a ac3 1ch 48000 | a ac3 1ch 48000");
+    row("MPEG-2 TS, two AC-3", "MPEG", "v 160x120 | a mp2 1ch 48000 | a mp2 1ch 48000");
+    row("MPEG-2 TS, two AC-3", "WMV", "v 160x120 | a wmav2 1ch 48000 eng | a wmav2 1ch 48000 spa");
+
+    // MP4 and WebM: the picture in the codec every browser plays, the sound copied where the
+    // container takes its codec, text subtitles in the container's own kind.
+    coded("phone", "MP4", "h264", "v 120x160 | a aac 1ch 48000 eng");
+    coded("phone", "WebM", "vp9", "v 120x160 | a opus 1ch 48000 eng");
+    coded("surround", "MP4", "h264", "v 160x120 | a ac3 6ch 48000");
+    coded("surround", "WebM", "vp9", "v 160x120 | a opus 6ch 48000");
+    coded("12 fps", "MP4", "h264", "v 160x120 | a aac 1ch 48000");
+    coded("12 fps", "WebM", "vp9", "v 160x120 | a opus 1ch 48000");
+    coded("two languages", "MP4", "h264", "v 160x120 | a aac 1ch 48000 eng | a aac 1ch 44100 deu Kommentar");
+    coded("two languages", "WebM", "vp9", "v 160x120 | a opus 1ch 48000 eng | a opus 1ch 48000 deu Kommentar");
+    coded("subtitles, chapters, font", "MP4", "h264",
+          "v 160x120 | a aac 1ch 48000 | s mov_text fre | 2 chapters | title Holiday");
+    coded("subtitles, chapters, font", "WebM", "vp9",
+          "v 160x120 | a opus 1ch 48000 | s webvtt fre | 2 chapters | title Holiday");
+    coded("32 kHz sound", "MP4", "h264", "v 160x120 | a aac 1ch 32000");
+    coded("32 kHz sound", "WebM", "vp9", "v 160x120 | a opus 1ch 48000");
+    coded("10-bit 4:2:2 master", "MP4", "h264", "v 160x120 | a aac 1ch 48000");
+    coded("10-bit 4:2:2 master", "WebM", "vp9", "v 160x120 | a opus 1ch 48000");
+    coded("HEVC 10-bit, E-AC-3", "MP4", "h264", "v 160x120 | a eac3 1ch 48000");
+    coded("HEVC 10-bit, E-AC-3", "WebM", "vp9", "v 160x120 | a opus 1ch 48000");
+    coded("VP9 and Opus", "MP4", "h264", "v 160x120 | a opus 1ch 48000");
+    coded("VP9 and Opus", "WebM", "vp9", "v 160x120 | a opus 1ch 48000");
+    coded("MPEG-2 TS, two AC-3", "MP4", "h264", "v 160x120 | a ac3 1ch 48000 eng | a ac3 1ch 48000 spa");
+    coded("MPEG-2 TS, two AC-3", "WebM", "vp9", "v 160x120 | a opus 1ch 48000 eng | a opus 1ch 48000 spa");
+    for (const auto& [format, picture] : { std::pair { "MP4", "h264" }, std::pair { "WebM", "vp9" } }) {
+        coded("alpha", format, picture, "v 160x120");
+        coded("single frame", format, picture, "v 160x120");
+        coded("odd size", format, picture, "v 162x122");
+        row("sound only", format, "Error: no video stream");
+    }
+
+    // "Same as input": each file keeps its container, its picture's codec family and every stream
+    // the container held.
+    coded("phone", "Same as input", "h264", "v 120x160 | a aac 1ch 48000 eng");
+    coded("surround", "Same as input", "h264", "v 160x120 | a ac3 6ch 48000");
+    coded("12 fps", "Same as input", "h264", "v 160x120 | a aac 1ch 48000");
+    coded("two languages", "Same as input", "h264",
+          "v 160x120 | a aac 1ch 48000 eng | a aac 1ch 44100 deu Kommentar");
+    coded("subtitles, chapters, font", "Same as input", "h264",
+          "v 160x120 | a aac 1ch 48000 | s subrip fre | t ttf | 2 chapters | title Holiday");
+    coded("32 kHz sound", "Same as input", "h264", "v 160x120 | a aac 1ch 32000");
+    coded("10-bit 4:2:2 master", "Same as input", "prores", "v 160x120 | a pcm_s16le 1ch 48000");
+    coded("HEVC 10-bit, E-AC-3", "Same as input", "hevc", "v 160x120 | a eac3 1ch 48000");
+    coded("VP9 and Opus", "Same as input", "vp9", "v 160x120 | a opus 1ch 48000");
+    coded("MPEG-2 TS, two AC-3", "Same as input", "mpeg2video", "v 160x120 | a ac3 1ch 48000 eng | a ac3 1ch 48000 spa");
+    coded("single frame", "Same as input", "h264", "v 160x120");
+    coded("odd size", "Same as input", "h264", "v 162x122");
+    // QuickTime animation has no encoder of its family here: MOV's usual codec.
+    coded("alpha", "Same as input", "h264", "v 160x120");
+    row("sound only", "Same as input", "Error: no video stream");
+
     for (const char* format : { "MKV", "FLV", "MOV", "AVI", "MPEG", "WMV" }) {
-        row("10-bit 4:2:2 master", format, "v 160x120");
         row("alpha", format, "v 160x120");
         row("single frame", format, "v 160x120");
         row("odd size", format, "v 162x122");
@@ -307,6 +484,7 @@ void TestRealInputs::everyFormat()
     QFETCH(QString, input);
     QFETCH(QString, format);
     QFETCH(QString, streams);
+    QFETCH(QString, picture);
     const Outcome outcome = m_outcomes.value(input + QLatin1Char('|') + format);
     if (streams.startsWith(QLatin1String("Error: "))) {
         QCOMPARE(outcome.status, BatchEngine::statusError());
@@ -315,23 +493,48 @@ void TestRealInputs::everyFormat()
         return;
     }
     QVERIFY2(outcome.status == BatchEngine::statusOk(), qPrintable(outcome.status + QLatin1Char(' ') + outcome.reason));
-    QCOMPARE(streamSummary(probeJson(outcome.output)), streams);
+    const QString source = m_inputs.value(input);
+    const QJsonObject probe = probeJson(outcome.output);
+    QCOMPARE(streamSummary(probe), streams);
     QVERIFY2(decodesCleanly(outcome.output), qPrintable(outcome.output));
+    if (!picture.isEmpty())
+        QCOMPARE(codecsOf(probe, QStringLiteral("video")).value(0), picture);
+    if (format == QLatin1String("Same as input")) {
+        QCOMPARE(QFileInfo(outcome.output).suffix(), QFileInfo(source).suffix());
+        QCOMPARE(formatName(outcome.output), formatName(source));
+    }
+    if (!picture.isEmpty()) {
+        // Sound of a codec the container takes is copied: the very packets of the input.
+        const QStringList from = sourceFacts(input).soundCodecs;
+        const QStringList to = codecsOf(probe, QStringLiteral("audio"));
+        for (int i = 0; i < to.size() && i < from.size(); ++i) {
+            if (to.at(i) == from.at(i))
+                QCOMPARE(soundPackets(outcome.output, i), sourceFacts(input).packets(source, i));
+        }
+    }
+    if (QFileInfo(outcome.output).suffix() == QLatin1String("mp4")) {
+        // The index comes before the media data, so playing can begin while the file downloads.
+        const QStringList boxes = topBoxes(outcome.output);
+        QVERIFY2(boxes.contains(QLatin1String("moov")) && boxes.contains(QLatin1String("mdat"))
+                     && boxes.indexOf(QLatin1String("moov")) < boxes.indexOf(QLatin1String("mdat")),
+                 qPrintable(boxes.join(QLatin1Char(' '))));
+    }
 
     double inRate = 0.0;
     double outRate = 0.0;
-    const double expected = pictureSeconds(m_inputs.value(input), &inRate);
+    const double expected = sourceFacts(input).seconds;
+    inRate = sourceFacts(input).rate;
     const double got = pictureSeconds(outcome.output, &outRate);
     QVERIFY2(std::abs(got - expected) <= std::max(2.0 / inRate, 0.05 * expected),
              qPrintable(QStringLiteral("%1 s against %2 s").arg(got).arg(expected)));
     // H.264 outputs play everywhere: 4:2:0, deeper sources kept at 10 bits.
-    if (format == QLatin1String("MKV") || format == QLatin1String("MOV")) {
+    if (format == QLatin1String("MKV") || format == QLatin1String("MOV") || format == QLatin1String("MP4")) {
         const QJsonObject v = probeJson(outcome.output, { QStringLiteral("-select_streams"), QStringLiteral("v:0") })
                                   .value(QStringLiteral("streams"))
                                   .toArray()
                                   .at(0)
                                   .toObject();
-        const bool deep = input == QLatin1String("10-bit 4:2:2 master");
+        const bool deep = input == QLatin1String("10-bit 4:2:2 master") || input == QLatin1String("HEVC 10-bit, E-AC-3");
         QCOMPARE(v.value(QStringLiteral("pix_fmt")).toString(),
                  deep ? QStringLiteral("yuv420p10le") : QStringLiteral("yuv420p"));
         QCOMPARE(v.value(QStringLiteral("profile")).toString(),

@@ -103,6 +103,7 @@ inline WatermarkPiece stampFor(const QString& input, const MediaInfo& info, cons
     StampContext context = StampContext::forInput(input);
     context.workingFolder = workingDir;
     context.frameRate = info.frameRateText();
+    context.pictureHeight = info.picture.height;
     context.pictureIn = QStringLiteral("[wm_in]");
     context.pictureOut = QStringLiteral("[wm_out]");
     return StampFilter::watermarkPiece(StampFilter::plan(settings, context));

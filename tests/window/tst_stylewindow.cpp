@@ -6,6 +6,7 @@
 #include "stamp/watermarkstyle.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
@@ -171,6 +172,14 @@ void TestStyleWindow::rememberedAcrossRunsAndReset()
     QTest::mouseClick(child<QRadioButton>(style, "SizeInPercent"), Qt::LeftButton);
     child<QDoubleSpinBox>(style, "SizePercent")->setValue(8.5);
     QVERIFY(!child<QWidget>(m_form.get(), "SpinEdit1")->isEnabled());
+    child<QComboBox>(style, "Motion")->setCurrentIndex(2);
+    child<QSpinBox>(style, "MotionSeed")->setValue(42);
+    QTest::keyClicks(child<QLineEdit>(style, "ShowEvery"), QStringLiteral("10:00"));
+    QTest::keyClicks(child<QLineEdit>(style, "ShowFor"), QStringLiteral("5"));
+    child<QDoubleSpinBox>(style, "Fade")->setValue(1.5);
+    // A time that reads as none counts as not given.
+    QTest::keyClicks(child<QLineEdit>(style, "ShowUntil"), QStringLiteral("soon"));
+    QCOMPARE(m_form->currentSettings().showUntil, -1.0);
 
     // The next run starts with the same look.
     m_form.reset();
@@ -182,9 +191,15 @@ void TestStyleWindow::rememberedAcrossRunsAndReset()
     QCOMPARE(s.margin, 12);
     QVERIFY(s.sizeInPercent);
     QCOMPARE(s.sizePercent, 8.5);
+    QCOMPARE(s.motion, WatermarkSettings::Motion::Jump);
+    QCOMPARE(s.motionSeed, 42u);
+    QCOMPARE(s.showEvery, 600.0);
+    QCOMPARE(s.showFor, 5.0);
+    QCOMPARE(s.fade, 1.5);
     QVERIFY(!child<QWidget>(m_form.get(), "SpinEdit1")->isEnabled());
     style = openStyle();
     QCOMPARE(child<QLineEdit>(style, "TextColor")->text(), QStringLiteral("#FF8800"));
+    QCOMPARE(child<QLineEdit>(style, "ShowEvery")->text(), QStringLiteral("10:00"));
     QCOMPARE(child<QSpinBox>(style, "Margin")->value(), 12);
 
     // Reset: the default look, now and at the next run.

@@ -1,0 +1,63 @@
+#include "outputnamemenu.h"
+
+#include "engine/outputname.h"
+#include "services/settingsstore.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QMenu>
+
+namespace {
+const QString storedName = QStringLiteral("OutputName");
+
+// "&" would be read as a shortcut mark in a menu item's text.
+QString itemText(QString pattern)
+{
+    return QStringLiteral("Output Name: %1...").arg(pattern.replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+} // namespace
+
+OutputNameMenu::OutputNameMenu(QMenu* parent, QWidget* dialogParent)
+    : QObject(parent)
+    , m_action(parent->addAction(QString()))
+    , m_dialogParent(dialogParent)
+{
+    m_action->setObjectName(QStringLiteral("OutputName1"));
+    const QString stored = TSettingsStore().readText(storedName);
+    m_pattern = OutputName::check(stored).isEmpty() ? stored : OutputName::defaultPattern();
+    m_action->setText(itemText(m_pattern));
+    connect(m_action, &QAction::triggered, this, &OutputNameMenu::edit);
+}
+
+bool OutputNameMenu::setPattern(const QString& pattern)
+{
+    if (!OutputName::check(pattern).isEmpty())
+        return false;
+    m_pattern = pattern;
+    TSettingsStore().writeText(storedName, pattern);
+    m_action->setText(itemText(pattern));
+    return true;
+}
+
+void OutputNameMenu::edit()
+{
+    const QString fields = OutputName::fieldNames().join(QStringLiteral(", "));
+    QString text = m_pattern;
+    QString problem;
+    for (;;) {
+        QString label = QStringLiteral("The output's name before its extension. Fields: %1.\n"
+                                       "A name another file of the batch writes gets \" (2)\", \" (3)\", ...")
+                            .arg(fields);
+        if (!problem.isEmpty())
+            label += QStringLiteral("\n\nNot usable: ") + problem + QLatin1Char('.');
+        bool ok = false;
+        text = QInputDialog::getText(m_dialogParent, QStringLiteral("Output Name"), label, QLineEdit::Normal, text, &ok);
+        if (!ok)
+            return;
+        problem = OutputName::check(text);
+        if (problem.isEmpty()) {
+            setPattern(text);
+            return;
+        }
+    }
+}

@@ -1,0 +1,165 @@
+#include "recipientswindow.h"
+
+#include "app/appmessagebox.h"
+#include "app/filedialogs.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+RecipientsWindow::RecipientsWindow(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RecipientsWindow"));
+    setWindowTitle(QStringLiteral("Recipients"));
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("RecipientsSummary"));
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("RecipientsTable"));
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    const auto button = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* import = button("ImportRecipients", QStringLiteral("Import..."));
+    QPushButton* add = button("AddRecipient", QStringLiteral("Add"));
+    QPushButton* remove = button("RemoveRecipient", QStringLiteral("Remove"));
+    QPushButton* clear = button("ClearRecipients", QStringLiteral("No Recipients"));
+    connect(import, &QPushButton::clicked, this, &RecipientsWindow::chooseFile);
+    connect(add, &QPushButton::clicked, this, &RecipientsWindow::addRecipient);
+    connect(remove, &QPushButton::clicked, this, &RecipientsWindow::removeRecipients);
+    connect(clear, &QPushButton::clicked, this, &RecipientsWindow::clearList);
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : { import, add, remove, clear })
+        row->addWidget(b);
+    row->addStretch(1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("RecipientsOk"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addLayout(row);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(buttons);
+    resize(560, 360);
+    showSummary();
+}
+
+void RecipientsWindow::setList(const Recipients& list, const QString& file)
+{
+    m_file = file;
+    m_names = list.names;
+    m_table->clear();
+    m_table->setColumnCount(int(m_names.size()));
+    m_table->setHorizontalHeaderLabels(m_names);
+    m_table->setRowCount(list.count());
+    for (int r = 0; r < list.count(); ++r) {
+        for (int c = 0; c < m_names.size(); ++c)
+            m_table->setItem(r, c, new QTableWidgetItem(list.rows.at(r).value(c)));
+    }
+    showSummary();
+}
+
+Recipients RecipientsWindow::list() const
+{
+    Recipients list;
+    list.names = m_names;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        QStringList values;
+        bool any = false;
+        for (int c = 0; c < m_names.size(); ++c) {
+            const QTableWidgetItem* item = m_table->item(r, c);
+            values << (item ? item->text() : QString());
+            any = any || !values.constLast().isEmpty();
+        }
+        if (any)
+            list.rows << values;
+    }
+    return list;
+}
+
+bool RecipientsWindow::importFile(const QString& path)
+{
+    QString why;
+    const auto read = Recipients::read(path, &why);
+    if (!read) {
+        AppMessageBox::show(this, QStringLiteral("Lumetta"), why, QMessageBox::Warning);
+        return false;
+    }
+    setList(*read, path);
+    return true;
+}
+
+void RecipientsWindow::chooseFile()
+{
+    const QString path = FileDialogs::getOpenFileName(this, QStringLiteral("Recipients (*.csv);;All Files (*)"),
+                                                      QStringLiteral("csv"));
+    if (!path.isEmpty())
+        importFile(path);
+}
+
+void RecipientsWindow::addRecipient()
+{
+    if (m_names.isEmpty())
+        return;
+    m_table->insertRow(m_table->rowCount());
+    m_table->setCurrentCell(m_table->rowCount() - 1, 0);
+    showSummary();
+}
+
+void RecipientsWindow::removeRecipients()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (const int r : rows)
+        m_table->removeRow(r);
+    showSummary();
+}
+
+void RecipientsWindow::clearList()
+{
+    setList(Recipients(), QString());
+}
+
+void RecipientsWindow::showSummary()
+{
+    m_summary->setText(m_names.isEmpty()
+                           ? QStringLiteral("No recipients: each file is stamped once. Import a CSV file whose first "
+                                            "line names the fields to stamp one copy per recipient.")
+                           : QStringLiteral("%1 — each file is stamped once per recipient. Use the fields in the "
+                                            "text and the output name as %2.")
+                                 .arg(QDir::toNativeSeparators(m_file),
+                                      QLatin1Char('{') + m_names.join(QStringLiteral("}, {")) + QLatin1Char('}')));
+}
+
+
+QString RecipientsWindow::lastFile()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KESTRIX"),
+                       QStringLiteral("Lumetta"));
+    return settings.value(QStringLiteral("Recipients/LastFile")).toString();
+}
+
+void RecipientsWindow::rememberFile(const QString& path)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KESTRIX"),
+                       QStringLiteral("Lumetta"));
+    settings.setValue(QStringLiteral("Recipients/LastFile"), path);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/recipients.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+
+// The "Recipients" window: imports a recipients list (CSV), edits its values, and hands the list
+// back; each file of the batch is then stamped once per recipient. An empty list means one copy.
+class RecipientsWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RecipientsWindow(QWidget* parent = nullptr);
+
+    void setList(const Recipients& list, const QString& file);
+    // The list as edited; recipients whose values are all empty are left out.
+    Recipients list() const;
+    // The file the list was imported from and is saved to; empty for none.
+    QString file() const { return m_file; }
+
+    // Reads a CSV file into the table; a file that is no usable list is refused with its reason.
+    bool importFile(const QString& path);
+
+    // The last list the user kept, remembered between runs; saved back to its file.
+    static QString lastFile();
+    static void rememberFile(const QString& path);
+
+private:
+    void chooseFile();
+    void addRecipient();
+    void removeRecipients();
+    void clearList();
+    void showSummary();
+
+    QString m_file;
+    QStringList m_names;
+    QLabel* m_summary;
+    QTableWidget* m_table;
+};
