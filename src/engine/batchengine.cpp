@@ -129,6 +129,11 @@ void BatchEngine::setStopGraceMs(int ms)
     m_stopGraceMs = qMax(0, ms);
 }
 
+void BatchEngine::setStallSeconds(int seconds)
+{
+    m_stallSeconds = qMax(0, seconds);
+}
+
 BatchEngine::Row* BatchEngine::findRow(int id)
 {
     return m_rowsById.value(id, nullptr);
@@ -439,6 +444,7 @@ void BatchEngine::startRow(Row& row, const WatermarkSettings& settings, int runn
     located.fontFileName = FontInstaller::locate(settings.fontFileName, m_fontFolders);
     auto* job = new EncodeJob(row.id, row.path, located, m_programFolder, m_encoderProgram, this);
     job->setRunningBeside(running);
+    job->setStallLimit(m_stallSeconds, m_stopGraceMs);
     setState(row, RowState::Running);
     row.job = job;
     row.clock.start();

@@ -2,6 +2,7 @@
 
 #include "engine/encoderprogram.h"
 #include "engine/mediaprobe.h"
+#include "engine/readwatch.h"
 #include "platform/childprocess.h"
 #include "stamp/fontinstaller.h"
 #include "stamp/stampfilter.h"
@@ -128,6 +129,11 @@ void PreviewRenderer::begin()
 void PreviewRenderer::next()
 {
     const QString input = QDir(m_programFolder).absoluteFilePath(m_current.input);
+    // The encoder would wait for ever on a pipe or a device, and the preview with it.
+    if (const QString why = MediaProbe::irregularKind(input); !why.isEmpty()) {
+        fail(why);
+        return;
+    }
     const qint64 stamp = fileStamp(input);
     const QString encoder = m_encoderProgram.isEmpty() ? EncoderProgram::locate(m_programFolder) : m_encoderProgram;
 
@@ -135,8 +141,10 @@ void PreviewRenderer::next()
         prepareSpare(encoder);
 
     if (m_durationInput != input || m_durationStamp != stamp) {
-        // Read in-process, as the batch reads it: a few milliseconds.
-        const MediaInfo info = MediaProbe::probe(input);
+        // Read in-process, as the batch reads it: a few milliseconds, and never longer than a few
+        // seconds without a byte, which is all the window waits for.
+        ReadWatch watch(5);
+        const MediaInfo info = MediaProbe::probe(input, 0.0, &watch);
         m_durationInput = input;
         m_durationStamp = stamp;
         m_duration = info.duration > 0 ? info.duration : -1.0;
