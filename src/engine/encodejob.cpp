@@ -45,6 +45,7 @@ static QString logRule()
 static bool isGenericTrailer(const QString& line)
 {
     return line == QLatin1String("Conversion failed!") || line.startsWith(QLatin1String("Exiting normally"))
+        || line == QLatin1String("Error marking filters as finished")
         || line.startsWith(QLatin1String("Error initializing output stream"));
 }
 

@@ -3,6 +3,7 @@
 #include "readwatch.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,6 +16,8 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -24,6 +27,21 @@ QString errorText(int code)
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buffer, sizeof buffer);
     return QString::fromUtf8(buffer);
+}
+
+// The demuxing library's own last complaint on this thread ("Picture size 30000x30000 is invalid"),
+// which says more than its error code; nothing is printed.
+thread_local QString lastComplaint;
+
+void keepComplaint(void*, int level, const char* format, va_list arguments)
+{
+    if (level > AV_LOG_ERROR)
+        return;
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    const QString text = QString::fromUtf8(line).trimmed();
+    if (!text.isEmpty())
+        lastComplaint = text;
 }
 
 QString tag(const AVDictionary* metadata, const char* key)
@@ -255,7 +273,14 @@ MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch*
         info.error = why;
         return info;
     }
-    av_log_set_level(AV_LOG_QUIET); // messages go into MediaInfo::error, not to the terminal
+    // Messages go into MediaInfo::error, not to the terminal.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_ERROR);
+        av_log_set_callback(keepComplaint);
+        return true;
+    }();
+    Q_UNUSED(quiet);
+    lastComplaint.clear();
     InputCloser input;
     Interrupt interrupt { watch, nullptr };
     // "file:" keeps a name such as "http:x.mp4" a plain file.
@@ -264,7 +289,13 @@ MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch*
     if (rc >= 0)
         rc = avformat_find_stream_info(input.context, nullptr);
     if (rc < 0) {
-        info.error = watch && watch->ended() ? watch->reason() : errorText(rc);
+        if (watch && watch->ended())
+            info.error = watch->reason();
+        else if (const QFileInfo file(path); file.isFile() && file.size() == 0)
+            info.error = QStringLiteral("the file is empty");
+        else
+            info.error = lastComplaint.isEmpty() ? errorText(rc)
+                                                 : errorText(rc) + QStringLiteral(" (") + lastComplaint + QLatin1Char(')');
         return info;
     }
     const AVFormatContext* fc = input.context;

@@ -23,6 +23,8 @@ public:
     // True once keepGoing() has said no: the read was cut short.
     bool ended() const { return cancelled() || m_stalled.load(std::memory_order_relaxed); }
     int stallSeconds() const { return m_stallSeconds; }
+    // The furthest the reader has reported, in bytes; -1 before its first report.
+    qint64 position() const { return m_position.load(std::memory_order_relaxed); }
 
     // The reason a read ended by this watch gives: "stopped" or "no progress for 120 s".
     QString reason() const;

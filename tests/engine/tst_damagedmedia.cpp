@@ -148,11 +148,17 @@ void TestDamagedMedia::eachEndsAndTheNextIsDone_data()
     QTest::addColumn<QString>("status"); // "Error", "OK", or empty when either may be right
     QTest::addColumn<QString>("reason"); // a part of the reason, for "Error"
 
-    QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("Error") << QString();
-    for (const int percent : { 1, 30, 70, 99 })
+    QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("Error")
+                                << QStringLiteral("the file is empty");
+    for (const int percent : { 1, 70, 99 })
         QTest::addRow("mkv cut at %d%%", percent) << QStringLiteral("cut mkv %1").arg(percent) << QString()
                                                   << QString();
-    QTest::newRow("mp4 cut at 50%") << QStringLiteral("cut mp4 50") << QString() << QString();
+    // Cut before its first whole frame: the encoder's last words are generic, the line before says why.
+    QTest::newRow("mkv cut before a frame") << QStringLiteral("cut mkv 30") << QStringLiteral("Error")
+                                            << QStringLiteral("after EOF");
+    // The library's own words say what is missing.
+    QTest::newRow("mp4 cut at 50%") << QStringLiteral("cut mp4 50") << QStringLiteral("Error")
+                                    << QStringLiteral("moov atom not found");
     for (const int seed : { 1, 2, 3 })
         QTest::addRow("bit-flipped, seed %d", seed) << QStringLiteral("flipped %1").arg(seed) << QString() << QString();
     QTest::newRow("PNG named .mp4") << QStringLiteral("png") << QString() << QString();
@@ -165,7 +171,8 @@ void TestDamagedMedia::eachEndsAndTheNextIsDone_data()
                                    << QStringLiteral("No such file or directory");
     QTest::newRow("link to /dev/zero") << QStringLiteral("link to /dev/zero") << QStringLiteral("Error")
                                        << QStringLiteral("not a regular file: a character device");
-    QTest::newRow("header of 30000x30000") << QStringLiteral("30000x30000") << QStringLiteral("Error") << QString();
+    QTest::newRow("header of 30000x30000") << QStringLiteral("30000x30000") << QStringLiteral("Error")
+                                           << QStringLiteral("Picture size 30000x30000 is invalid");
     // The frames' own times count, not the header: a faithful 2 s output.
     QTest::newRow("header of 100 hours, 2 s of frames")
         << QStringLiteral("100 hours stated") << QStringLiteral("OK") << QString();
@@ -235,11 +242,16 @@ void TestDamagedMedia::eachEndsAndTheNextIsDone()
 
 void TestDamagedMedia::aCancelledReadEndsAtOnce()
 {
-    // A read that was told to end before it began gives the watch's reason, not a description.
+    // The watch follows the reading through the file...
+    ReadWatch followed(0);
+    QVERIFY(MediaProbe::probe(m_long, 0.0, &followed).readable());
+    QVERIFY(followed.position() > 0);
+    // ...and a read told to end before it began reads nothing and gives the watch's reason.
     ReadWatch watch(0);
     watch.cancel();
     const MediaInfo info = MediaProbe::probe(m_long, 0.0, &watch);
     QCOMPARE(info.error, QStringLiteral("stopped"));
+    QVERIFY(!info.hasPicture);
 }
 
 QTEST_GUILESS_MAIN(TestDamagedMedia)
