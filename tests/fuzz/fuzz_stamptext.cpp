@@ -13,6 +13,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 extern "C" {
+#include <libavutil/avstring.h>
 #include <libavutil/mem.h>
 #include <libavutil/opt.h>
 }
