@@ -1,10 +1,12 @@
 // How the main window keeps up during a batch when its list is long: the longest the event loop
 // was kept from running and the main thread's processor time per file, with 1,000 and with
-// 20,000 rows. The encoder is the tests' stand-in that copies its input at once, found on the
-// search path as "ffmpeg". Prints figures; asserts nothing.
+// 20,000 rows; and the resident memory of a batch over 5,000 rows after its first 500 and after all
+// of them. The encoder is the tests' stand-in that copies its input at once, found on the search
+// path as "ffmpeg". Prints figures; asserts nothing.
 #include "app/identity.h"
 #include "window/appform.h"
 #include "engine/batchengine.h"
+#include "platform/residentmemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,6 +92,56 @@ void measure(const QString& clip, const QString& root, int rows, int files)
     AppForm = nullptr;
 }
 
+// Memory must not grow with the rows done: what a finished row keeps is its line in the list.
+void measureMemory(const QString& clip, const QString& root, int rows, int early)
+{
+    const QString in = root + QStringLiteral("/memory-in");
+    const QString dest = root + QStringLiteral("/memory-out");
+    QDir().mkpath(in);
+    QDir().mkpath(dest);
+    QStringList paths;
+    for (int i = 0; i < rows; ++i) {
+        const QString path = in + QStringLiteral("/clip%1.mp4").arg(i, 5, 10, QLatin1Char('0'));
+        std::error_code error;
+        std::filesystem::create_hard_link(QFile::encodeName(clip).toStdString(), QFile::encodeName(path).toStdString(),
+                                          error);
+        paths.append(path);
+    }
+    TAppForm form;
+    AppForm = &form;
+    form.show();
+    form.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(dest);
+    form.FilesDropped(paths);
+
+    int finished = 0;
+    qint64 afterEarly = -1;
+    QEventLoop loop;
+    QObject::connect(form.engine(), &BatchEngine::rowStatusChanged, &form,
+                     [&](int, const QString& status, const QString&) {
+                         if (!status.isEmpty() && ++finished == early)
+                             afterEarly = platform::residentBytes();
+                     });
+    QObject::connect(form.engine(), &BatchEngine::batchFinished, &loop, &QEventLoop::quit);
+    QElapsedTimer wall;
+    wall.start();
+    form.Button1Click(); // START
+    loop.exec();
+    const qint64 afterAll = platform::residentBytes();
+    const double mib = 1024.0 * 1024.0;
+    out << QStringLiteral("%1-row batch: resident %2 MiB after %3 rows, %4 MiB after %5 (%6x), %7 s wall")
+               .arg(rows)
+               .arg(double(afterEarly) / mib, 0, 'f', 1)
+               .arg(early)
+               .arg(double(afterAll) / mib, 0, 'f', 1)
+               .arg(finished)
+               .arg(afterEarly > 0 ? double(afterAll) / double(afterEarly) : 0.0, 0, 'f', 2)
+               .arg(double(wall.elapsed()) / 1000.0, 0, 'f', 1)
+        << Qt::endl;
+    AppForm = nullptr;
+    // Every output is a copy of the clip; they are not needed once counted.
+    QDir(dest).removeRecursively();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -121,5 +173,6 @@ int main(int argc, char* argv[])
     const int files = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 300;
     for (const int rows : { 1000, 20000 })
         measure(clip, dir.path(), rows, files);
+    measureMemory(clip, dir.path(), 5000, 500);
     return 0;
 }

@@ -16,3 +16,13 @@ if(LUMETTA_TSAN)
     target_compile_options(lumetta_common INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
     target_link_options(lumetta_common INTERFACE -fsanitize=thread)
 endif()
+if(LUMETTA_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "LUMETTA_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang")
+    endif()
+    # Everything is instrumented for the fuzzer's coverage; only the fuzz targets link its main.
+    # Undefined behaviour stops the run, so the fuzzer reports it as a finding.
+    target_compile_options(lumetta_common INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+        -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(lumetta_common INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,6 +1,7 @@
 // lumetta-cli: the watermark batch without a window.
 #include "app/identity.h"
 #include "app/servicehost.h"
+#include "cli/optionvalues.h"
 #include "engine/batchengine.h"
 #include "engine/batchinputs.h"
 #include "engine/batchreport.h"
@@ -84,30 +85,6 @@ private:
     int m_number = 0;
     int m_total = 0;
 };
-
-// A number in [low, high], with an optional "%" after it when percent is allowed.
-bool readNumber(const QString& text, double low, double high, bool percent, double* value)
-{
-    QString t = text.trimmed();
-    if (percent && t.endsWith(QLatin1Char('%')))
-        t.chop(1);
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !(v >= low && v <= high))
-        return false;
-    *value = v;
-    return true;
-}
-
-bool readWhole(const QString& text, int low, int high, int* value)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok || v < low || v > high)
-        return false;
-    *value = v;
-    return true;
-}
 
 // "mkv, flv, ..., webm or same": the formats' command-line names in the list's order.
 QString formatOptions()
@@ -271,6 +248,12 @@ int main(int argc, char* argv[])
         QStringLiteral("report"),
         QStringLiteral("Append one JSON line per file as it ends to this file (several runs may share it)."),
         QStringLiteral("file"));
+    const QCommandLineOption stallOption(
+        QStringLiteral("stall"),
+        QStringLiteral("End a file with an error when it makes no progress for this many seconds; 0 never does "
+                       "(default: %1).")
+            .arg(BatchEngine::DefaultStallSeconds),
+        QStringLiteral("seconds"), QString::number(BatchEngine::DefaultStallSeconds));
     parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
                         colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
                         boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
@@ -278,7 +261,7 @@ int main(int argc, char* argv[])
                         showFromOption,   showUntilOption,   showEveryOption,    showForOption,  fadeOption,
                         formatOption,     outputNameOption,  recipientsOption,   destOption,     jobsOption,
                         qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
-                        reportOption });
+                        reportOption,     stallOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
                                  QStringLiteral("FILE..."));
 
@@ -301,41 +284,23 @@ int main(int argc, char* argv[])
     bool ok = false;
     const QString size = parser.value(sizeOption).trimmed();
     if (size.endsWith(QLatin1Char('%'))) {
-        if (!readNumber(size, 0.5, 50.0, true, &settings.sizePercent))
+        if (!OptionValues::readNumber(size, 0.5, 50.0, true, &settings.sizePercent))
             return usageError(QStringLiteral("--size in percent must be from 0.5% to 50%, not '%1'.").arg(size));
         settings.sizeInPercent = true;
-    } else if (!readWhole(size, 1, 9999, &settings.fontSize)) {
+    } else if (!OptionValues::readWhole(size, 1, 9999, &settings.fontSize)) {
         return usageError(
             QStringLiteral("--size must be a whole number from 1 to 9999 or a percentage, not '%1'.").arg(size));
     }
 
-    // The nine positions; the first four are the corners --corner also accepts.
-    static const QList<std::pair<QString, int>> positions
-        = { { QStringLiteral("top-left"), WatermarkSettings::TopLeft },
-            { QStringLiteral("top-right"), WatermarkSettings::TopRight },
-            { QStringLiteral("bottom-left"), WatermarkSettings::BottomLeft },
-            { QStringLiteral("bottom-right"), WatermarkSettings::BottomRight },
-            { QStringLiteral("top"), WatermarkSettings::Top },
-            { QStringLiteral("left"), WatermarkSettings::Left },
-            { QStringLiteral("center"), WatermarkSettings::Center },
-            { QStringLiteral("right"), WatermarkSettings::Right },
-            { QStringLiteral("bottom"), WatermarkSettings::Bottom } };
-    const auto positionNamed = [](const QString& name, int count) {
-        for (int i = 0; i < count; ++i) {
-            if (positions.at(i).first == name.toLower())
-                return positions.at(i).second;
-        }
-        return 0;
-    };
     if (parser.isSet(cornerOption)) {
-        settings.corner = positionNamed(parser.value(cornerOption), 4);
+        settings.corner = OptionValues::position(parser.value(cornerOption), 4);
         if (!settings.corner)
             return usageError(
                 QStringLiteral("unknown corner '%1' (use top-left, top-right, bottom-left or bottom-right).")
                     .arg(parser.value(cornerOption)));
     }
     if (parser.isSet(positionOption)) {
-        settings.corner = positionNamed(parser.value(positionOption), 9);
+        settings.corner = OptionValues::position(parser.value(positionOption), 9);
         if (!settings.corner)
             return usageError(QStringLiteral("unknown position '%1' (use top-left, top, top-right, left, center, "
                                              "right, bottom-left, bottom or bottom-right).")
@@ -358,7 +323,7 @@ int main(int argc, char* argv[])
                                                                        { &logoOpacityOption, &settings.logoOpacity } };
     for (const auto& [option, target] : percentages) {
         double value = 0;
-        if (!readNumber(parser.value(*option), 0, 100, true, &value))
+        if (!OptionValues::readNumber(parser.value(*option), 0, 100, true, &value))
             return usageError(QStringLiteral("--%1 must be a number from 0 to 100, not '%2'.")
                                   .arg(option->names().constFirst(), parser.value(*option)));
         *target = qRound(value);
@@ -368,7 +333,7 @@ int main(int argc, char* argv[])
                                                                   { &boxPaddingOption, &settings.boxPadding },
                                                                   { &marginOption, &settings.margin } };
     for (const auto& [option, target] : pixels) {
-        if (!readWhole(parser.value(*option), 0, 9999, target))
+        if (!OptionValues::readWhole(parser.value(*option), 0, 9999, target))
             return usageError(QStringLiteral("--%1 must be a whole number of pixels from 0 to 9999, not '%2'.")
                                   .arg(option->names().constFirst(), parser.value(*option)));
     }
@@ -378,7 +343,7 @@ int main(int argc, char* argv[])
         return usageError(QStringLiteral("--box must be on or off, not '%1'.").arg(parser.value(boxOption)));
     settings.box = box == QLatin1String("on");
 
-    if (!readNumber(parser.value(logoSizeOption), 0.5, 100, true, &settings.logoSizePercent))
+    if (!OptionValues::readNumber(parser.value(logoSizeOption), 0.5, 100, true, &settings.logoSizePercent))
         return usageError(
             QStringLiteral("--logo-size must be from 0.5 to 100, not '%1'.").arg(parser.value(logoSizeOption)));
     // A logo that cannot be read is each row's error, so no file is ever stamped without it.
@@ -468,6 +433,12 @@ int main(int argc, char* argv[])
                                   .arg(parser.value(jobsOption)));
     }
 
+    int stallSeconds = 0;
+    // Up to a day: a longer silence is no encode still working.
+    if (!OptionValues::readWhole(parser.value(stallOption), 0, 86400, &stallSeconds))
+        return usageError(QStringLiteral("--stall must be a whole number of seconds from 0 to 86400, not '%1'.")
+                              .arg(parser.value(stallOption)));
+
     QStringList named = parser.positionalArguments();
     for (const QString& list : parser.values(fromOption)) {
         QFile file;
@@ -513,10 +484,11 @@ int main(int argc, char* argv[])
     engine.setProgramFolder(programFiles.dataFolder());
     engine.setFontFolders(programFiles.fontFolders());
     engine.setMaxParallel(jobs);
+    engine.setStallSeconds(stallSeconds);
     engine.setSettingsProvider([settings] { return settings; });
     if (parser.isSet(skipDoneOption)) {
-        engine.setDoneChecker([folder = ProgramFolder()](const QString& input, const QString& output) {
-            return DoneCheck::check(input, output, folder);
+        engine.setDoneChecker([folder = ProgramFolder(), stallSeconds](const QString& input, const QString& output) {
+            return DoneCheck::check(input, output, folder, stallSeconds);
         });
     }
     if (recipients)

@@ -141,6 +141,11 @@ void BatchEngine::setStopGraceMs(int ms)
     m_stopGraceMs = qMax(0, ms);
 }
 
+void BatchEngine::setStallSeconds(int seconds)
+{
+    m_stallSeconds = qMax(0, seconds);
+}
+
 BatchEngine::Row* BatchEngine::findRow(int id)
 {
     return m_rowsById.value(id, nullptr);
@@ -530,6 +535,7 @@ void BatchEngine::startRow(Row& row, const WatermarkSettings& settings, const QS
     if (row.recipient >= 0)
         job->setRecipient(m_recipients.fields(row.recipient));
     job->setRunningBeside(running);
+    job->setStallLimit(m_stallSeconds, m_stopGraceMs);
     setState(row, RowState::Running);
     row.job = job;
     row.clock.start();

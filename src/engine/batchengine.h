@@ -51,6 +51,10 @@ public:
     int maxParallel() const;
     // Grace time between asking the encoder to stop and killing it.
     void setStopGraceMs(int ms);
+    // A row that makes no progress for this many seconds ends "Error" ("no progress for 120 s");
+    // 0 turns the check off. 120 by default.
+    static constexpr int DefaultStallSeconds = 120;
+    void setStallSeconds(int seconds);
     // When set, a row whose output an earlier run already completed is not encoded again: it
     // becomes "OK" with the reason statusAlreadyDone().
     using DoneChecker = std::function<DoneCheck::Result(const QString& input, const QString& output)>;
@@ -138,6 +142,7 @@ private:
     QString m_encoderProgram;
     int m_maxParallel = 1;
     int m_stopGraceMs = 3000;
+    int m_stallSeconds = DefaultStallSeconds;
     int m_nextId = 1;
     bool m_running = false;
     bool m_stopping = false;

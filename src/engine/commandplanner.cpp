@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/pixdesc.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/rational.h>
 }
 
@@ -179,6 +180,11 @@ QString refusal(const MediaInfo& input)
         return input.error;
     if (!input.hasPicture)
         return QStringLiteral("no video stream");
+    // The encoder refuses such a picture and then names only a busy device; said here in plain words.
+    const int w = input.picture.width;
+    const int h = input.picture.height;
+    if (w > 0 && h > 0 && av_image_check_size(unsigned(w), unsigned(h), 0, nullptr) < 0)
+        return QStringLiteral("the picture of %1x%2 pixels is too large to decode").arg(w).arg(h);
     return QString();
 }
 

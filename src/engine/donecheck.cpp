@@ -2,10 +2,12 @@
 
 #include "engine/mediaprobe.h"
 #include "engine/outputcheck.h"
+#include "engine/readwatch.h"
 
 #include <QFileInfo>
 
-DoneCheck::Result DoneCheck::check(const QString& input, const QString& output, const QString& programFolder)
+DoneCheck::Result DoneCheck::check(const QString& input, const QString& output, const QString& programFolder,
+                                   int stallSeconds)
 {
     Q_UNUSED(programFolder); // the probe reads the files in-process
     Result result;
@@ -13,14 +15,15 @@ DoneCheck::Result DoneCheck::check(const QString& input, const QString& output, 
         result.why = QStringLiteral("it does not exist");
         return result;
     }
-    const MediaInfo in = MediaProbe::probe(input);
+    ReadWatch watch(stallSeconds);
+    const MediaInfo in = MediaProbe::probe(input, 0.0, &watch);
     if (!in.readable()) {
         result.why = QStringLiteral("the input cannot be read: ") + in.error;
         return result;
     }
     result.inputSeconds = in.picture.duration > 0 ? in.picture.duration : in.duration;
     // The very test an encode passes before its row says "OK".
-    result.why = OutputCheck::verify(in, output);
+    result.why = OutputCheck::verify(in, output, &watch);
     result.complete = result.why.isEmpty();
     return result;
 }

@@ -14,5 +14,7 @@ public:
         QString why; // what is missing, when not complete
     };
 
-    static Result check(const QString& input, const QString& output, const QString& programFolder);
+    // stallSeconds: a read that gets no byte for this long ends the check, incomplete (0: no limit).
+    static Result check(const QString& input, const QString& output, const QString& programFolder,
+                        int stallSeconds = 0);
 };

@@ -7,6 +7,7 @@
 #include "engine/outputpath.h"
 #include "engine/paralleljobs.h"
 #include "engine/partfiles.h"
+#include "engine/readwatch.h"
 #include "platform/childprocess.h"
 #include "stamp/stampfilter.h"
 
@@ -16,10 +17,24 @@
 #include <QFutureWatcher>
 #include <QRegularExpression>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 #include <system_error>
+
+// In-process reads run here. The pool is never destroyed: a read stuck inside the system (a share that
+// stopped answering) is abandoned by its row and must not hold up the program's exit either.
+static QThreadPool* readPool()
+{
+    static QThreadPool* const pool = [] {
+        auto* p = new QThreadPool;
+        // Stuck reads must not queue the others behind them.
+        p->setMaxThreadCount(qMax(64, QThread::idealThreadCount() * 4));
+        return p;
+    }();
+    return pool;
+}
 
 static QString logRule()
 {
@@ -30,6 +45,7 @@ static QString logRule()
 static bool isGenericTrailer(const QString& line)
 {
     return line == QLatin1String("Conversion failed!") || line.startsWith(QLatin1String("Exiting normally"))
+        || line == QLatin1String("Error marking filters as finished")
         || line.startsWith(QLatin1String("Error initializing output stream"));
 }
 
@@ -47,6 +63,8 @@ EncodeJob::EncodeJob(int rowId, const QString& input, const WatermarkSettings& s
 
 EncodeJob::~EncodeJob()
 {
+    if (m_read)
+        m_read->cancel();
     if (m_process) {
         m_process->disconnect(this);
         if (m_process->state() != QProcess::NotRunning) {
@@ -94,9 +112,53 @@ void EncodeJob::start()
         if (m_finishPosted)
             return; // stopped while the input was read
         m_info = watcher->result();
+        m_read.reset();
         launch(QString());
     });
-    watcher->setFuture(QtConcurrent::run([input = m_inputPath] { return MediaProbe::probe(input); }));
+    watcher->setFuture(QtConcurrent::run(readPool(), [input = m_inputPath, watch = watchRead()] {
+        return MediaProbe::probe(input, 0.0, watch.get());
+    }));
+}
+
+void EncodeJob::setStallLimit(int seconds, int graceMs)
+{
+    m_stallSeconds = qMax(0, seconds);
+    m_stallGraceMs = qMax(0, graceMs);
+}
+
+std::shared_ptr<ReadWatch> EncodeJob::watchRead()
+{
+    m_read = std::make_shared<ReadWatch>(m_stallSeconds);
+    if (m_stallSeconds > 0 && !m_stallTimer) {
+        m_stallTimer = new QTimer(this);
+        // Often enough that a stall of a second is seen within a quarter of one.
+        m_stallTimer->setInterval(qMin(1000, m_stallSeconds * 250));
+        connect(m_stallTimer, &QTimer::timeout, this, &EncodeJob::onStallTick);
+        m_stallTimer->start();
+    }
+    return m_read;
+}
+
+void EncodeJob::onStallTick()
+{
+    if (m_finishPosted) {
+        m_stallTimer->stop();
+        return;
+    }
+    const QString reason = ReadWatch::stallReason(m_stallSeconds);
+    if (m_read) {
+        // The reading thread may be stuck inside the system where it cannot see its watch: the row
+        // ends without it, and the thread is left to finish (or not) on its own.
+        if (m_read->stalled()) {
+            m_read->cancel();
+            removeTemporary();
+            fail(reason);
+        }
+        return;
+    }
+    if (m_process && m_process->state() != QProcess::NotRunning && !m_stopRequested
+        && m_sinceProgress.isValid() && m_sinceProgress.elapsed() > qint64(m_stallSeconds) * 1000)
+        halt(QStringLiteral("Error"), m_stallGraceMs, reason);
 }
 
 void EncodeJob::launch(QString failure)
@@ -176,20 +238,29 @@ void EncodeJob::launch(QString failure)
     connect(m_process, &QProcess::readyReadStandardOutput, this, &EncodeJob::onStandardOutput);
     connect(m_process, &QProcess::finished, this, &EncodeJob::onProcessFinished);
     connect(m_process, &QProcess::errorOccurred, this, &EncodeJob::onProcessError);
+    m_sinceProgress.start();
     m_process->start();
 }
 
 void EncodeJob::stop(int graceMs, const QString& reason)
 {
+    halt(QStringLiteral("Stopped"), graceMs, reason);
+}
+
+void EncodeJob::halt(const QString& status, int graceMs, const QString& reason)
+{
     if (m_finished || m_stopRequested)
         return;
     m_stopRequested = true;
+    m_stopStatus = status;
     m_stopReason = reason;
+    if (m_read)
+        m_read->cancel();
     if (!m_process || m_process->state() == QProcess::NotRunning) {
         // Not running (yet), or its output still being checked: the pending finish reports the stop.
         if (!m_finishPosted) {
             removeTemporary();
-            finish(QStringLiteral("Stopped"), reason);
+            finish(status, reason);
         }
         return;
     }
@@ -216,8 +287,10 @@ void EncodeJob::onStandardError()
 
 void EncodeJob::onStandardOutput()
 {
-    if (m_progress.feedProgress(m_process->readAllStandardOutput()))
+    if (m_progress.feedProgress(m_process->readAllStandardOutput())) {
+        m_sinceProgress.restart();
         Q_EMIT progressChanged(m_progress.fraction());
+    }
 }
 
 void EncodeJob::takeMessages(const QString& text, bool flush)
@@ -266,7 +339,7 @@ void EncodeJob::onProcessError(QProcess::ProcessError error)
     const QString why = m_process->errorString();
     removeTemporary();
     if (m_stopRequested)
-        finish(QStringLiteral("Stopped"), m_stopReason);
+        finish(m_stopStatus, m_stopReason);
     else
         fail(QStringLiteral("ffmpeg could not be started: %1").arg(why));
 }
@@ -283,7 +356,7 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
 
     if (m_stopRequested) {
         removeTemporary();
-        finish(QStringLiteral("Stopped"), m_stopReason);
+        finish(m_stopStatus, m_stopReason);
         return;
     }
     if (!m_fontFallback.isEmpty()) {
@@ -328,6 +401,7 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         watcher->deleteLater();
         if (m_finishPosted)
             return; // stopped while the output was checked
+        m_read.reset();
         if (const QString incomplete = watcher->result(); !incomplete.isEmpty()) {
             removeTemporary();
             fail(incomplete);
@@ -336,7 +410,9 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         keepOutput();
     });
     watcher->setFuture(
-        QtConcurrent::run([info = m_info, temporary = m_temporary] { return OutputCheck::verify(info, temporary); }));
+        QtConcurrent::run(readPool(), [info = m_info, temporary = m_temporary, watch = watchRead()] {
+            return OutputCheck::verify(info, temporary, watch.get());
+        }));
 }
 
 void EncodeJob::keepOutput()

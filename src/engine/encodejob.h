@@ -5,12 +5,15 @@
 #include "platform/heldfile.h"
 #include "stamp/watermarksettings.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringDecoder>
+#include <memory>
 
 class QTimer;
+class ReadWatch;
 
 // Encodes one row: derives its output, runs the encoder into a temporary file beside it, frames
 // the run in the log and decides the row's honest status.
@@ -41,6 +44,9 @@ public:
     void start();
     // Ends the encoder (terminate, then kill after graceMs); the status becomes "Stopped".
     void stop(int graceMs, const QString& reason);
+    // A row that makes no progress for this long (no byte read in-process, or no advance reported by
+    // the encoder) ends "Error", its encoder stopped within graceMs. 0 turns the check off. Set before start().
+    void setStallLimit(int seconds, int graceMs);
 
     bool isFinished() const { return m_finished; }
     QString status() const { return m_status; }
@@ -70,6 +76,11 @@ private:
     void onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
     void onProcessError(QProcess::ProcessError error);
     void takeMessages(const QString& text, bool flush);
+    // Ends the encoder as stop() does, with the status given.
+    void halt(const QString& status, int graceMs, const QString& reason);
+    // A fresh watch for the next in-process read, which the stall clock then looks after.
+    std::shared_ptr<ReadWatch> watchRead();
+    void onStallTick();
     void removeTemporary();
     QString readableReason(const QString& line) const;
 
@@ -100,8 +111,15 @@ private:
     ProgressParser m_progress;
     QString m_status;
     QString m_reason;
+    QString m_stopStatus;
     QString m_stopReason;
     bool m_stopRequested = false;
+    int m_stallSeconds = 0;
+    int m_stallGraceMs = 3000;
+    QTimer* m_stallTimer = nullptr;
+    // The read in progress (probe or output check); none while the encoder runs.
+    std::shared_ptr<ReadWatch> m_read;
+    QElapsedTimer m_sinceProgress; // since the encoder last reported an advance
     bool m_finished = false;
     bool m_finishPosted = false;
 };

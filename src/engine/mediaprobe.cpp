@@ -1,6 +1,9 @@
 #include "mediaprobe.h"
 
+#include "readwatch.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -13,6 +16,9 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -21,6 +27,21 @@ QString errorText(int code)
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buffer, sizeof buffer);
     return QString::fromUtf8(buffer);
+}
+
+// The demuxing library's own last complaint on this thread ("Picture size 30000x30000 is invalid"),
+// which says more than its error code; nothing is printed.
+thread_local QString lastComplaint;
+
+void keepComplaint(void*, int level, const char* format, va_list arguments)
+{
+    if (level > AV_LOG_ERROR)
+        return;
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    const QString text = QString::fromUtf8(line).trimmed();
+    if (!text.isEmpty())
+        lastComplaint = text;
 }
 
 QString tag(const AVDictionary* metadata, const char* key)
@@ -32,6 +53,40 @@ QString tag(const AVDictionary* metadata, const char* key)
 QString codecName(AVCodecID id)
 {
     return QString::fromUtf8(avcodec_get_name(id));
+}
+
+// What the demuxing library asks, between reads, whether it should go on.
+struct Interrupt
+{
+    ReadWatch* watch = nullptr;
+    const AVFormatContext* context = nullptr;
+
+    static int callback(void* opaque)
+    {
+        const auto* self = static_cast<const Interrupt*>(opaque);
+        if (!self->watch)
+            return 0;
+        const AVIOContext* io = self->context ? self->context->pb : nullptr;
+        return self->watch->keepGoing(io ? io->pos : -1) ? 0 : 1;
+    }
+};
+
+// Opens url with reads that watch can end. Only plain files: a playlist or list inside a
+// file must not reach out to the network or to other protocols.
+int openInput(AVFormatContext** context, const QByteArray& url, Interrupt* interrupt)
+{
+    *context = avformat_alloc_context();
+    if (!*context)
+        return AVERROR(ENOMEM);
+    interrupt->context = *context;
+    (*context)->interrupt_callback = { &Interrupt::callback, interrupt };
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int rc = avformat_open_input(context, url.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (rc < 0)
+        interrupt->context = nullptr; // freed by the failed open
+    return rc;
 }
 
 // Quarter turns the file asks players to rotate its picture by.
@@ -138,7 +193,8 @@ constexpr int headPackets = 32;
 // where the stream-info pass left off, which every demuxer has already placed at the first packet;
 // a seek back to byte 0 is exactly what some of them get wrong (Matroska resyncs on a later
 // cluster, ASF skips frames). A long file is read at its head and, after a seek by time, at its tail.
-double pictureSpan(AVFormatContext* fc, const AVStream* st, const QByteArray& url, double fallbackRate)
+double pictureSpan(AVFormatContext* fc, const AVStream* st, const QByteArray& url, double fallbackRate,
+                   ReadWatch* watch)
 {
     SpanReader reader(fc, st, fallbackRate);
     const double stated = fc->duration > 0 ? double(fc->duration) / AV_TIME_BASE : 0.0;
@@ -161,7 +217,8 @@ double pictureSpan(AVFormatContext* fc, const AVStream* st, const QByteArray& ur
     // The stated length is a lie (a cut-short file keeps its header) or the seek failed: read it
     // all, from a fresh opening rather than a seek back, for the reason above.
     AVFormatContext* again = nullptr;
-    if (avformat_open_input(&again, url.constData(), nullptr, nullptr) < 0)
+    Interrupt interrupt { watch, nullptr };
+    if (openInput(&again, url, &interrupt) < 0)
         return 0.0;
     double span = 0.0;
     if (avformat_find_stream_info(again, nullptr) >= 0 && unsigned(st->index) < again->nb_streams) {
@@ -181,21 +238,64 @@ struct InputCloser
 
 } // namespace
 
-MediaInfo MediaProbe::probe(const QString& path, double fallbackRate)
+QString MediaProbe::irregularKind(const QString& path)
+{
+    std::error_code error;
+    // Links are followed: a link to a pipe is a pipe.
+    const std::filesystem::file_type type = std::filesystem::status(QFile::encodeName(path).toStdString(), error).type();
+    const char* kind = nullptr;
+    switch (type) {
+    case std::filesystem::file_type::directory:
+        kind = "a folder";
+        break;
+    case std::filesystem::file_type::fifo:
+        kind = "a named pipe";
+        break;
+    case std::filesystem::file_type::socket:
+        kind = "a socket";
+        break;
+    case std::filesystem::file_type::character:
+        kind = "a character device";
+        break;
+    case std::filesystem::file_type::block:
+        kind = "a block device";
+        break;
+    default:
+        return QString();
+    }
+    return QStringLiteral("not a regular file: ") + QLatin1String(kind);
+}
+
+MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch* watch)
 {
     MediaInfo info;
-    av_log_set_level(AV_LOG_QUIET); // messages go into MediaInfo::error, not to the terminal
-    InputCloser input;
-    // "file:" keeps a name such as "http:x.mp4" a plain file.
-    const QByteArray url = QByteArrayLiteral("file:") + QFile::encodeName(path);
-    int rc = avformat_open_input(&input.context, url.constData(), nullptr, nullptr);
-    if (rc < 0) {
-        info.error = errorText(rc);
+    if (const QString why = irregularKind(path); !why.isEmpty()) {
+        info.error = why;
         return info;
     }
-    rc = avformat_find_stream_info(input.context, nullptr);
+    // Messages go into MediaInfo::error, not to the terminal.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_ERROR);
+        av_log_set_callback(keepComplaint);
+        return true;
+    }();
+    Q_UNUSED(quiet);
+    lastComplaint.clear();
+    InputCloser input;
+    Interrupt interrupt { watch, nullptr };
+    // "file:" keeps a name such as "http:x.mp4" a plain file.
+    const QByteArray url = QByteArrayLiteral("file:") + QFile::encodeName(path);
+    int rc = openInput(&input.context, url, &interrupt);
+    if (rc >= 0)
+        rc = avformat_find_stream_info(input.context, nullptr);
     if (rc < 0) {
-        info.error = errorText(rc);
+        if (watch && watch->ended())
+            info.error = watch->reason();
+        else if (const QFileInfo file(path); file.isFile() && file.size() == 0)
+            info.error = QStringLiteral("the file is empty");
+        else
+            info.error = lastComplaint.isEmpty() ? errorText(rc)
+                                                 : errorText(rc) + QStringLiteral(" (") + lastComplaint + QLatin1Char(')');
         return info;
     }
     const AVFormatContext* fc = input.context;
@@ -273,6 +373,10 @@ MediaInfo MediaProbe::probe(const QString& path, double fallbackRate)
         }
     }
     if (info.hasPicture)
-        info.picture.duration = pictureSpan(input.context, fc->streams[info.picture.index], url, fallbackRate);
+        info.picture.duration
+            = pictureSpan(input.context, fc->streams[info.picture.index], url, fallbackRate, watch);
+    // A read ended part way has measured nothing that can be trusted.
+    if (watch && watch->ended())
+        info.error = watch->reason();
     return info;
 }

@@ -69,10 +69,19 @@ struct MediaInfo
     }
 };
 
+class ReadWatch;
+
 class MediaProbe
 {
 public:
     // Opens path (a plain file name, never taken for a protocol) and reads its streams.
     // fallbackRate: frames a second to assume where the file states no rate (a single frame).
-    static MediaInfo probe(const QString& path, double fallbackRate = 0.0);
+    // watch, when given, can end the read from another thread or when it stalls; its reason is
+    // then the error.
+    static MediaInfo probe(const QString& path, double fallbackRate = 0.0, ReadWatch* watch = nullptr);
+
+    // Why path is refused before it is opened: "not a regular file: a named pipe" for a pipe,
+    // socket, device or folder (opening or reading one can wait for ever); empty for a regular
+    // file, a link to one, or a name that does not exist (the open then says why).
+    static QString irregularKind(const QString& path);
 };

@@ -9,10 +9,10 @@ double OutputCheck::durationTolerance(double seconds, double frameRate)
     return std::max(twoFrames, 0.05 * seconds);
 }
 
-QString OutputCheck::verify(const MediaInfo& input, const QString& output)
+QString OutputCheck::verify(const MediaInfo& input, const QString& output, ReadWatch* watch)
 {
     // An output is made at its input's rate, unless its own says otherwise.
-    const MediaInfo out = MediaProbe::probe(output, input.frameRate());
+    const MediaInfo out = MediaProbe::probe(output, input.frameRate(), watch);
     if (!out.readable())
         return QStringLiteral("The output cannot be read: ") + out.error;
     if (!out.hasPicture)
@@ -31,12 +31,12 @@ QString OutputCheck::verify(const MediaInfo& input, const QString& output)
     return QString();
 }
 
-QString OutputCheck::verify(const QString& input, const QString& output)
+QString OutputCheck::verify(const QString& input, const QString& output, ReadWatch* watch)
 {
-    const MediaInfo in = MediaProbe::probe(input);
+    const MediaInfo in = MediaProbe::probe(input, 0.0, watch);
     if (!in.readable())
         return QStringLiteral("The input cannot be read: ") + in.error;
-    return verify(in, output);
+    return verify(in, output, watch);
 }
 
 QString OutputCheck::writeFailure(const QString& line)

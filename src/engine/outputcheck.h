@@ -9,9 +9,10 @@
 class OutputCheck
 {
 public:
-    // Empty when output is a complete result of input; otherwise why it is not.
-    static QString verify(const MediaInfo& input, const QString& output);
-    static QString verify(const QString& input, const QString& output);
+    // Empty when output is a complete result of input; otherwise why it is not. watch, when
+    // given, can end the reading early (the result then says why).
+    static QString verify(const MediaInfo& input, const QString& output, ReadWatch* watch = nullptr);
+    static QString verify(const QString& input, const QString& output, ReadWatch* watch = nullptr);
 
     // When an encoder message says that writing or closing the output failed, the reason in
     // plain words ("No space left on device"); otherwise empty.

@@ -69,7 +69,8 @@ double ProgressParser::fraction() const
 
 qint64 ProgressParser::parseClock(const QString& text)
 {
-    static const QRegularExpression clock(QStringLiteral("^(\\d+):(\\d{1,2}):(\\d{1,2}(?:\\.\\d+)?)$"));
+    // Up to a million hours: more would not fit in microseconds, and no input lasts that long.
+    static const QRegularExpression clock(QStringLiteral("^(\\d{1,6}):(\\d{1,2}):(\\d{1,2}(?:\\.\\d+)?)$"));
     const QRegularExpressionMatch match = clock.match(text.trimmed());
     if (!match.hasMatch())
         return -1;

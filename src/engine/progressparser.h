@@ -19,7 +19,7 @@ public:
     // 0..1 (0 until the input's description arrives), or negative when its duration is unknown.
     double fraction() const;
 
-    // "00:01:02.50" -> 62500000; negative when the text is no such time.
+    // "00:01:02.50" -> 62500000; negative when the text is no such time (or has more than six digits of hours).
     static qint64 parseClock(const QString& text);
 
 private:

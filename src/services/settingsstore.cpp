@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -75,11 +77,40 @@ int TSettingsStore::readInteger(const QString& name, int fallback) const
 bool TSettingsStore::writeText(const QString& name, const QString& value)
 {
     const std::unique_ptr<QSettings> settings = open();
-    if (settings->status() != QSettings::NoError || !isWholeStoreFile(settings->fileName()))
+    if (settings->status() != QSettings::NoError)
+        return false;
+    const QString path = settings->fileName();
+    if (!QFileInfo(path).isFile()) {
+        // The registry, or no store yet: nothing to lose.
+        settings->setValue(name, value);
+        settings->sync();
+        return settings->status() == QSettings::NoError;
+    }
+    if (!isWholeStoreFile(path))
         return false; // never write over a store that could not be read whole
-    settings->setValue(name, value);
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    // The settings library reads a file only when it is first used, and says that it could not read it
+    // all only when it writes it back, rebuilt from the part it understood. So the write is made on a
+    // copy, which replaces the store only when it was read whole.
+    const QString trial = path + QStringLiteral(".new");
+    QFile::remove(trial);
+    if (!QFile::copy(path, trial))
+        return false;
+    QSettings::Status status;
+    {
+        QSettings copy(trial, QSettings::IniFormat);
+        copy.beginGroup(Section);
+        copy.setValue(name, value);
+        copy.sync();
+        status = copy.status();
+    }
+    std::error_code error;
+    if (status == QSettings::NoError)
+        std::filesystem::rename(QFile::encodeName(trial).toStdString(), QFile::encodeName(path).toStdString(), error);
+    if (status != QSettings::NoError || error) {
+        QFile::remove(trial);
+        return false;
+    }
+    return true;
 }
 
 bool TSettingsStore::writeInteger(const QString& name, int value)

@@ -7,6 +7,11 @@ StampText StampText::expand(const QString& typed, const QString& name, const QSt
     static const QString timecodeField = QStringLiteral("{timecode}");
 
     StampText result;
+    // The encoder is handed the text as a C string, which would end at the NUL.
+    if (typed.contains(QChar(0))) {
+        result.error = QStringLiteral("The text cannot hold a NUL character.");
+        return result;
+    }
     for (qsizetype i = 0; i < typed.size();) {
         const QStringView rest = QStringView(typed).mid(i);
         if (rest.startsWith(QLatin1String("{{")) || rest.startsWith(QLatin1String("}}"))) {

@@ -17,6 +17,7 @@
 #include "services/feedback.h"
 #include "services/importantmessage.h"
 #include "services/newversion.h"
+#include "services/settingsstore.h"
 #include "services/updatenotice.h"
 #include "stamp/fontinstaller.h"
 #include "stamp/watermarkstyle.h"
@@ -680,6 +681,10 @@ void TAppForm::Button1Click()
         return;
     if (!destinationReady())
         return;
+    // "Stall" in the per-user store, as --stall on the command line: seconds without progress after
+    // which a row ends "Error".
+    const int stall = TSettingsStore().readInteger(QStringLiteral("Stall"), BatchEngine::DefaultStallSeconds);
+    m_engine->setStallSeconds(stall >= 0 && stall <= 86400 ? stall : BatchEngine::DefaultStallSeconds);
     m_engine->start();
 }
 

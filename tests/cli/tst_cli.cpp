@@ -42,6 +42,8 @@ private Q_SLOTS:
     void report();
     void skipDoneRedoesOnlyWhatIsMissing();
     void interruptKillsAnEncoderThatIgnoresIt();
+    void namedPipeIsAnErrorAndTheNextIsDone();
+    void stalledEncoderEndsAnError();
 
 private:
     Result cli(const QStringList& args, const QString& workingFolder = {}, const QStringList& environment = {},
@@ -121,6 +123,9 @@ void TestCli::badUsage_data()
     QTest::newRow("size too small") << QStringList { QStringLiteral("--size"), QStringLiteral("0"), clip } << "--size";
     QTest::newRow("size too large") << QStringList { QStringLiteral("--size=10000"), clip } << "--size";
     QTest::newRow("size not a number") << QStringList { QStringLiteral("--size=big"), clip } << "--size";
+    QTest::newRow("stall below 0") << QStringList { QStringLiteral("--stall=-1"), clip } << "--stall";
+    QTest::newRow("stall above a day") << QStringList { QStringLiteral("--stall=86401"), clip } << "--stall";
+    QTest::newRow("stall not a number") << QStringList { QStringLiteral("--stall=2m"), clip } << "--stall";
     QTest::newRow("unknown corner") << QStringList { QStringLiteral("--corner=middle"), clip } << "unknown corner";
     QTest::newRow("unknown format") << QStringList { QStringLiteral("--format=ogg"), clip }
                                     << "unknown format 'ogg' (use mkv, flv, mov, avi, mpeg, wmv, mp4, webm or same)";
@@ -676,6 +681,40 @@ void TestCli::interruptKillsAnEncoderThatIgnoresIt()
     QCOMPARE(p.exitCode(), 1);
     const QString stdoutText = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY2(stdoutText.startsWith(QStringLiteral("Stopped\t") + m_clip), qPrintable(stdoutText));
+    QCOMPARE(entries(out.path()), QStringList());
+}
+
+void TestCli::namedPipeIsAnErrorAndTheNextIsDone()
+{
+    // No writer ever opens the pipe: reading it would wait for ever.
+    QTemporaryDir in;
+    QTemporaryDir out;
+    const QString pipe = in.filePath(QStringLiteral("clip.mp4"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString next = in.filePath(QStringLiteral("next.mp4"));
+    QVERIFY(QFile::copy(m_clip, next));
+    const Result r = cli({ QStringLiteral("--dest"), out.path(), pipe, next });
+    QCOMPARE(r.exitCode, 1);
+    const QStringList lines = QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QStringLiteral("Error\t%1\tnot a regular file: a named pipe").arg(pipe));
+    QCOMPARE(lines.at(1), QStringLiteral("OK\t%1\t-> %2").arg(next, out.filePath(QStringLiteral("next.mkv"))));
+    QCOMPARE(entries(out.path()), QStringList { QStringLiteral("next.mkv") });
+}
+
+void TestCli::stalledEncoderEndsAnError()
+{
+    // The only encoder on the search path begins its file, then neither reports progress nor
+    // takes notice of the request to stop.
+    QTemporaryDir tools;
+    QVERIFY(QFile::copy(testpaths::fixture(QStringLiteral("fakeencoder")), tools.filePath(QStringLiteral("ffmpeg"))));
+    QVERIFY(QFile::setPermissions(tools.filePath(QStringLiteral("ffmpeg")),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QTemporaryDir out;
+    const Result r = cli({ QStringLiteral("--dest"), out.path(), QStringLiteral("--stall"), QStringLiteral("1"), m_clip },
+                         {}, { QStringLiteral("PATH=") + tools.path(), QStringLiteral("FAKE_ENCODER_MODE=stubborn") });
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(r.out), QStringLiteral("Error\t%1\tno progress for 1 s\n").arg(m_clip));
     QCOMPARE(entries(out.path()), QStringList());
 }
 

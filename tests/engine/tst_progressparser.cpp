@@ -30,6 +30,15 @@ void TestProgressParser::fraction_data()
         << QByteArray("out_time_ms=1861750000\n") << 0.5;
     QTest::newRow("unknown duration") << QStringList{QStringLiteral("  Duration: N/A, bitrate: N/A")}
                                       << QByteArray("out_time_us=1000000\n") << -1.0;
+    // The longest duration read (six digits of hours) and one past it, which would overflow.
+    QTest::newRow("999999 hours") << QStringList{QStringLiteral("  Duration: 999999:00:00.00, start: 0")}
+                                  << QByteArray("out_time_us=1799998200000000\n") << 0.5;
+    QTest::newRow("a million hours is unknown")
+        << QStringList{QStringLiteral("  Duration: 1000000:00:00.00, start: 0")} << QByteArray("out_time_us=1\n")
+        << -1.0;
+    QTest::newRow("hours beyond 64 bits are unknown")
+        << QStringList{QStringLiteral("  Duration: 99999999999:00:00.00, start: 0")}
+        << QByteArray("out_time_us=1\n") << -1.0;
     QTest::newRow("before the input is described") << QStringList() << QByteArray("out_time_us=1000000\n") << 0.0;
     // An output's duration printed later must not replace the input's.
     QTest::newRow("first duration wins")

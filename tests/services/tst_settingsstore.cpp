@@ -103,6 +103,8 @@ void TestSettingsStore::damagedStoreReadsDefaults_data()
     QTest::newRow("readable line, then binary garbage") << 0 << 0;
     QTest::newRow("binary garbage only") << 1 << 1;
     QTest::newRow("a folder where the file should be") << 2 << 1;
+    // Lines of names and values, but one the settings library cannot read back (found by fuzzing).
+    QTest::newRow("a name ending in a backslash") << 3 << 0;
 }
 
 void TestSettingsStore::damagedStoreReadsDefaults()
@@ -116,6 +118,8 @@ void TestSettingsStore::damagedStoreReadsDefaults()
         writeStoreFile("[Settings]\nShowUpdate=0\n" + garbage);
     else if (kind == 1)
         writeStoreFile(garbage);
+    else if (kind == 3)
+        writeStoreFile("[Settings]\nShowUpdate=0\nName\\=4");
     else
         QVERIFY(QDir().mkpath(storeFile()));
     TSettingsStore store;

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void cornerMovesText();
     void shownCommandLineRunsTheSameArguments_data();
     void shownCommandLineRunsTheSameArguments();
+    void textWithNulIsRefused();
 
 private:
     QByteArray stampedFrame(const QString& text, int corner = 1);
@@ -171,6 +172,16 @@ void TestStampFilter::shownCommandLineRunsTheSameArguments()
     for (const QString& a : arguments)
         expected += QLatin1Char('[') + a + QStringLiteral("]\n");
     QCOMPARE(QString::fromUtf8(r.out), expected);
+}
+
+void TestStampFilter::textWithNulIsRefused()
+{
+    // The encoder would get the text cut at the NUL (found by fuzzing): the stamp is refused instead.
+    WatermarkSettings s;
+    s.text = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+    const FilterPlan plan = StampFilter::plan(s, StampContext::forInput(QStringLiteral("/x/clip.mp4")));
+    QCOMPARE(plan.error, QStringLiteral("The text cannot hold a NUL character."));
+    QVERIFY(plan.graph.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStampFilter)

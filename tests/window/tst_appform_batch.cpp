@@ -1,4 +1,5 @@
 #include "appformfixture.h"
+#include "storedsettings.h"
 #include "videotools.h"
 #include "engine/paralleljobs.h"
 #include "window/spinedit.h"
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void rowsAddedAndDeletedDuringBatch();
     void stopMidBatch();
     void stopKillsAnEncoderThatIgnoresIt();
+    void stallSettingEndsARowWithoutProgress();
     void windowAnswersDuringALongEncode();
     void missingDestinationLeavesNothing();
     void corruptClipShowsErrorWithReason();
@@ -299,6 +301,28 @@ void TestAppFormBatch::missingDestinationLeavesNothing()
     QCOMPARE(videotools::entries(m_out->path()), QStringList());
     QCOMPARE(videotools::entries(ProgramFolder()), programFolder);
     QCOMPARE(videotools::entries(m_clips.path()), clips);
+}
+
+void TestAppFormBatch::stallSettingEndsARowWithoutProgress()
+{
+    // "Stall" in the per-user store, as --stall: an encoder that never reports an advance (and takes
+    // no notice of the stop) ends its row "Error" after that long, and the older output stays.
+    storedsettings::setValue(QStringLiteral("Stall"), QStringLiteral("1"));
+    qputenv("FAKE_ENCODER_MODE", "stubborn");
+    m_form->engine()->setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
+    m_form->engine()->setStopGraceMs(500);
+    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+    writeFile(QDir(m_out->path()).filePath(QStringLiteral("c1.mkv")), "older result");
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    const bool ended = finished.wait(20000);
+    qunsetenv("FAKE_ENCODER_MODE");
+    storedsettings::setValue(QStringLiteral("Stall"), QStringLiteral("120"));
+    QVERIFY(ended);
+    QCOMPARE(statuses(m_form.get()), QStringList { QStringLiteral("Error") });
+    QCOMPARE(list(m_form.get())->item(0, 1)->toolTip(), QStringLiteral("no progress for 1 s"));
+    QCOMPARE(outputs(), QStringList { QStringLiteral("c1.mkv") });
+    QCOMPARE(videotools::fileBytes(QDir(m_out->path()).filePath(QStringLiteral("c1.mkv"))), QByteArray("older result"));
 }
 
 void TestAppFormBatch::corruptClipShowsErrorWithReason()

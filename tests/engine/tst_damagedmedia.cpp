@@ -1,0 +1,258 @@
+#include "engine/batchengine.h"
+#include "engine/mediaprobe.h"
+#include "engine/readwatch.h"
+#include "testpaths.h"
+#include "videotools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <sys/stat.h>
+
+using namespace videotools;
+
+namespace {
+
+// Frames a video's picture decodes to, as the encoder's own probe counts them; -1 when none can be read.
+int countFrames(const QString& video)
+{
+    const Result r = run(QStringLiteral("ffprobe"),
+                         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                           QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                           QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                           QStringLiteral("file:") + video });
+    bool ok = false;
+    const int n = QString::fromUtf8(r.out).trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
+// The bytes of a Matroska file whose header states a length of hours, whatever its frames hold.
+QByteArray statingHours(QByteArray mkv, double hours)
+{
+    // The segment's Duration element: ID 0x4489, an 8-byte float in milliseconds.
+    const qsizetype at = mkv.indexOf(QByteArray("\x44\x89\x88", 3));
+    if (at < 0)
+        return QByteArray();
+    double ms = hours * 3600.0 * 1000.0;
+    quint64 bits = 0;
+    std::memcpy(&bits, &ms, sizeof bits);
+    for (int i = 0; i < 8; ++i)
+        mkv[at + 3 + i] = char((bits >> (56 - 8 * i)) & 0xff);
+    return mkv;
+}
+
+// Copies with bytes flipped past the first kilobyte, where the header usually ends, at places a
+// seed picks.
+QByteArray flipped(QByteArray bytes, quint32 seed, int count)
+{
+    QRandomGenerator random(seed);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = 1024 + qsizetype(random.bounded(quint32(bytes.size() - 1024)));
+        bytes[at] = char(bytes.at(at) ^ (1 << random.bounded(8)));
+    }
+    return bytes;
+}
+
+} // namespace
+
+// Damaged and hostile inputs through the real batch: each ends "Error" with a reason a user can
+// read, or "OK" with an output that holds what the input holds; never a hang, never a part file
+// left, and the next file of the list is still done.
+class TestDamagedMedia : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void eachEndsAndTheNextIsDone_data();
+    void eachEndsAndTheNextIsDone();
+    void aCancelledReadEndsAtOnce();
+
+private:
+    QString make(const QString& kind, const QString& folder);
+
+    QTemporaryDir m_dir;
+    QString m_mkv; // 1 s, 160x120
+    QString m_mp4;
+    QString m_long; // 2 s
+    int m_case = 0;
+};
+
+void TestDamagedMedia::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_mkv = m_dir.filePath(QStringLiteral("clip.mkv"));
+    m_mp4 = m_dir.filePath(QStringLiteral("clip.mp4"));
+    m_long = m_dir.filePath(QStringLiteral("long.mkv"));
+    QVERIFY(makeClip(m_mkv));
+    QVERIFY(makeClip(m_mp4));
+    QVERIFY(makeClip(m_long, 2));
+}
+
+// Writes the damaged input of a kind into folder and returns its path.
+QString TestDamagedMedia::make(const QString& kind, const QString& folder)
+{
+    const QDir dir(folder);
+    const QByteArray mkv = fileBytes(m_mkv);
+    const QByteArray mp4 = fileBytes(m_mp4);
+    QString path = dir.filePath(QStringLiteral("damaged.mkv"));
+    if (kind == QLatin1String("empty")) {
+        writeFile(path, QByteArray());
+    } else if (kind.startsWith(QLatin1String("cut mkv "))) {
+        const int percent = kind.mid(8).toInt();
+        writeFile(path, mkv.left(mkv.size() * percent / 100));
+    } else if (kind.startsWith(QLatin1String("cut mp4 "))) {
+        path = dir.filePath(QStringLiteral("damaged.mp4"));
+        writeFile(path, mp4.left(mp4.size() * kind.mid(8).toInt() / 100));
+    } else if (kind.startsWith(QLatin1String("flipped "))) {
+        writeFile(path, flipped(mkv, kind.mid(8).toUInt(), 24));
+    } else if (kind == QLatin1String("png")) {
+        path = dir.filePath(QStringLiteral("damaged.mp4"));
+        const Result r = ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("testsrc=size=160x120"), QStringLiteral("-frames:v"),
+                                  QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("image2"),
+                                  QStringLiteral("-c:v"), QStringLiteral("png"), QStringLiteral("file:") + path });
+        if (r.exitCode != 0)
+            return QString();
+    } else if (kind == QLatin1String("text")) {
+        writeFile(path, "These are not the frames you are looking for.\n");
+    } else if (kind == QLatin1String("folder")) {
+        if (!QDir().mkpath(path))
+            return QString();
+    } else if (kind == QLatin1String("fifo")) {
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            return QString();
+    } else if (kind == QLatin1String("dangling link")) {
+        if (!QFile::link(dir.filePath(QStringLiteral("gone.mkv")), path))
+            return QString();
+    } else if (kind == QLatin1String("link to /dev/zero")) {
+        if (!QFile::link(QStringLiteral("/dev/zero"), path))
+            return QString();
+    } else if (kind == QLatin1String("30000x30000")) {
+        path = dir.filePath(QStringLiteral("damaged.y4m"));
+        writeFile(path, QByteArray("YUV4MPEG2 W30000 H30000 F25:1 Ip A1:1 C420jpeg\nFRAME\n") + QByteArray(4096, '\x80'));
+    } else if (kind == QLatin1String("100 hours stated")) {
+        writeFile(path, statingHours(fileBytes(m_long), 100.0));
+    }
+    return path;
+}
+
+void TestDamagedMedia::eachEndsAndTheNextIsDone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("status"); // "Error", "OK", or empty when either may be right
+    QTest::addColumn<QString>("reason"); // a part of the reason, for "Error"
+
+    QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("Error")
+                                << QStringLiteral("the file is empty");
+    for (const int percent : { 1, 70, 99 })
+        QTest::addRow("mkv cut at %d%%", percent) << QStringLiteral("cut mkv %1").arg(percent) << QString()
+                                                  << QString();
+    // Cut before its first whole frame: the encoder's last words are generic, the line before says why.
+    QTest::newRow("mkv cut before a frame") << QStringLiteral("cut mkv 30") << QStringLiteral("Error")
+                                            << QStringLiteral("after EOF");
+    // The library's own words say what is missing.
+    QTest::newRow("mp4 cut at 50%") << QStringLiteral("cut mp4 50") << QStringLiteral("Error")
+                                    << QStringLiteral("moov atom not found");
+    for (const int seed : { 1, 2, 3 })
+        QTest::addRow("bit-flipped, seed %d", seed) << QStringLiteral("flipped %1").arg(seed) << QString() << QString();
+    QTest::newRow("PNG named .mp4") << QStringLiteral("png") << QString() << QString();
+    QTest::newRow("text named .mkv") << QStringLiteral("text") << QStringLiteral("Error") << QString();
+    QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("Error")
+                            << QStringLiteral("not a regular file: a folder");
+    QTest::newRow("named pipe") << QStringLiteral("fifo") << QStringLiteral("Error")
+                                << QStringLiteral("not a regular file: a named pipe");
+    QTest::newRow("dangling link") << QStringLiteral("dangling link") << QStringLiteral("Error")
+                                   << QStringLiteral("No such file or directory");
+    QTest::newRow("link to /dev/zero") << QStringLiteral("link to /dev/zero") << QStringLiteral("Error")
+                                       << QStringLiteral("not a regular file: a character device");
+    QTest::newRow("header of 30000x30000") << QStringLiteral("30000x30000") << QStringLiteral("Error")
+                                           << QStringLiteral("Picture size 30000x30000 is invalid");
+    // The frames' own times count, not the header: a faithful 2 s output.
+    QTest::newRow("header of 100 hours, 2 s of frames")
+        << QStringLiteral("100 hours stated") << QStringLiteral("OK") << QString();
+}
+
+void TestDamagedMedia::eachEndsAndTheNextIsDone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, status);
+    QFETCH(QString, reason);
+
+    const QString in = m_dir.filePath(QStringLiteral("in%1").arg(++m_case));
+    const QString out = m_dir.filePath(QStringLiteral("out%1").arg(m_case));
+    QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
+    const QString damaged = make(kind, in);
+    QVERIFY2(!damaged.isEmpty(), "the damaged input could not be made");
+    if (kind == QLatin1String("100 hours stated")) {
+        // The fixture really lies.
+        QVERIFY(MediaProbe::probe(damaged).duration > 99 * 3600.0);
+    }
+    const QString next = QDir(in).filePath(QStringLiteral("next.mkv"));
+    QVERIFY(QFile::copy(m_mkv, next));
+
+    BatchEngine engine;
+    engine.setProgramFolder(testpaths::binDir());
+    WatermarkSettings settings;
+    settings.text = QStringLiteral("Test");
+    settings.fontSize = 12;
+    settings.destination = out;
+    engine.setSettingsProvider([settings] { return settings; });
+    const int damagedRow = engine.appendRow(damaged);
+    const int nextRow = engine.appendRow(next);
+    QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    QVERIFY(engine.start());
+    // The bound is a hang's, not a speed target: a pipe would otherwise wait for ever.
+    QVERIFY2(finished.wait(90000), "the batch did not end");
+
+    const QString got = engine.rowStatus(damagedRow);
+    const QString why = engine.rowReason(damagedRow);
+    qInfo("%s: %s", qPrintable(got), qPrintable(why));
+    if (!status.isEmpty())
+        QVERIFY2(got == status, qPrintable(got + QStringLiteral(": ") + why));
+    QStringList expected { QStringLiteral("next.mkv") };
+    if (got == QLatin1String("Error")) {
+        QVERIFY(!why.trimmed().isEmpty());
+        // Words, not the library's internals.
+        QVERIFY2(!why.contains(QLatin1String("@ 0x")) && !why.contains(QLatin1String("Immediate exit")),
+                 qPrintable(why));
+        if (!reason.isEmpty())
+            QVERIFY2(why.contains(reason), qPrintable(why));
+    } else {
+        QCOMPARE(got, QStringLiteral("OK"));
+        const QString output = engine.rowOutput(damagedRow);
+        expected.append(QFileInfo(output).fileName());
+        QVERIFY(decodesCleanly(output));
+        // As many frames as the input really holds (the encoder may drop or repeat one at a break).
+        const int inputFrames = countFrames(damaged);
+        const int outputFrames = countFrames(output);
+        QVERIFY2(inputFrames > 0 && qAbs(outputFrames - inputFrames) <= 2,
+                 qPrintable(QStringLiteral("%1 frames in, %2 out").arg(inputFrames).arg(outputFrames)));
+    }
+    QCOMPARE(engine.rowStatus(nextRow), QStringLiteral("OK"));
+    // No part file left behind, and nothing but the outputs.
+    expected.sort();
+    QCOMPARE(entries(out), expected);
+}
+
+void TestDamagedMedia::aCancelledReadEndsAtOnce()
+{
+    // The watch follows the reading through the file...
+    ReadWatch followed(0);
+    QVERIFY(MediaProbe::probe(m_long, 0.0, &followed).readable());
+    QVERIFY(followed.position() > 0);
+    // ...and a read told to end before it began reads nothing and gives the watch's reason.
+    ReadWatch watch(0);
+    watch.cancel();
+    const MediaInfo info = MediaProbe::probe(m_long, 0.0, &watch);
+    QCOMPARE(info.error, QStringLiteral("stopped"));
+    QVERIFY(!info.hasPicture);
+}
+
+QTEST_GUILESS_MAIN(TestDamagedMedia)
+#include "tst_damagedmedia.moc"
