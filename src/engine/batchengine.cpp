@@ -27,6 +27,7 @@ struct BatchEngine::Row
 
     int id;
     QString path;
+    QString destination;
     QString status;
     QString reason;
     QString output;
@@ -173,7 +174,7 @@ void BatchEngine::setState(Row& row, RowState state)
     }
 }
 
-int BatchEngine::appendRow(const QString& path)
+int BatchEngine::appendRow(const QString& path, const QString& destination)
 {
     // Same text, same row: the comparison is exact, as the list shows the paths.
     if (m_paths.contains(path))
@@ -181,6 +182,7 @@ int BatchEngine::appendRow(const QString& path)
     auto row = std::make_unique<Row>();
     row->id = m_nextId++;
     row->path = path;
+    row->destination = destination;
     row->position = m_rows.size();
     row->keys = fileKeys(QDir(m_programFolder).absoluteFilePath(path));
     for (const QByteArray& key : std::as_const(row->keys))
@@ -376,7 +378,9 @@ void BatchEngine::schedule()
         if (m_nextPending >= m_rows.size())
             return;
         Row& row = *m_rows[m_nextPending];
-        const WatermarkSettings settings = m_settingsProvider ? m_settingsProvider() : WatermarkSettings();
+        WatermarkSettings settings = m_settingsProvider ? m_settingsProvider() : WatermarkSettings();
+        if (!row.destination.isEmpty())
+            settings.destination = row.destination;
 
         // Rows are taken in list order; one whose output another running row is writing waits,
         // so the later row's result is the one that stays, as it would one after another.

@@ -57,8 +57,9 @@ public:
     static QString statusAlreadyDone() { return QStringLiteral("already done"); }
 
     // Appends a row for path and returns its id; -1 (nothing added) when a row with exactly that
-    // path text exists. Rows added during a batch are reached by the same batch.
-    int appendRow(const QString& path);
+    // path text exists. Rows added during a batch are reached by the same batch. destination: the
+    // row's output folder instead of the settings' one; empty: the settings'.
+    int appendRow(const QString& path, const QString& destination = QString());
     // Removes a row at any time; a row being encoded is stopped first and leaves no file.
     void removeRow(int id);
     void removeRows(const QList<int>& ids);
