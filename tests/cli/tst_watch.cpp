@@ -80,7 +80,7 @@ QByteArray frameSums(const QString& video)
                               QStringLiteral("pipe:1") });
     QByteArray sums;
     for (const QByteArray& line : r.out.split('\n')) {
-        if (!line.startsWith('#'))
+        if (!line.isEmpty() && !line.startsWith('#'))
             sums += line.mid(line.lastIndexOf(',') + 1).trimmed() + '\n';
     }
     return r.exitCode == 0 ? sums : QByteArray();
@@ -113,11 +113,22 @@ public:
         return m_process.exitCode();
     }
     QString output() { return QString::fromUtf8(m_out += m_process.readAllStandardOutput()); }
-    QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
+    // True once the watcher says that it watches: what lands in the folder from then on is noticed.
+    bool waitUntilWatching()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_err.contains("Watching ") && clock.elapsed() < 20000) {
+            m_process.waitForReadyRead(100);
+            m_err += m_process.readAllStandardError();
+        }
+        return m_err.contains("Watching ");
+    }
 
 private:
     QProcess m_process;
     QByteArray m_out;
+    QByteArray m_err;
 };
 
 } // namespace
@@ -214,7 +225,7 @@ void TestWatch::slowCopyIsTakenWhole()
     const QString report = out.filePath(QStringLiteral("report.jsonl"));
     Watcher watcher({ QStringLiteral("--watch"), in.path(), QStringLiteral("--dest"), out.path(),
                       QStringLiteral("--settle"), QStringLiteral("1"), QStringLiteral("--report"), report });
-    QVERIFY(watcher.process().waitForStarted());
+    QVERIFY(watcher.waitUntilWatching());
     const QString slow = in.filePath(QStringLiteral("slow.mkv"));
     QProcess writer;
     writer.start(QStringLiteral("/bin/sh"),
@@ -259,8 +270,7 @@ void TestWatch::fiftyAtOnceEachOnce()
     const QString report = out.filePath(QStringLiteral("report.jsonl"));
     Watcher watcher({ QStringLiteral("--watch"), in.path(), QStringLiteral("--dest"), out.path(),
                       QStringLiteral("--settle"), QStringLiteral("0.5"), QStringLiteral("--report"), report });
-    QVERIFY(watcher.process().waitForStarted());
-    QTRY_VERIFY(QFile::exists(report));
+    QVERIFY(watcher.waitUntilWatching());
     // One copy command for all fifty, as a file manager's drop does it.
     QCOMPARE(run(QStringLiteral("cp"), names + QStringList { in.path() }).exitCode, 0);
     QTRY_COMPARE_WITH_TIMEOUT(jsonLines(report).size(), 50, 60000);
