@@ -165,18 +165,24 @@ void TestWatchFolder::burstIsReadTogetherAndIdleCostsNothing()
     }
     WatchFolder::Options options;
     options.folder = in.path();
-    options.settleMs = 200;
+    options.settleMs = 1000;
     WatchFolder watch(options);
     QSignalSpy spy(&watch, &WatchFolder::fileReady);
     QVERIFY(watch.start());
     QTest::qWait(1000);
     QCOMPARE(watch.wakeups(), 0);
-    // A hundred files moved in at once: a hundred notices.
-    for (const QString& name : std::as_const(names))
+    // A hundred files arriving over a second, as a copy of many small files brings them: a hundred
+    // notices, each read on its own by the system's watcher.
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString& name : std::as_const(names)) {
         QVERIFY(QFile::rename(name, in.filePath(QFileInfo(name).fileName())));
+        QTest::qWait(10);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 100, 10000);
+    // A few a second: the notices' reads and the settle checks.
     const int wakeups = watch.wakeups();
-    QVERIFY2(wakeups <= 10, qPrintable(QString::number(wakeups)));
+    QVERIFY2(wakeups <= 5 * (clock.elapsed() / 1000 + 1), qPrintable(QString::number(wakeups)));
     QTest::qWait(1000);
     QCOMPARE(watch.wakeups(), wakeups);
 }
