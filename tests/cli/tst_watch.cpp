@@ -107,7 +107,9 @@ public:
     // Sends signal and returns the exit code, -1 when it did not end normally in time.
     int stop(int signal = SIGTERM)
     {
-        ::kill(pid_t(m_process.processId()), signal);
+        // A process id of 0 would mean this test's own process group.
+        if (m_process.state() == QProcess::Running)
+            ::kill(pid_t(m_process.processId()), signal);
         if (!m_process.waitForFinished(30000) || m_process.exitStatus() != QProcess::NormalExit)
             return -1;
         return m_process.exitCode();
