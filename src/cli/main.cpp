@@ -119,33 +119,29 @@ QString statusLine(const BatchEngine& engine, int id, const QString& status, con
 }
 
 // Runs the watch folder until a stop request; the exit status is a batch's for what was in hand then.
-int runWatch(BatchEngine& engine, const WatchService::Options& options, BatchReport* report,
-             const QString& reportPath)
+int runWatch(BatchEngine& engine, const WatchService::Options& options, BatchReport* report, const QString& reportPath)
 {
     WatchService service(&engine, options);
     QTextStream out(stdout);
     bool reportFailed = false;
-    QObject::connect(&service, &WatchService::fileEnded, &service,
-                     [&](int id, const QString& status, const QString& reason) {
-                         // As a batch prints a file it never reached: no reason on the line, one in the report.
-                         out << statusLine(engine, id, status,
-                                           status == WatchService::statusSkipped() ? QString() : reason)
-                             << Qt::endl;
-                         const BatchReport::Entry entry { engine.rowPath(id),    engine.rowOutput(id),
-                                                          status,                reason,
-                                                          engine.rowSeconds(id), engine.rowDuration(id) };
-                         if (report && !report->write(entry) && !reportFailed) {
-                             reportFailed = true;
-                             QTextStream(stderr) << QCoreApplication::applicationName() << ": cannot write the report '"
-                                                 << reportPath << "': " << report->errorString() << Qt::endl;
-                         }
-                     });
+    QObject::connect(
+        &service, &WatchService::fileEnded, &service, [&](int id, const QString& status, const QString& reason) {
+            // As a batch prints a file it never reached: no reason on the line, one in the report.
+            out << statusLine(engine, id, status, status == WatchService::statusSkipped() ? QString() : reason)
+                << Qt::endl;
+            const BatchReport::Entry entry { engine.rowPath(id),    engine.rowOutput(id),  status, reason,
+                                             engine.rowSeconds(id), engine.rowDuration(id) };
+            if (report && !report->write(entry) && !reportFailed) {
+                reportFailed = true;
+                QTextStream(stderr) << QCoreApplication::applicationName() << ": cannot write the report '"
+                                    << reportPath << "': " << report->errorString() << Qt::endl;
+            }
+        });
     QObject::connect(&service, &WatchService::warning, &service, [](const QString& message) {
         QTextStream(stderr) << QCoreApplication::applicationName() << ": " << message << Qt::endl;
     });
-    QObject::connect(&service, &WatchService::stopped, &service, [&](bool interrupted) {
-        QCoreApplication::exit(interrupted || reportFailed ? 1 : 0);
-    });
+    QObject::connect(&service, &WatchService::stopped, &service,
+                     [&](bool interrupted) { QCoreApplication::exit(interrupted || reportFailed ? 1 : 0); });
     platform::StopSignals stopSignals;
     bool stopping = false;
     QObject::connect(&stopSignals, &platform::StopSignals::stopRequested, &service, [&] {
@@ -294,9 +290,9 @@ int main(int argc, char* argv[])
         QStringLiteral("With --watch: also look at the whole folder this often, for shares that send no "
                        "notifications."),
         QStringLiteral("seconds"));
-    const QCommandLineOption doneOption(
-        QStringLiteral("done"), QStringLiteral("With --watch: move each original there after \"OK\"."),
-        QStringLiteral("folder"));
+    const QCommandLineOption doneOption(QStringLiteral("done"),
+                                        QStringLiteral("With --watch: move each original there after \"OK\"."),
+                                        QStringLiteral("folder"));
     const QCommandLineOption failedOption(
         QStringLiteral("failed"),
         QStringLiteral("With --watch: move each original there after \"Error\", with NAME.error.txt beside it."),
@@ -487,8 +483,7 @@ int main(int argc, char* argv[])
         if (!parser.isSet(destOption))
             return usageError(QStringLiteral("--watch needs --dest, the folder the stamped copies go to."));
         if (!QFileInfo(parser.value(watchOption)).isDir())
-            return usageError(
-                QStringLiteral("the watch folder '%1' does not exist.").arg(parser.value(watchOption)));
+            return usageError(QStringLiteral("the watch folder '%1' does not exist.").arg(parser.value(watchOption)));
         double seconds = 0;
         if (!readNumber(parser.value(settleOption), 0, 86400, false, &seconds))
             return usageError(QStringLiteral("--settle must be a number of seconds from 0 to 86400, not '%1'.")
@@ -506,8 +501,8 @@ int main(int argc, char* argv[])
             const QFileInfo info(path);
             return QDir::cleanPath(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
         };
-        for (const auto& [option, target] : { std::pair { &doneOption, &watch.doneFolder },
-                                              std::pair { &failedOption, &watch.failedFolder } }) {
+        for (const auto& [option, target] :
+             { std::pair { &doneOption, &watch.doneFolder }, std::pair { &failedOption, &watch.failedFolder } }) {
             if (!parser.isSet(*option))
                 continue;
             if (!QDir().mkpath(parser.value(*option)))
@@ -520,9 +515,9 @@ int main(int argc, char* argv[])
         for (const QString& folder : { watch.destination, watch.doneFolder, watch.failedFolder }) {
             if (!folder.isEmpty()
                 && (watch.watch.folder == folder || watch.watch.folder.startsWith(folder + QLatin1Char('/'))))
-                return usageError(QStringLiteral("the folder '%1' must not hold the watch folder '%2'.")
-                                      .arg(QDir::toNativeSeparators(folder),
-                                           QDir::toNativeSeparators(watch.watch.folder)));
+                return usageError(
+                    QStringLiteral("the folder '%1' must not hold the watch folder '%2'.")
+                        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(watch.watch.folder)));
         }
     }
 

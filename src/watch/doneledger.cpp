@@ -36,8 +36,10 @@ bool DoneLedger::open(const QString& folder)
             const QString identity = o.value(QStringLiteral("file")).toString();
             if (identity.isEmpty())
                 continue;
-            const Entry entry { o.value(QStringLiteral("input")).toString(), o.value(QStringLiteral("output")).toString(),
-                                o.value(QStringLiteral("status")).toString(), o.value(QStringLiteral("reason")).toString() };
+            const Entry entry { o.value(QStringLiteral("input")).toString(),
+                                o.value(QStringLiteral("output")).toString(),
+                                o.value(QStringLiteral("status")).toString(),
+                                o.value(QStringLiteral("reason")).toString() };
             m_entries.insert(key(identity.toUtf8(), qint64(o.value(QStringLiteral("size")).toDouble()),
                                  qint64(o.value(QStringLiteral("modified")).toDouble())),
                              entry);

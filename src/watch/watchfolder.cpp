@@ -2,9 +2,9 @@
 
 #include "engine/mediaprobe.h"
 #include "engine/partfiles.h"
+#include "engine/videofiles.h"
 #include "platform/fileidentity.h"
 #include "platform/filewriters.h"
-#include "engine/videofiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -157,8 +157,8 @@ void WatchService::onRowStatus(int id, const QString& status, const QString& rea
         if (!m_options.doneFolder.isEmpty()) {
             if (moveAside(path, m_options.doneFolder, &moveError).isEmpty())
                 Q_EMIT warning(QStringLiteral("cannot move \"%1\" into \"%2\": %3")
-                                   .arg(QDir::toNativeSeparators(path),
-                                        QDir::toNativeSeparators(m_options.doneFolder), moveError));
+                                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(m_options.doneFolder),
+                                        moveError));
         } else if (!m_ledger.record(path, { path, m_engine->rowOutput(id), status, reason })) {
             Q_EMIT warning(QStringLiteral("cannot record \"%1\" as done: %2")
                                .arg(QDir::toNativeSeparators(path), m_ledger.errorString()));
@@ -172,8 +172,7 @@ void WatchService::onRowStatus(int id, const QString& status, const QString& rea
                                         QDir::toNativeSeparators(m_options.failedFolder), moveError));
             } else {
                 QFile why(moved + QStringLiteral(".error.txt"));
-                if (!why.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                    || why.write(reason.toUtf8() + '\n') < 0)
+                if (!why.open(QIODevice::WriteOnly | QIODevice::Truncate) || why.write(reason.toUtf8() + '\n') < 0)
                     Q_EMIT warning(QStringLiteral("cannot write \"%1\": %2")
                                        .arg(QDir::toNativeSeparators(why.fileName()), why.errorString()));
             }

@@ -75,9 +75,9 @@ QStringList partFiles(const QString& folder)
 // Every decoded frame's checksum: equal for two encodes that give the same pictures.
 QByteArray frameSums(const QString& video)
 {
-    const Result r = ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-map"),
-                              QStringLiteral("0:v"), QStringLiteral("-f"), QStringLiteral("framemd5"),
-                              QStringLiteral("pipe:1") });
+    const Result r
+        = ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-map"), QStringLiteral("0:v"),
+                   QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("pipe:1") });
     QByteArray sums;
     for (const QByteArray& line : r.out.split('\n')) {
         if (!line.isEmpty() && !line.startsWith('#'))
@@ -168,26 +168,25 @@ void TestWatch::badUsage_data()
     QTest::newRow("files besides") << QStringList { QStringLiteral("--watch"), QStringLiteral("IN"),
                                                     QStringLiteral("--dest"), QStringLiteral("OUT"), m_clip }
                                    << QStringLiteral("--watch takes no");
-    QTest::newRow("output folder is the watch folder")
-        << QStringList { QStringLiteral("--watch"), QStringLiteral("IN"), QStringLiteral("--dest"),
-                         QStringLiteral("IN") }
-        << QStringLiteral("must not hold the watch folder");
+    QTest::newRow("output folder is the watch folder") << QStringList { QStringLiteral("--watch"), QStringLiteral("IN"),
+                                                                        QStringLiteral("--dest"), QStringLiteral("IN") }
+                                                       << QStringLiteral("must not hold the watch folder");
     QTest::newRow("watch folder inside the output folder")
         << QStringList { QStringLiteral("--watch"), QStringLiteral("OUT/in"), QStringLiteral("--dest"),
                          QStringLiteral("OUT") }
         << QStringLiteral("must not hold the watch folder");
     QTest::newRow("done folder is the watch folder")
-        << QStringList { QStringLiteral("--watch"), QStringLiteral("IN"), QStringLiteral("--dest"),
-                         QStringLiteral("OUT"), QStringLiteral("--done"), QStringLiteral("IN") }
+        << QStringList { QStringLiteral("--watch"), QStringLiteral("IN"),     QStringLiteral("--dest"),
+                         QStringLiteral("OUT"),     QStringLiteral("--done"), QStringLiteral("IN") }
         << QStringLiteral("must not hold the watch folder");
     QTest::newRow("negative settle time")
-        << QStringList { QStringLiteral("--watch"), QStringLiteral("IN"), QStringLiteral("--dest"),
-                         QStringLiteral("OUT"), QStringLiteral("--settle"), QStringLiteral("-1") }
+        << QStringList { QStringLiteral("--watch"), QStringLiteral("IN"),       QStringLiteral("--dest"),
+                         QStringLiteral("OUT"),     QStringLiteral("--settle"), QStringLiteral("-1") }
         << QStringLiteral("--settle");
-    QTest::newRow("no poll interval")
-        << QStringList { QStringLiteral("--watch"), QStringLiteral("IN"), QStringLiteral("--dest"),
-                         QStringLiteral("OUT"), QStringLiteral("--poll"), QStringLiteral("0") }
-        << QStringLiteral("--poll");
+    QTest::newRow("no poll interval") << QStringList { QStringLiteral("--watch"), QStringLiteral("IN"),
+                                                       QStringLiteral("--dest"),  QStringLiteral("OUT"),
+                                                       QStringLiteral("--poll"),  QStringLiteral("0") }
+                                      << QStringLiteral("--poll");
     QTest::newRow("option file line without --")
         << QStringList { QStringLiteral("--config"), QStringLiteral("CONF:watch IN") } << QStringLiteral("line 1");
     QTest::newRow("option file missing") << QStringList { QStringLiteral("--config"), QStringLiteral("IN/none.conf") }
@@ -249,8 +248,7 @@ void TestWatch::slowCopyIsTakenWhole()
     QCOMPARE(line.value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
     QCOMPARE(line.value(QStringLiteral("input")).toString(), slow);
     QCOMPARE(watcher.stop(), 0);
-    QCOMPARE(watcher.output(),
-             QStringLiteral("OK\t%1\t-> %2\n").arg(slow, out.filePath(QStringLiteral("slow.mkv"))));
+    QCOMPARE(watcher.output(), QStringLiteral("OK\t%1\t-> %2\n").arg(slow, out.filePath(QStringLiteral("slow.mkv"))));
 
     QTemporaryDir batch;
     QCOMPARE(run(program(), { QStringLiteral("--dest"), batch.path(), slow }).exitCode, 0);
@@ -302,10 +300,11 @@ void TestWatch::killedAndStartedAgain()
         QVERIFY(QFile::copy(m_clip, clips.last()));
     }
     const QString report = out.filePath(QStringLiteral("report.jsonl"));
-    const QStringList args { QStringLiteral("--watch"), in.path(),     QStringLiteral("--dest"),
-                             out.path(),                QStringLiteral("--settle"), QStringLiteral("0"),
-                             QStringLiteral("--jobs"),  QStringLiteral("1"),        QStringLiteral("--report"),
-                             report };
+    const QStringList args { QStringLiteral("--watch"),  in.path(),
+                             QStringLiteral("--dest"),   out.path(),
+                             QStringLiteral("--settle"), QStringLiteral("0"),
+                             QStringLiteral("--jobs"),   QStringLiteral("1"),
+                             QStringLiteral("--report"), report };
     {
         Watcher first(args, slowEncoder());
         QTRY_VERIFY_WITH_TIMEOUT(jsonLines(report).size() == 2 && !partFiles(out.path()).isEmpty(), 30000);
@@ -339,10 +338,9 @@ void TestWatch::stopRequestMidFile()
     const QString clip = in.filePath(QStringLiteral("long.mp4"));
     QVERIFY(makeClip(clip, 2));
     const QString report = out.filePath(QStringLiteral("report.jsonl"));
-    const QStringList args { QStringLiteral("--watch"), in.path(),   QStringLiteral("--dest"),
-                             out.path(),                QStringLiteral("--done"), done.path(),
-                             QStringLiteral("--settle"), QStringLiteral("0"), QStringLiteral("--report"),
-                             report };
+    const QStringList args { QStringLiteral("--watch"),  in.path(),   QStringLiteral("--dest"),   out.path(),
+                             QStringLiteral("--done"),   done.path(), QStringLiteral("--settle"), QStringLiteral("0"),
+                             QStringLiteral("--report"), report };
     Watcher first(args, slowEncoder());
     QTRY_VERIFY_WITH_TIMEOUT(!partFiles(out.path()).isEmpty(), 30000);
     // What the service manager sends to the watcher alone.
@@ -407,7 +405,8 @@ void TestWatch::foldersInsideTheWatchFolder()
         }
     }
     QVERIFY(!reason.isEmpty());
-    QCOMPARE(QString::fromUtf8(fileBytes(failed + QStringLiteral("/broken.mp4.error.txt"))), reason + QLatin1Char('\n'));
+    QCOMPARE(QString::fromUtf8(fileBytes(failed + QStringLiteral("/broken.mp4.error.txt"))),
+             reason + QLatin1Char('\n'));
 }
 
 QTEST_GUILESS_MAIN(TestWatch)

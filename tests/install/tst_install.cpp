@@ -341,19 +341,20 @@ void TestInstall::watchUnitRunsInstalledCli()
     QVERIFY(QDir().mkpath(QFileInfo(config).absolutePath()));
     QVERIFY(QDir().mkpath(home + QStringLiteral("/Exports/ToStamp")));
     QVERIFY(QDir().mkpath(home + QStringLiteral("/Exports/Stamped")));
-    writeFile(config, "# stamped copies of every export\n"
-                      "--watch ~/Exports/ToStamp\n"
-                      "--dest ~/Exports/Stamped\n"
-                      "--text \"Stamp 42\"\n"
-                      "--settle 0.2\n");
+    writeFile(config,
+              "# stamped copies of every export\n"
+              "--watch ~/Exports/ToStamp\n"
+              "--dest ~/Exports/Stamped\n"
+              "--text \"Stamp 42\"\n"
+              "--settle 0.2\n");
     const QString clip = home + QStringLiteral("/Exports/ToStamp/clip.mp4");
     QVERIFY(QFile::copy(m_clip, clip));
 
     // The unit's arguments with its specifiers filled in as the user's service manager fills them.
     QStringList args = command.mid(1);
     for (QString& arg : args)
-        arg.replace(QLatin1String("%E"), home + QStringLiteral("/.config")).replace(QLatin1String("%i"),
-                                                                                    QStringLiteral("exports"));
+        arg.replace(QLatin1String("%E"), home + QStringLiteral("/.config"))
+            .replace(QLatin1String("%i"), QStringLiteral("exports"));
     QProcess p;
     p.setProcessEnvironment(userEnvironment());
     p.setWorkingDirectory(home);

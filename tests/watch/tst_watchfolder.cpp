@@ -1,5 +1,5 @@
-#include "watch/watchfolder.h"
 #include "videotools.h"
+#include "watch/watchfolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
