@@ -112,8 +112,11 @@ void WatchService::take(const QString& path)
         if (m_engine->rowPath(id) == path && m_ended.remove(id))
             m_engine->removeRow(id);
     }
-    if (m_engine->appendRow(path, destination) < 0)
-        return; // still waiting or being encoded: it is not taken twice
+    if (m_engine->appendRow(path, destination) < 0) {
+        // Written again while its earlier version waits or is encoded: taken again once that ends.
+        m_again.insert(path);
+        return;
+    }
     if (!m_engine->isRunning())
         m_engine->start();
 }
@@ -132,7 +135,7 @@ QString WatchService::moveAside(const QString& path, const QString& folder, QStr
         return {};
     }
     const QFileInfo info(path);
-    const QString suffix = info.completeSuffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     const QString base = info.fileName().chopped(suffix.size());
     // An earlier file of that name stays: the new one is numbered.
     QString moved = QDir(target).filePath(info.fileName());
@@ -152,6 +155,13 @@ void WatchService::onRowStatus(int id, const QString& status, const QString& rea
         return;
     m_ended.insert(id);
     const QString path = m_engine->rowPath(id);
+    // The file under that name is a newer version than the one that ended: it stays, and its turn comes.
+    if (m_again.remove(path) && status != BatchEngine::statusStopped()) {
+        if (!m_stopping)
+            QTimer::singleShot(0, this, [this, path] { onFileReady(path); });
+        Q_EMIT fileEnded(id, status, reason);
+        return;
+    }
     QString moveError;
     if (status == BatchEngine::statusOk()) {
         if (!m_options.doneFolder.isEmpty()) {

@@ -67,6 +67,8 @@ private:
     WatchFolder* m_folder = nullptr;
     DoneLedger m_ledger;
     QSet<int> m_ended;
+    // Files given again while their row was still in the engine.
+    QSet<QString> m_again;
     bool m_stopping = false;
     bool m_interrupted = false;
 };

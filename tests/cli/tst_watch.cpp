@@ -29,6 +29,7 @@ private Q_SLOTS:
     void fiftyAtOnceEachOnce();
     void killedAndStartedAgain();
     void stopRequestMidFile();
+    void writtenAgainWhileEncoded();
     void foldersInsideTheWatchFolder();
 
 private:
@@ -358,6 +359,33 @@ void TestWatch::stopRequestMidFile()
     QVERIFY(QFile::exists(done.filePath(QStringLiteral("long.mp4"))));
     QVERIFY(decodesCleanly(out.filePath(QStringLiteral("long.mkv"))));
     QCOMPARE(frameBytes(out.filePath(QStringLiteral("long.mkv")), 49).isEmpty(), false);
+}
+
+void TestWatch::writtenAgainWhileEncoded()
+{
+    // An export written again over its first version while that one is being stamped: the new
+    // version is stamped too, and only it goes to the done folder.
+    QTemporaryDir in;
+    QTemporaryDir out;
+    QTemporaryDir done;
+    const QString clip = in.filePath(QStringLiteral("take.mp4"));
+    QVERIFY(QFile::copy(m_clip, clip));
+    const QString second = m_dir.filePath(QStringLiteral("second.mp4"));
+    QVERIFY(makeClip(second, 2));
+    const QString report = out.filePath(QStringLiteral("report.jsonl"));
+    Watcher watcher({ QStringLiteral("--watch"), in.path(), QStringLiteral("--dest"), out.path(),
+                      QStringLiteral("--done"), done.path(), QStringLiteral("--settle"), QStringLiteral("0"),
+                      QStringLiteral("--report"), report },
+                    slowEncoder());
+    QTRY_VERIFY_WITH_TIMEOUT(!partFiles(out.path()).isEmpty(), 30000);
+    writeFile(clip, fileBytes(second));
+    QTRY_COMPARE_WITH_TIMEOUT(jsonLines(report).size(), 2, 30000);
+    QCOMPARE(watcher.stop(), 0);
+    QCOMPARE(reportedInputs(report), (QStringList { clip, clip }));
+    QCOMPARE(entries(done.path()), QStringList { QStringLiteral("take.mp4") });
+    QCOMPARE(fileBytes(done.filePath(QStringLiteral("take.mp4"))), fileBytes(second));
+    QCOMPARE(json(jsonLines(report).at(1)).value(QStringLiteral("status")).toString(), QStringLiteral("OK"));
+    QCOMPARE(frameSums(out.filePath(QStringLiteral("take.mkv"))).count('\n'), 50);
 }
 
 void TestWatch::foldersInsideTheWatchFolder()
