@@ -15,6 +15,8 @@
 #include "stamp/stampmotion.h"
 #include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
+#include "watch/optionsfile.h"
+#include "watch/watchservice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -94,6 +96,64 @@ QString formatOptions()
         options << format.option;
     const QString last = options.takeLast();
     return options.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// The line a file gets on standard output: its status, the input, the output after "OK", the reason.
+QString statusLine(const BatchEngine& engine, int id, const QString& status, const QString& reason)
+{
+    QString line = status + QLatin1Char('\t') + QDir::toNativeSeparators(engine.rowPath(id));
+    if (const Recipients::Fields fields = engine.rowFields(id); !fields.isEmpty())
+        line += QStringLiteral("\tfor ") + fields.constFirst().second;
+    if (status == BatchEngine::statusOk())
+        line += QStringLiteral("\t-> ") + QDir::toNativeSeparators(engine.rowOutput(id));
+    if (!reason.isEmpty())
+        line += QLatin1Char('\t') + reason;
+    return line;
+}
+
+// Runs the watch folder until a stop request; the exit status is a batch's for what was in hand then.
+int runWatch(BatchEngine& engine, const WatchService::Options& options, BatchReport* report, const QString& reportPath)
+{
+    WatchService service(&engine, options);
+    QTextStream out(stdout);
+    bool reportFailed = false;
+    QObject::connect(
+        &service, &WatchService::fileEnded, &service, [&](int id, const QString& status, const QString& reason) {
+            // As a batch prints a file it never reached: no reason on the line, one in the report.
+            out << statusLine(engine, id, status, status == WatchService::statusSkipped() ? QString() : reason)
+                << Qt::endl;
+            const BatchReport::Entry entry { engine.rowPath(id),    engine.rowOutput(id),  status, reason,
+                                             engine.rowSeconds(id), engine.rowDuration(id) };
+            if (report && !report->write(entry) && !reportFailed) {
+                reportFailed = true;
+                QTextStream(stderr) << QCoreApplication::applicationName() << ": cannot write the report '"
+                                    << reportPath << "': " << report->errorString() << Qt::endl;
+            }
+        });
+    QObject::connect(&service, &WatchService::warning, &service, [](const QString& message) {
+        QTextStream(stderr) << QCoreApplication::applicationName() << ": " << message << Qt::endl;
+    });
+    QObject::connect(&service, &WatchService::stopped, &service,
+                     [&](bool interrupted) { QCoreApplication::exit(interrupted || reportFailed ? 1 : 0); });
+    platform::StopSignals stopSignals;
+    bool stopping = false;
+    QObject::connect(&stopSignals, &platform::StopSignals::stopRequested, &service, [&] {
+        if (!std::exchange(stopping, true))
+            QTextStream(stderr) << "Stopping..." << Qt::endl;
+        service.stop();
+    });
+    QString error;
+    if (!service.start(&error)) {
+        QTextStream(stderr) << QCoreApplication::applicationName() << ": " << error << Qt::endl;
+        return 1;
+    }
+    QTextStream(stderr) << "Watching " << QDir::toNativeSeparators(options.watch.folder)
+                        << (options.watch.recursive ? " and its subfolders" : "") << "; stamped copies go to "
+                        << QDir::toNativeSeparators(options.destination) << '.' << Qt::endl;
+    for (const QString& folder : service.folder()->unwatchedFolders())
+        QTextStream(stderr) << QCoreApplication::applicationName() << ": the system sends no notices for "
+                            << QDir::toNativeSeparators(folder) << "; only --poll sees what lands there." << Qt::endl;
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -254,6 +314,35 @@ int main(int argc, char* argv[])
                        "(default: %1).")
             .arg(BatchEngine::DefaultStallSeconds),
         QStringLiteral("seconds"), QString::number(BatchEngine::DefaultStallSeconds));
+    const QCommandLineOption watchOption(
+        QStringLiteral("watch"),
+        QStringLiteral("Instead of FILEs, stamp every video in this folder and every one that lands in it later, "
+                       "until stopped."),
+        QStringLiteral("folder"));
+    const QCommandLineOption recursiveOption(QStringLiteral("recursive"),
+                                             QStringLiteral("With --watch: watch the subfolders too."));
+    const QCommandLineOption settleOption(
+        QStringLiteral("settle"),
+        QStringLiteral("With --watch: how long a file's size and time must stay the same before it is taken "
+                       "(default: 5)."),
+        QStringLiteral("seconds"), QStringLiteral("5"));
+    const QCommandLineOption pollOption(
+        QStringLiteral("poll"),
+        QStringLiteral("With --watch: also look at the whole folder this often, for shares that send no "
+                       "notifications."),
+        QStringLiteral("seconds"));
+    const QCommandLineOption doneOption(QStringLiteral("done"),
+                                        QStringLiteral("With --watch: move each original there after \"OK\"."),
+                                        QStringLiteral("folder"));
+    const QCommandLineOption failedOption(
+        QStringLiteral("failed"),
+        QStringLiteral("With --watch: move each original there after \"Error\", with NAME.error.txt beside it."),
+        QStringLiteral("folder"));
+    const QCommandLineOption configOption(
+        QStringLiteral("config"),
+        QStringLiteral("Read options from this file, one a line (\"--text Hello world\"), before the command "
+                       "line's."),
+        QStringLiteral("file"));
     parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
                         colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
                         boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
@@ -261,11 +350,38 @@ int main(int argc, char* argv[])
                         showFromOption,   showUntilOption,   showEveryOption,    showForOption,  fadeOption,
                         formatOption,     outputNameOption,  recipientsOption,   destOption,     jobsOption,
                         qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
-                        reportOption,     stallOption });
+                        reportOption,     stallOption,       watchOption,        recursiveOption, settleOption,
+                        pollOption,       doneOption,        failedOption,       configOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
                                  QStringLiteral("FILE..."));
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    // An options file's lines go in front of the command line, whose own options thus come later and win.
+    QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        QString file;
+        if (argument == QLatin1String("--config") && i + 1 < arguments.size())
+            file = arguments.at(i + 1);
+        else if (argument.startsWith(QLatin1String("--config=")))
+            file = argument.mid(9);
+        else
+            continue;
+        QFile options(file);
+        if (!options.open(QIODevice::ReadOnly))
+            return usageError(QStringLiteral("cannot read the options file '%1': %2").arg(file, options.errorString()));
+        QString error;
+        const QStringList read = OptionsFile::parse(options.readAll(), QDir::homePath(), &error);
+        if (!error.isEmpty())
+            return usageError(QStringLiteral("the options file '%1': %2").arg(file, error));
+        if (read.contains(QLatin1String("--config")) || read.contains(QLatin1String("--config=")))
+            return usageError(QStringLiteral("the options file '%1' names another options file.").arg(file));
+        for (qsizetype k = 0; k < read.size(); ++k)
+            arguments.insert(1 + k, read.at(k));
+        break;
+    }
+    if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         QTextStream(stdout) << parser.helpText();
@@ -438,6 +554,52 @@ int main(int argc, char* argv[])
     if (!OptionValues::readWhole(parser.value(stallOption), 0, 86400, &stallSeconds))
         return usageError(QStringLiteral("--stall must be a whole number of seconds from 0 to 86400, not '%1'.")
                               .arg(parser.value(stallOption)));
+    const bool watching = parser.isSet(watchOption);
+    WatchService::Options watch;
+    if (watching) {
+        if (!parser.positionalArguments().isEmpty() || parser.isSet(fromOption) || parser.isSet(shardOption))
+            return usageError(QStringLiteral("--watch takes no FILE, --from or --shard: it takes what lands in its "
+                                             "folder."));
+        if (!parser.isSet(destOption))
+            return usageError(QStringLiteral("--watch needs --dest, the folder the stamped copies go to."));
+        if (!QFileInfo(parser.value(watchOption)).isDir())
+            return usageError(QStringLiteral("the watch folder '%1' does not exist.").arg(parser.value(watchOption)));
+        double seconds = 0;
+        if (!OptionValues::readNumber(parser.value(settleOption), 0, 86400, false, &seconds))
+            return usageError(QStringLiteral("--settle must be a number of seconds from 0 to 86400, not '%1'.")
+                                  .arg(parser.value(settleOption)));
+        watch.watch.settleMs = qRound(seconds * 1000);
+        if (parser.isSet(pollOption)) {
+            if (!OptionValues::readNumber(parser.value(pollOption), 0.1, 86400, false, &seconds))
+                return usageError(QStringLiteral("--poll must be a number of seconds from 0.1 to 86400, not '%1'.")
+                                      .arg(parser.value(pollOption)));
+            watch.watch.pollMs = qRound(seconds * 1000);
+        }
+        watch.watch.recursive = parser.isSet(recursiveOption);
+        // Compared by their real paths, so a link to a folder is that folder.
+        const auto realPath = [](const QString& path) {
+            const QFileInfo info(path);
+            return QDir::cleanPath(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+        };
+        for (const auto& [option, target] :
+             { std::pair { &doneOption, &watch.doneFolder }, std::pair { &failedOption, &watch.failedFolder } }) {
+            if (!parser.isSet(*option))
+                continue;
+            if (!QDir().mkpath(parser.value(*option)))
+                return usageError(QStringLiteral("cannot create the folder '%1'.").arg(parser.value(*option)));
+            *target = realPath(parser.value(*option));
+        }
+        watch.watch.folder = realPath(parser.value(watchOption));
+        watch.destination = realPath(settings.destination);
+        // Outputs or moved originals that the watcher would find again as new arrivals.
+        for (const QString& folder : { watch.destination, watch.doneFolder, watch.failedFolder }) {
+            if (!folder.isEmpty()
+                && (watch.watch.folder == folder || watch.watch.folder.startsWith(folder + QLatin1Char('/'))))
+                return usageError(
+                    QStringLiteral("the folder '%1' must not hold the watch folder '%2'.")
+                        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(watch.watch.folder)));
+        }
+    }
 
     QStringList named = parser.positionalArguments();
     for (const QString& list : parser.values(fromOption)) {
@@ -448,7 +610,7 @@ int main(int argc, char* argv[])
             return usageError(QStringLiteral("cannot read the list '%1': %2").arg(list, file.errorString()));
         named += BatchInputs::parseList(file.readAll());
     }
-    if (named.isEmpty())
+    if (named.isEmpty() && !watching)
         return usageError(QStringLiteral("no video file given."));
     BatchInputs::Shard shard;
     if (parser.isSet(shardOption)) {
@@ -463,7 +625,7 @@ int main(int argc, char* argv[])
     const QList<std::pair<QString, int>> copies
         = BatchInputs::selectCopies(named, QDir::currentPath(), shard, recipients ? recipients->count() : 1);
     // A shard can be empty when there are fewer files than tasks: nothing to do is no failure.
-    if (copies.isEmpty())
+    if (copies.isEmpty() && !watching)
         return 0;
 
     BatchReport report;
@@ -486,6 +648,16 @@ int main(int argc, char* argv[])
     engine.setMaxParallel(jobs);
     engine.setStallSeconds(stallSeconds);
     engine.setSettingsProvider([settings] { return settings; });
+    QObject::connect(&engine, &BatchEngine::logAppended, &app, [&logFile](const QString& text) {
+        if (logFile.isOpen()) {
+            logFile.write(text.toUtf8());
+            logFile.flush();
+        }
+    });
+    if (watching) {
+        watch.programFolder = ProgramFolder();
+        return runWatch(engine, watch, parser.isSet(reportOption) ? &report : nullptr, parser.value(reportOption));
+    }
     if (parser.isSet(skipDoneOption)) {
         engine.setDoneChecker([folder = ProgramFolder(), stallSeconds](const QString& input, const QString& output) {
             return DoneCheck::check(input, output, folder, stallSeconds);
@@ -512,26 +684,13 @@ int main(int argc, char* argv[])
             if (status.isEmpty())
                 break;
             progress.clear();
-            out << status << '\t' << QDir::toNativeSeparators(engine.rowPath(id));
-            if (const Recipients::Fields fields = engine.rowFields(id); !fields.isEmpty())
-                out << "\tfor " << fields.constFirst().second;
-            if (status == BatchEngine::statusOk())
-                out << "\t-> " << QDir::toNativeSeparators(engine.rowOutput(id));
-            if (!engine.rowReason(id).isEmpty())
-                out << "\t" << engine.rowReason(id);
-            out << Qt::endl;
+            out << statusLine(engine, id, status, engine.rowReason(id)) << Qt::endl;
             if (status != BatchEngine::statusOk())
                 allOk = false;
             ++printed;
         }
     };
 
-    QObject::connect(&engine, &BatchEngine::logAppended, &app, [&logFile](const QString& text) {
-        if (logFile.isOpen()) {
-            logFile.write(text.toUtf8());
-            logFile.flush();
-        }
-    });
     bool reportFailed = false;
     const auto writeReport = [&](int id, const QString& status, const QString& reason) {
         if (!parser.isSet(reportOption))

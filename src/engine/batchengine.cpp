@@ -31,6 +31,7 @@ struct BatchEngine::Row
     int id;
     QString path;
     int recipient = -1;
+    QString destination;
     QString status;
     QString reason;
     QString output;
@@ -212,12 +213,12 @@ Recipients::Fields BatchEngine::rowFields(int id) const
     return row && row->recipient >= 0 ? m_recipients.fields(row->recipient) : Recipients::Fields();
 }
 
-int BatchEngine::appendRow(const QString& path)
+int BatchEngine::appendRow(const QString& path, const QString& destination)
 {
-    return appendRow(path, -1);
+    return appendRow(path, -1, destination);
 }
 
-int BatchEngine::appendRow(const QString& path, int recipient)
+int BatchEngine::appendRow(const QString& path, int recipient, const QString& destination)
 {
     // Same text, same row: the comparison is exact, as the list shows the paths.
     const QString key = rowKey(path, recipient);
@@ -227,6 +228,7 @@ int BatchEngine::appendRow(const QString& path, int recipient)
     row->id = m_nextId++;
     row->path = path;
     row->recipient = recipient;
+    row->destination = destination;
     row->position = m_rows.size();
     row->keys = fileKeys(QDir(m_programFolder).absoluteFilePath(path));
     for (const QByteArray& key : std::as_const(row->keys))
@@ -423,7 +425,9 @@ void BatchEngine::schedule()
         if (m_nextPending >= m_rows.size())
             return;
         Row& row = *m_rows[m_nextPending];
-        const WatermarkSettings settings = m_settingsProvider ? m_settingsProvider() : WatermarkSettings();
+        WatermarkSettings settings = m_settingsProvider ? m_settingsProvider() : WatermarkSettings();
+        if (!row.destination.isEmpty())
+            settings.destination = row.destination;
 
         // Rows are taken in list order, and each claims its output name for the batch: a later row
         // that would write the same file takes the next free number instead.

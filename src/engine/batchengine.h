@@ -62,13 +62,14 @@ public:
     static QString statusAlreadyDone() { return QStringLiteral("already done"); }
 
     // Appends a row for path and returns its id; -1 (nothing added) when a row with exactly that
-    // path text exists. Rows added during a batch are reached by the same batch.
-    int appendRow(const QString& path);
+    // path text exists. Rows added during a batch are reached by the same batch. destination: the
+    // row's output folder instead of the settings' one; empty: the settings'.
+    int appendRow(const QString& path, const QString& destination = QString());
     // One copy per recipient: the list whose rows appendRow's recipient numbers, and a row for path
     // stamped for recipient (0-based; -1 for no recipient). A path may stand once per recipient.
     void setRecipients(const Recipients& recipients);
     const Recipients& recipients() const { return m_recipients; }
-    int appendRow(const QString& path, int recipient);
+    int appendRow(const QString& path, int recipient, const QString& destination = QString());
     // The recipient a row is stamped for, -1 for none, and that recipient's fields.
     int rowRecipient(int id) const;
     Recipients::Fields rowFields(int id) const;

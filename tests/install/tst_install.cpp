@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/types.h>
 
 using namespace videotools;
 
@@ -30,10 +32,13 @@ private Q_SLOTS:
     void menuEntryAddsVideos();
     void installedCliStamps_data();
     void installedCliStamps();
+    void watchUnitRunsInstalledCli();
+    void watchUnitVerifies();
 
 private:
     QString usr(const QString& relative) const { return m_root.filePath(QStringLiteral("usr/") + relative); }
     QProcessEnvironment userEnvironment() const;
+    QStringList watchUnitCommand() const;
 
     QTemporaryDir m_root;
     QTemporaryDir m_work;
@@ -80,6 +85,7 @@ void TestInstall::installedTree()
     QStringList expected {
         QStringLiteral("usr/bin/lumetta"),
         QStringLiteral("usr/bin/lumetta-cli"),
+        QStringLiteral("usr/lib/systemd/user/lumetta-watch@.service"),
         QStringLiteral("usr/share/applications/%1.desktop").arg(appId()),
         QStringLiteral("usr/share/doc/lumetta/copyright"),
         QStringLiteral("usr/share/icons/hicolor/256x256/apps/%1.png").arg(appId()),
@@ -310,6 +316,85 @@ void TestInstall::installedCliStamps()
     QVERIFY2(stamped == reference(expected), "the stamp is not drawn with the expected font");
     QVERIFY(stamped != reference(testpaths::binDir() + QStringLiteral("/Font.ttf")));
     QDir(userFolder).removeRecursively();
+}
+
+// The unit's command line, split at spaces as systemd splits this one.
+QStringList TestInstall::watchUnitCommand() const
+{
+    const QString unit = QString::fromUtf8(fileBytes(usr(QStringLiteral("lib/systemd/user/lumetta-watch@.service"))));
+    for (const QString& line : unit.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("ExecStart=")))
+            return line.mid(10).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
+void TestInstall::watchUnitRunsInstalledCli()
+{
+    const QStringList command = watchUnitCommand();
+    QCOMPARE(command.value(0), QStringLiteral("/usr/bin/lumetta-cli"));
+    QVERIFY(QFileInfo(usr(QStringLiteral("bin/lumetta-cli"))).isExecutable());
+
+    // A user's configuration as the manual page shows it, and a clip already waiting.
+    const QString home = m_work.filePath(QStringLiteral("home"));
+    const QString config = home + QStringLiteral("/.config/KESTRIX/watch/exports.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(config).absolutePath()));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Exports/ToStamp")));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Exports/Stamped")));
+    writeFile(config,
+              "# stamped copies of every export\n"
+              "--watch ~/Exports/ToStamp\n"
+              "--dest ~/Exports/Stamped\n"
+              "--text \"Stamp 42\"\n"
+              "--settle 0.2\n");
+    const QString clip = home + QStringLiteral("/Exports/ToStamp/clip.mp4");
+    QVERIFY(QFile::copy(m_clip, clip));
+
+    // The unit's arguments with its specifiers filled in as the user's service manager fills them.
+    QStringList args = command.mid(1);
+    for (QString& arg : args)
+        arg.replace(QLatin1String("%E"), home + QStringLiteral("/.config"))
+            .replace(QLatin1String("%i"), QStringLiteral("exports"));
+    QProcess p;
+    p.setProcessEnvironment(userEnvironment());
+    p.setWorkingDirectory(home);
+    p.start(usr(QStringLiteral("bin/lumetta-cli")), args);
+    QVERIFY(p.waitForStarted());
+    const QString output = home + QStringLiteral("/Exports/Stamped/clip.mkv");
+    QTRY_VERIFY_WITH_TIMEOUT(p.canReadLine() || p.state() != QProcess::Running, 30000);
+    // A process id of 0 would mean this test's own process group.
+    if (p.state() == QProcess::Running)
+        ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished(30000));
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("OK\t%1\t-> %2\n").arg(clip, output));
+    QVERIFY(decodesCleanly(output));
+}
+
+void TestInstall::watchUnitVerifies()
+{
+    const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+    if (analyze.isEmpty())
+        QSKIP("systemd-analyze is not installed (package systemd): the unit file is not verified");
+    // An instance of the unit whose program is the staged one: the check also runs the program's path.
+    QTemporaryDir units;
+    QVERIFY(units.isValid());
+    QString unit = QString::fromUtf8(fileBytes(usr(QStringLiteral("lib/systemd/user/lumetta-watch@.service"))));
+    QVERIFY(unit.contains(QLatin1String("ExecStart=/usr/bin/lumetta-cli ")));
+    unit.replace(QLatin1String("ExecStart=/usr/bin/lumetta-cli "),
+                 QStringLiteral("ExecStart=%1 ").arg(usr(QStringLiteral("bin/lumetta-cli"))));
+    const QString instance = units.filePath(QStringLiteral("lumetta-watch@exports.service"));
+    writeFile(instance, unit.toUtf8());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Documentation= names the manual page, which the check looks up.
+    env.insert(QStringLiteral("MANPATH"), usr(QStringLiteral("share/man")));
+    p.setProcessEnvironment(env);
+    p.start(analyze, { QStringLiteral("verify"), QStringLiteral("--user"), instance });
+    QVERIFY(p.waitForFinished(30000));
+    const QByteArray said = p.readAllStandardOutput() + p.readAllStandardError();
+    // It exits with 0 over lines it ignores; anything it says is a finding.
+    QVERIFY2(p.exitCode() == 0 && said.trimmed().isEmpty(), said.constData());
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -1,0 +1,76 @@
+#include "doneledger.h"
+
+#include "platform/fileidentity.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QByteArray key(const QByteArray& identity, qint64 size, qint64 modifiedMs)
+{
+    return identity + ' ' + QByteArray::number(size) + ' ' + QByteArray::number(modifiedMs);
+}
+
+} // namespace
+
+QByteArray DoneLedger::keyOf(const QString& path)
+{
+    const QByteArray identity = platform::fileIdentity(path);
+    if (identity.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    return key(identity, info.size(), info.lastModified().toMSecsSinceEpoch());
+}
+
+bool DoneLedger::open(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(fileName());
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly)) {
+        while (!existing.atEnd()) {
+            const QJsonObject o = QJsonDocument::fromJson(existing.readLine()).object();
+            const QString identity = o.value(QStringLiteral("file")).toString();
+            if (identity.isEmpty())
+                continue;
+            const Entry entry { o.value(QStringLiteral("input")).toString(),
+                                o.value(QStringLiteral("output")).toString(),
+                                o.value(QStringLiteral("status")).toString(),
+                                o.value(QStringLiteral("reason")).toString() };
+            m_entries.insert(key(identity.toUtf8(), qint64(o.value(QStringLiteral("size")).toDouble()),
+                                 qint64(o.value(QStringLiteral("modified")).toDouble())),
+                             entry);
+        }
+    }
+    return m_file.open(path);
+}
+
+std::optional<DoneLedger::Entry> DoneLedger::find(const QString& path) const
+{
+    const auto it = m_entries.constFind(keyOf(path));
+    if (it == m_entries.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+bool DoneLedger::record(const QString& path, const Entry& entry)
+{
+    const QByteArray identity = platform::fileIdentity(path);
+    if (identity.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    QJsonObject o;
+    o.insert(QStringLiteral("file"), QString::fromUtf8(identity));
+    o.insert(QStringLiteral("size"), double(info.size()));
+    o.insert(QStringLiteral("modified"), double(modified));
+    o.insert(QStringLiteral("input"), entry.input);
+    o.insert(QStringLiteral("output"), entry.output);
+    o.insert(QStringLiteral("status"), entry.status);
+    o.insert(QStringLiteral("reason"), entry.reason);
+    m_entries.insert(key(identity, info.size(), modified), entry);
+    return m_file.append(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n');
+}
