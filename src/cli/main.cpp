@@ -235,12 +235,12 @@ int main(int argc, char* argv[])
         QStringLiteral("report"),
         QStringLiteral("Append one JSON line per file as it ends to this file (several runs may share it)."),
         QStringLiteral("file"));
-    parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
-                        colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
-                        boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
-                        logoSizeOption,   logoOpacityOption, formatOption,       outputNameOption, destOption,     jobsOption,
-                        qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
-                        reportOption });
+    parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption,   cornerOption,
+                        colorOption,      opacityOption,     boxOption,          boxColorOption,   boxOpacityOption,
+                        boxPaddingOption, outlineOption,     outlineColorOption, marginOption,     logoOption,
+                        logoSizeOption,   logoOpacityOption, formatOption,       outputNameOption, destOption,
+                        jobsOption,       qualityOption,     logOption,          fromOption,       shardOption,
+                        skipDoneOption,   reportOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
                                  QStringLiteral("FILE..."));
 

@@ -20,8 +20,8 @@
 #include "services/updatenotice.h"
 #include "stamp/fontinstaller.h"
 #include "stamp/watermarkstyle.h"
-#include "window/previewwindow.h"
 #include "window/outputnamemenu.h"
+#include "window/previewwindow.h"
 #include "window/qualitymenu.h"
 #include "window/spinedit.h"
 
