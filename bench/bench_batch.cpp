@@ -1,6 +1,7 @@
 // Wall time of lumetta-cli against a plain sequential loop of the very same encoder commands,
 // and, per output format on a natural-looking 1080p clip, the picture's SSIM outside the stamp,
-// the size and the encode time beside the encoder's defaults. Prints figures; asserts nothing.
+// the size and the encode time beside the encoder's defaults ("Same as input" from an H.264, HEVC,
+// VP9 and ProRes copy of the clip). Prints figures; asserts nothing.
 #include "engine/commandplanner.h"
 #include "engine/mediaprobe.h"
 #include "engine/outputformats.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -202,26 +204,30 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QString binDir = QCoreApplication::applicationDirPath();
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    // "formats" instead of a number of rounds: the table of output formats alone.
+    const bool formatsOnly = argc > 1 && QLatin1String(argv[1]) == QLatin1String("formats");
+    const int rounds = argc > 1 && !formatsOnly ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir dir;
     const QString work = dir.path();
 
-    out << "Preparing clips..." << Qt::endl;
-    QStringList shortClips;
-    for (int i = 0; i < 20; ++i) {
-        const QString path = work + QStringLiteral("/short%1.mp4").arg(i, 2, 10, QLatin1Char('0'));
-        if (!makeClip(path, QStringLiteral("320x240"), 2))
+    if (!formatsOnly) {
+        out << "Preparing clips..." << Qt::endl;
+        QStringList shortClips;
+        for (int i = 0; i < 20; ++i) {
+            const QString path = work + QStringLiteral("/short%1.mp4").arg(i, 2, 10, QLatin1Char('0'));
+            if (!makeClip(path, QStringLiteral("320x240"), 2))
+                return 1;
+            shortClips << path;
+        }
+        const QString longClip = work + QStringLiteral("/long720p.mp4");
+        if (!makeClip(longClip, QStringLiteral("1280x720"), 20))
             return 1;
-        shortClips << path;
-    }
-    const QString longClip = work + QStringLiteral("/long720p.mp4");
-    if (!makeClip(longClip, QStringLiteral("1280x720"), 20))
-        return 1;
 
-    out << "Wall time, best of " << rounds << " rounds (probe, plan and output check included):" << Qt::endl;
-    out << "Processor cores: " << QThread::idealThreadCount() << Qt::endl;
-    compare(QStringLiteral("one 20 s 720p clip"), binDir, { longClip }, work, 0, rounds, 1.03);
-    compare(QStringLiteral("20 short 320x240 clips"), binDir, shortClips, work, 0, rounds, 0.65);
+        out << "Wall time, best of " << rounds << " rounds (probe, plan and output check included):" << Qt::endl;
+        out << "Processor cores: " << QThread::idealThreadCount() << Qt::endl;
+        compare(QStringLiteral("one 20 s 720p clip"), binDir, { longClip }, work, 0, rounds, 1.03);
+        compare(QStringLiteral("20 short 320x240 clips"), binDir, shortClips, work, 0, rounds, 0.65);
+    }
 
     // A zoom into the Mandelbrot set: fine detail everywhere, as in filmed scenes, made as a camera
     // would keep it.
@@ -235,11 +241,44 @@ int main(int argc, char* argv[])
             .exitCode
         != 0)
         return 1;
-    const qint64 inputSize = QFileInfo(natural).size();
-    out << "Output formats on a 3 s 1080p natural-looking clip (" << inputSize / 1024
-        << " KiB); SSIM above the stamp's band, targets >= 0.985 and <= 2.5x the input's size:" << Qt::endl;
+    // The same clip as other cameras and editors keep it, for "Same as input".
+    struct Source
+    {
+        QString codec;
+        QString file;
+    };
+    QList<Source> sources = { { QStringLiteral("H.264"), natural } };
+    const QList<std::pair<QString, QStringList>> recodes = {
+        { QStringLiteral("HEVC"),
+          { QStringLiteral("-c:v"), QStringLiteral("libx265"), QStringLiteral("-preset"), QStringLiteral("fast"),
+            QStringLiteral("-crf"), QStringLiteral("22"), QStringLiteral("-tag:v"), QStringLiteral("hvc1"),
+            QStringLiteral("-x265-params"), QStringLiteral("log-level=error"),
+            work + QStringLiteral("/hevc1080p.mp4") } },
+        { QStringLiteral("VP9"),
+          { QStringLiteral("-c:v"), QStringLiteral("libvpx-vp9"), QStringLiteral("-crf"), QStringLiteral("30"),
+            QStringLiteral("-b:v"), QStringLiteral("0"), QStringLiteral("-deadline"), QStringLiteral("realtime"),
+            QStringLiteral("-cpu-used"), QStringLiteral("5"), work + QStringLiteral("/vp91080p.webm") } },
+        { QStringLiteral("ProRes"),
+          { QStringLiteral("-c:v"), QStringLiteral("prores_ks"), QStringLiteral("-profile:v"), QStringLiteral("3"),
+            QStringLiteral("-pix_fmt"), QStringLiteral("yuv422p10le"), work + QStringLiteral("/prores1080p.mov") } },
+    };
+    for (const auto& [codec, args] : recodes) {
+        if (run(QStringLiteral("ffmpeg"),
+                QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"),
+                              natural }
+                    + args)
+                .exitCode
+            != 0)
+            return 1;
+        sources.append({ codec, args.last() });
+    }
+
+    out << "Output formats on a 3 s 1080p natural-looking clip (" << QFileInfo(natural).size() / 1024
+        << " KiB as H.264); SSIM above the stamp's band against the clip the output was made from, targets >= 0.985"
+           " and <= 2.5x that clip's size:"
+        << Qt::endl;
     out << QStringLiteral("  %1 %2 %3 %4 %5 | %6 %7 %8")
-               .arg(QStringLiteral("format"), -7)
+               .arg(QStringLiteral("format"), -21)
                .arg(QStringLiteral("quality"), -8)
                .arg(QStringLiteral("SSIM"), 7)
                .arg(QStringLiteral("size"), 12)
@@ -251,35 +290,50 @@ int main(int argc, char* argv[])
     const int band = 64; // the 24-pixel stamp with its box, and some margin
     const QString dest = work + QStringLiteral("/formats");
     QDir().mkpath(dest);
+    QHash<QString, double> highSeconds;
     for (const OutputFormat& format : OutputFormats::all()) {
-        WatermarkSettings s = settingsFor(binDir, dest, format.name);
-        const QString output = OutputPath::forInput(natural, dest, format.name);
-        // The container's own encoder defaults, the stamp alone: what a bare command would give.
-        const QStringList bare
-            = { QStringLiteral("-nostdin"),        QStringLiteral("-y"),        QStringLiteral("-i"),
-                QStringLiteral("file:") + natural, QStringLiteral("-filter:v"), StampFilter::filterText(s),
-                QStringLiteral("-progress"),       QStringLiteral("pipe:1"),    QStringLiteral("-nostats"),
-                QStringLiteral("file:") + output };
-        const Encoded defaults = encode(bare, output, natural, band);
-        for (const Quality q : { Quality::High, Quality::Compact }) {
-            s.quality = q;
-            const Encoded ours = encode(plannedArguments(natural, output, s), output, natural, band);
-            if (!ours.ok || !defaults.ok) {
-                out << "  " << format.name << " failed" << Qt::endl;
+        // "Same as input" from each source; every other format from the H.264 one.
+        for (const Source& source : sources) {
+            if (!format.fromInput && source.file != natural)
                 continue;
+            const QString input = source.file;
+            const QString label
+                = format.fromInput ? QStringLiteral("%1 (%2)").arg(format.name, source.codec) : format.name;
+            WatermarkSettings s = settingsFor(binDir, dest, format.name);
+            const QString output = OutputPath::forInput(input, dest, format.name);
+            // The container's own encoder defaults, the stamp alone: what a bare command would give.
+            const QStringList bare
+                = { QStringLiteral("-nostdin"),      QStringLiteral("-y"),        QStringLiteral("-i"),
+                    QStringLiteral("file:") + input, QStringLiteral("-filter:v"), StampFilter::filterText(s),
+                    QStringLiteral("-progress"),     QStringLiteral("pipe:1"),    QStringLiteral("-nostats"),
+                    QStringLiteral("file:") + output };
+            const Encoded defaults = encode(bare, output, input, band);
+            for (const Quality q : { Quality::High, Quality::Compact }) {
+                s.quality = q;
+                const Encoded ours = encode(plannedArguments(input, output, s), output, input, band);
+                if (!ours.ok || !defaults.ok) {
+                    out << "  " << label << " failed" << Qt::endl;
+                    continue;
+                }
+                if (q == Quality::High)
+                    highSeconds.insert(label, ours.seconds);
+                out << QStringLiteral("  %1 %2 %3 %4 KiB %5 s | %6 %7 KiB %8 s  (%9x input)")
+                           .arg(label, -21)
+                           .arg(quality::name(q), -8)
+                           .arg(ours.ssim, 7, 'f', 4)
+                           .arg(ours.size / 1024, 8)
+                           .arg(ours.seconds, 5, 'f', 1)
+                           .arg(defaults.ssim, 13, 'f', 4)
+                           .arg(defaults.size / 1024, 8)
+                           .arg(defaults.seconds, 5, 'f', 1)
+                           .arg(double(ours.size) / QFileInfo(input).size(), 0, 'f', 2)
+                    << Qt::endl;
             }
-            out << QStringLiteral("  %1 %2 %3 %4 KiB %5 s | %6 %7 KiB %8 s  (%9x input)")
-                       .arg(format.name, -7)
-                       .arg(quality::name(q), -8)
-                       .arg(ours.ssim, 7, 'f', 4)
-                       .arg(ours.size / 1024, 8)
-                       .arg(ours.seconds, 5, 'f', 1)
-                       .arg(defaults.ssim, 13, 'f', 4)
-                       .arg(defaults.size / 1024, 8)
-                       .arg(defaults.seconds, 5, 'f', 1)
-                       .arg(double(ours.size) / inputSize, 0, 'f', 2)
-                << Qt::endl;
         }
     }
+    out << QStringLiteral("WebM encode %1 s against MP4's %2 s (target: no slower)")
+               .arg(highSeconds.value(QStringLiteral("WebM")), 0, 'f', 1)
+               .arg(highSeconds.value(QStringLiteral("MP4")), 0, 'f', 1)
+        << Qt::endl;
     return 0;
 }

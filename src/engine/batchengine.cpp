@@ -433,8 +433,8 @@ void BatchEngine::schedule()
         // that would write the same file takes the next free number instead.
         const QString input = base.absoluteFilePath(row.path);
         if (const QString why = OutputName::check(settings.outputName); !why.isEmpty()) {
-            const QString reason = QStringLiteral("The output name pattern \"%1\" cannot be used: %2.")
-                                       .arg(settings.outputName, why);
+            const QString reason
+                = QStringLiteral("The output name pattern \"%1\" cannot be used: %2.").arg(settings.outputName, why);
             endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
             continue;
         }
@@ -513,8 +513,9 @@ QString BatchEngine::chooseOutput(const Row& row, const QString& input, const QS
     if (output != plain)
         *note = QStringLiteral("Renamed: the output is \"%1\", as \"%2\" is %3.")
                     .arg(QFileInfo(output).fileName(), QFileInfo(plain).fileName(),
-                         OutputPath::sameFile(plain, input) ? QStringLiteral("the input itself")
-                                                            : QStringLiteral("the output of an earlier file of this batch"));
+                         OutputPath::sameFile(plain, input)
+                             ? QStringLiteral("the input itself")
+                             : QStringLiteral("the output of an earlier file of this batch"));
     return output;
 }
 

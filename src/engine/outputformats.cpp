@@ -246,9 +246,9 @@ QList<OutputFormat> makeHidden()
             .audioKbpsPerChannelCompact = 64,
             .audioMaxKbps = 640,
             .maxChannels = 8,
-            .copyAudio = { QStringLiteral("aac"), QStringLiteral("mp3"), QStringLiteral("mp2"), QStringLiteral("ac3"),
-                           QStringLiteral("eac3"), QStringLiteral("dts"), QStringLiteral("truehd"),
-                           QStringLiteral("opus") },
+            .copyAudio
+            = { QStringLiteral("aac"), QStringLiteral("mp3"), QStringLiteral("mp2"), QStringLiteral("ac3"),
+                QStringLiteral("eac3"), QStringLiteral("dts"), QStringLiteral("truehd"), QStringLiteral("opus") },
             .copySubtitles = { QStringLiteral("dvb_subtitle") },
         },
     };
@@ -292,11 +292,12 @@ const QHash<QString, PictureFamily>& pictureFamilies()
         { QStringLiteral("hevc"),
           { .encoder = QStringLiteral("libx265"),
             // The fastest presets but one keep SSIM above 0.99 here (figures in bench_batch).
-            .high = QStringList { QStringLiteral("-preset"), QStringLiteral("superfast"), QStringLiteral("-crf"),
-                                  QStringLiteral("22"), QStringLiteral("-x265-params"), QStringLiteral("log-level=error") },
-            .compact = QStringList { QStringLiteral("-preset"), QStringLiteral("superfast"), QStringLiteral("-crf"),
-                                     QStringLiteral("28"), QStringLiteral("-x265-params"),
-                                     QStringLiteral("log-level=error") },
+            .high
+            = QStringList { QStringLiteral("-preset"), QStringLiteral("superfast"), QStringLiteral("-crf"),
+                            QStringLiteral("22"), QStringLiteral("-x265-params"), QStringLiteral("log-level=error") },
+            .compact
+            = QStringList { QStringLiteral("-preset"), QStringLiteral("superfast"), QStringLiteral("-crf"),
+                            QStringLiteral("28"), QStringLiteral("-x265-params"), QStringLiteral("log-level=error") },
             .pixelFormats = h264Formats,
             .muxers = { QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("matroska"),
                         QStringLiteral("mpegts") } } },
@@ -325,8 +326,8 @@ const QHash<QString, PictureFamily>& pictureFamilies()
           // The profile sets the rate; this encoder is three times faster than the other one at
           // the same profile.
           { .encoder = QStringLiteral("prores_aw"),
-            .pixelFormats = { QStringLiteral("yuv422p10le"), QStringLiteral("yuv444p10le"),
-                              QStringLiteral("yuva444p10le") },
+            .pixelFormats
+            = { QStringLiteral("yuv422p10le"), QStringLiteral("yuv444p10le"), QStringLiteral("yuva444p10le") },
             .keepProfile = true,
             .muxers = { QStringLiteral("mov"), QStringLiteral("matroska") } } },
     };
@@ -344,7 +345,8 @@ const QList<OutputFormat>& OutputFormats::all()
 const OutputFormat* OutputFormats::find(const QString& name)
 {
     for (const OutputFormat& format : all()) {
-        if (format.name.compare(name, Qt::CaseInsensitive) == 0 || format.option.compare(name, Qt::CaseInsensitive) == 0)
+        if (format.name.compare(name, Qt::CaseInsensitive) == 0
+            || format.option.compare(name, Qt::CaseInsensitive) == 0)
             return &format;
     }
     return nullptr;

@@ -1,7 +1,6 @@
 #include "outputname.h"
 
 #include <QStringList>
-
 #include <algorithm>
 
 namespace {
@@ -31,13 +30,12 @@ Parsed parse(const QString& pattern, const OutputName::Fields& fields)
         if (pattern.at(i) == QLatin1Char('{')) {
             const qsizetype close = pattern.indexOf(QLatin1Char('}'), i);
             const QString field = close < 0 ? QString() : pattern.mid(i + 1, close - i - 1);
-            const auto known = std::find_if(fields.begin(), fields.end(),
-                                            [&](const auto& f) { return f.first == field; });
+            const auto known
+                = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == field; });
             if (known == fields.end()) {
-                result.error = close < 0
-                    ? QStringLiteral("a \"{\" without its \"}\" (write \"{{\" for a brace)")
-                    : QStringLiteral("unknown field \"{%1}\" (use %2)")
-                          .arg(field, OutputName::fieldNames().join(QStringLiteral(", ")));
+                result.error = close < 0 ? QStringLiteral("a \"{\" without its \"}\" (write \"{{\" for a brace)")
+                                         : QStringLiteral("unknown field \"{%1}\" (use %2)")
+                                               .arg(field, OutputName::fieldNames().join(QStringLiteral(", ")));
                 return result;
             }
             result.text += known->second;
@@ -70,7 +68,9 @@ QStringList OutputName::fieldNames()
 
 OutputName::Fields OutputName::fieldsFor(const QString& name, const QString& date, const QString& extension)
 {
-    return { { QStringLiteral("name"), name }, { QStringLiteral("date"), date }, { QStringLiteral("format"), extension } };
+    return { { QStringLiteral("name"), name },
+             { QStringLiteral("date"), date },
+             { QStringLiteral("format"), extension } };
 }
 
 QString OutputName::check(const QString& pattern, const QStringList& moreFields)

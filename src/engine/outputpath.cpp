@@ -1,7 +1,6 @@
 #include "outputpath.h"
 
 #include "engine/outputformats.h"
-
 #include "stamp/stamptext.h"
 
 #include <QDir>

@@ -51,7 +51,8 @@ void OutputNameMenu::edit()
         if (!problem.isEmpty())
             label += QStringLiteral("\n\nNot usable: ") + problem + QLatin1Char('.');
         bool ok = false;
-        text = QInputDialog::getText(m_dialogParent, QStringLiteral("Output Name"), label, QLineEdit::Normal, text, &ok);
+        text
+            = QInputDialog::getText(m_dialogParent, QStringLiteral("Output Name"), label, QLineEdit::Normal, text, &ok);
         if (!ok)
             return;
         problem = OutputName::check(text);

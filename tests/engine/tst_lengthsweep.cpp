@@ -1,10 +1,10 @@
 // Clips of every common length, rate and container through every output format: each output is
 // kept, and the length the engine measures is the one its frames really have. The measurement
 // reads short files whole and long ones at head and tail, so the lengths straddle that edge.
+#include "batchrun.h"
 #include "engine/batchengine.h"
 #include "engine/mediaprobe.h"
 #include "engine/outputcheck.h"
-#include "batchrun.h"
 #include "testpaths.h"
 #include "videotools.h"
 
@@ -62,10 +62,9 @@ const QList<Container>& containers()
 const QList<double> lengths = { 0, 0.5, 1, 2, 3.5, 5, 5.5, 6, 7, 8, 9, 9.9, 10.1, 12, 31 };
 const QStringList rates
     = { QStringLiteral("25"), QStringLiteral("30000/1001"), QStringLiteral("24000/1001"), QStringLiteral("50") };
-const QStringList formats
-    = { QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
-        QStringLiteral("MPEG"), QStringLiteral("WMV"), QStringLiteral("MP4"), QStringLiteral("WebM"),
-        QStringLiteral("Same as input") };
+const QStringList formats = { QStringLiteral("MKV"), QStringLiteral("FLV"),  QStringLiteral("MOV"),
+                              QStringLiteral("AVI"), QStringLiteral("MPEG"), QStringLiteral("WMV"),
+                              QStringLiteral("MP4"), QStringLiteral("WebM"), QStringLiteral("Same as input") };
 
 double rateValue(const QString& rate)
 {
@@ -310,7 +309,7 @@ void TestLengthSweep::cutShortIsAnError()
     const Outcome outcome = m_outcomes.value(key + QLatin1Char('|') + format);
     QCOMPARE(outcome.status, BatchEngine::statusOk());
     // A node that died mid-write leaves the first part of the file, header and all.
-    const QString cut = m_dir.filePath(QStringLiteral("cut-") + QFileInfo(outcome.output).fileName());
+    const QString cut = m_dir.filePath(QStringLiteral("cut-%1-%2").arg(format, QFileInfo(outcome.output).fileName()));
     QVERIFY(QFile::copy(outcome.output, cut));
     QVERIFY(QFile::resize(cut, QFileInfo(cut).size() / 2));
     const QString why = OutputCheck::verify(m_clips.value(key).file, cut);

@@ -1,9 +1,9 @@
 // Clips like the ones people bring (phones, surround sound, masters, screen recordings) through
 // every output format: the row's status, the streams that come out, their length and a clean decode.
 #include "batchrun.h"
+#include "engine/batchengine.h"
 #include "testpaths.h"
 #include "videotools.h"
-#include "engine/batchengine.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,10 +101,9 @@ QList<Recipe> recipes()
     };
 }
 
-const QStringList formats
-    = { QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
-        QStringLiteral("MPEG"), QStringLiteral("WMV"), QStringLiteral("MP4"), QStringLiteral("WebM"),
-        QStringLiteral("Same as input") };
+const QStringList formats = { QStringLiteral("MKV"), QStringLiteral("FLV"),  QStringLiteral("MOV"),
+                              QStringLiteral("AVI"), QStringLiteral("MPEG"), QStringLiteral("WMV"),
+                              QStringLiteral("MP4"), QStringLiteral("WebM"), QStringLiteral("Same as input") };
 
 QJsonObject probeJson(const QString& file, const QStringList& extra = {})
 {
@@ -273,8 +272,9 @@ void TestRealInputs::initTestCase()
     const QString srt = m_dir.filePath(QStringLiteral("lines.srt"));
     writeFile(srt, "1\n00:00:00,000 --> 00:00:01,500\nHello\n");
     const QString meta = m_dir.filePath(QStringLiteral("meta.txt"));
-    writeFile(meta, ";FFMETADATA1\ntitle=Holiday\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=One\n"
-                    "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Two\n");
+    writeFile(meta,
+              ";FFMETADATA1\ntitle=Holiday\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=One\n"
+              "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Two\n");
 
     for (Recipe recipe : recipes()) {
         if (recipe.args.isEmpty())
@@ -350,9 +350,8 @@ void TestRealInputs::everyFormat_data()
         QTest::addRow("%s %s", input, format) << QString::fromLatin1(input) << QString::fromLatin1(format)
                                               << QString::fromUtf8(streams) << QString::fromLatin1(picture);
     };
-    const auto row = [&coded](const char* input, const char* format, const char* streams) {
-        coded(input, format, "", streams);
-    };
+    const auto row
+        = [&coded](const char* input, const char* format, const char* streams) { coded(input, format, "", streams); };
     // A phone's AAC passes untouched where the container takes it; the picture stands upright.
     row("phone", "MKV", "v 120x160 | a aac 1ch 48000 eng");
     row("phone", "FLV", "v 120x160 | a aac 1ch 48000");
@@ -456,15 +455,15 @@ void TestRealInputs::everyFormat_data()
     coded("phone", "Same as input", "h264", "v 120x160 | a aac 1ch 48000 eng");
     coded("surround", "Same as input", "h264", "v 160x120 | a ac3 6ch 48000");
     coded("12 fps", "Same as input", "h264", "v 160x120 | a aac 1ch 48000");
-    coded("two languages", "Same as input", "h264",
-          "v 160x120 | a aac 1ch 48000 eng | a aac 1ch 44100 deu Kommentar");
+    coded("two languages", "Same as input", "h264", "v 160x120 | a aac 1ch 48000 eng | a aac 1ch 44100 deu Kommentar");
     coded("subtitles, chapters, font", "Same as input", "h264",
           "v 160x120 | a aac 1ch 48000 | s subrip fre | t ttf | 2 chapters | title Holiday");
     coded("32 kHz sound", "Same as input", "h264", "v 160x120 | a aac 1ch 32000");
     coded("10-bit 4:2:2 master", "Same as input", "prores", "v 160x120 | a pcm_s16le 1ch 48000");
     coded("HEVC 10-bit, E-AC-3", "Same as input", "hevc", "v 160x120 | a eac3 1ch 48000");
     coded("VP9 and Opus", "Same as input", "vp9", "v 160x120 | a opus 1ch 48000");
-    coded("MPEG-2 TS, two AC-3", "Same as input", "mpeg2video", "v 160x120 | a ac3 1ch 48000 eng | a ac3 1ch 48000 spa");
+    coded("MPEG-2 TS, two AC-3", "Same as input", "mpeg2video",
+          "v 160x120 | a ac3 1ch 48000 eng | a ac3 1ch 48000 spa");
     coded("single frame", "Same as input", "h264", "v 160x120");
     coded("odd size", "Same as input", "h264", "v 162x122");
     // QuickTime animation has no encoder of its family here: MOV's usual codec.
@@ -534,7 +533,8 @@ void TestRealInputs::everyFormat()
                                   .toArray()
                                   .at(0)
                                   .toObject();
-        const bool deep = input == QLatin1String("10-bit 4:2:2 master") || input == QLatin1String("HEVC 10-bit, E-AC-3");
+        const bool deep
+            = input == QLatin1String("10-bit 4:2:2 master") || input == QLatin1String("HEVC 10-bit, E-AC-3");
         QCOMPARE(v.value(QStringLiteral("pix_fmt")).toString(),
                  deep ? QStringLiteral("yuv420p10le") : QStringLiteral("yuv420p"));
         QCOMPARE(v.value(QStringLiteral("profile")).toString(),

@@ -1,5 +1,5 @@
-#include "appformfixture.h"
 #include "app/helppage.h"
+#include "appformfixture.h"
 #include "window/spinedit.h"
 
 #include <QApplication>
@@ -160,7 +160,8 @@ void TestAppForm::defaults()
         items.append(combo->itemText(i));
     QCOMPARE(items,
              (QStringList { QStringLiteral("MKV"), QStringLiteral("FLV"), QStringLiteral("MOV"), QStringLiteral("AVI"),
-                            QStringLiteral("MPEG"), QStringLiteral("WMV") }));
+                            QStringLiteral("MPEG"), QStringLiteral("WMV"), QStringLiteral("MP4"),
+                            QStringLiteral("WebM"), QStringLiteral("Same as input") }));
     QCOMPARE(combo->currentText(), QStringLiteral("MKV"));
     QVERIFY(!combo->isEditable());
 

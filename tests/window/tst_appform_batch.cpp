@@ -1,12 +1,14 @@
 #include "appformfixture.h"
 #include "storedsettings.h"
-#include "videotools.h"
 #include "engine/paralleljobs.h"
+#include "videotools.h"
 #include "window/spinedit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void closeDuringBatch();
     void windowGoneMidBatchLeavesNoFile();
     void compactQualityIsRememberedAndShrinksFiles();
+    void outputNameMenuNamesTheOutputs();
 
 private:
     QString clip(const QString& name) const { return m_clips.filePath(name); }
@@ -440,6 +443,50 @@ void TestAppFormBatch::compactQualityIsRememberedAndShrinksFiles()
     const qint64 compact = encode();
     child<QAction>(m_form.get(), "QualityHigh1")->trigger(); // back to the default for other tests
     QVERIFY2(compact > 0 && compact < high, qPrintable(QStringLiteral("%1 against %2").arg(compact).arg(high)));
+}
+
+void TestAppFormBatch::outputNameMenuNamesTheOutputs()
+{
+    auto* item = child<QAction>(m_form.get(), "OutputName1");
+    QCOMPARE(item->text(), QStringLiteral("Output Name: {name}..."));
+    // Types into the box the item opens and presses OK; the box stays open on a pattern it refuses.
+    QStringList refusals;
+    const auto answer = [&](const QStringList& typed) {
+        qsizetype next = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!box || next >= typed.size() || box->property("answered").toBool())
+                return;
+            box->setProperty("answered", true);
+            if (next > 0)
+                refusals << box->labelText();
+            box->setTextValue(typed.at(next++));
+            QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
+        });
+        poll.start(50);
+        item->trigger();
+    };
+    answer({ QStringLiteral("../{name}"), QStringLiteral("{name} & {format}") });
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().contains(QStringLiteral("Not usable")), qPrintable(refusals.first()));
+    // A "&" is shown as itself, not as a shortcut mark.
+    QCOMPARE(item->text(), QStringLiteral("Output Name: {name} && {format}..."));
+
+    // The next start of the window keeps the pattern, and a batch names its outputs by it.
+    m_form = std::make_unique<TAppForm>();
+    child<QLineEdit>(m_form.get(), "Edit1")->setText(m_out->path());
+    m_button = child<QPushButton>(m_form.get(), "Button1");
+    item = child<QAction>(m_form.get(), "OutputName1");
+    QCOMPARE(item->text(), QStringLiteral("Output Name: {name} && {format}..."));
+    child<QComboBox>(m_form.get(), "ComboBox1")->setCurrentText(QStringLiteral("Same as input"));
+    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    QVERIFY(finished.wait(60000));
+    answer({ QStringLiteral("{name}") }); // back to the default for other tests
+    QCOMPARE(statuses(m_form.get()).value(0), QStringLiteral("OK"));
+    QCOMPARE(outputs(), QStringList { QStringLiteral("c1 & mp4.mp4") });
 }
 
 QTEST_MAIN(TestAppFormBatch)
