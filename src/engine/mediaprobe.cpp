@@ -242,7 +242,8 @@ QString MediaProbe::irregularKind(const QString& path)
 {
     std::error_code error;
     // Links are followed: a link to a pipe is a pipe.
-    const std::filesystem::file_type type = std::filesystem::status(QFile::encodeName(path).toStdString(), error).type();
+    const std::filesystem::file_type type
+        = std::filesystem::status(QFile::encodeName(path).toStdString(), error).type();
     const char* kind = nullptr;
     switch (type) {
     case std::filesystem::file_type::directory:
@@ -294,8 +295,9 @@ MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch*
         else if (const QFileInfo file(path); file.isFile() && file.size() == 0)
             info.error = QStringLiteral("the file is empty");
         else
-            info.error = lastComplaint.isEmpty() ? errorText(rc)
-                                                 : errorText(rc) + QStringLiteral(" (") + lastComplaint + QLatin1Char(')');
+            info.error = lastComplaint.isEmpty()
+                ? errorText(rc)
+                : errorText(rc) + QStringLiteral(" (") + lastComplaint + QLatin1Char(')');
         return info;
     }
     const AVFormatContext* fc = input.context;
@@ -373,8 +375,7 @@ MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch*
         }
     }
     if (info.hasPicture)
-        info.picture.duration
-            = pictureSpan(input.context, fc->streams[info.picture.index], url, fallbackRate, watch);
+        info.picture.duration = pictureSpan(input.context, fc->streams[info.picture.index], url, fallbackRate, watch);
     // A read ended part way has measured nothing that can be trusted.
     if (watch && watch->ended())
         info.error = watch->reason();

@@ -2,6 +2,7 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+// After windows.h, which it needs.
 #include <psapi.h>
 #else
 #include <QFile>

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStringDecoder>
 #include <filesystem>
@@ -91,8 +92,11 @@ bool TSettingsStore::writeText(const QString& name, const QString& value)
     // The settings library reads a file only when it is first used, and says that it could not read it
     // all only when it writes it back, rebuilt from the part it understood. So the write is made on a
     // copy, which replaces the store only when it was read whole.
-    const QString trial = path + QStringLiteral(".new");
-    QFile::remove(trial);
+    // A name of its own each time: the settings library caches what it read by name, size and time,
+    // and two copies made within the file system's clock tick could look the same to it (found by
+    // fuzzing).
+    const QString trial
+        = path + QStringLiteral(".new-") + QString::number(QRandomGenerator::global()->generate64(), 36);
     if (!QFile::copy(path, trial))
         return false;
     QSettings::Status status;

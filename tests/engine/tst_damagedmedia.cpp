@@ -135,7 +135,8 @@ QString TestDamagedMedia::make(const QString& kind, const QString& folder)
             return QString();
     } else if (kind == QLatin1String("30000x30000")) {
         path = dir.filePath(QStringLiteral("damaged.y4m"));
-        writeFile(path, QByteArray("YUV4MPEG2 W30000 H30000 F25:1 Ip A1:1 C420jpeg\nFRAME\n") + QByteArray(4096, '\x80'));
+        writeFile(path,
+                  QByteArray("YUV4MPEG2 W30000 H30000 F25:1 Ip A1:1 C420jpeg\nFRAME\n") + QByteArray(4096, '\x80'));
     } else if (kind == QLatin1String("100 hours stated")) {
         writeFile(path, statingHours(fileBytes(m_long), 100.0));
     }
@@ -151,11 +152,11 @@ void TestDamagedMedia::eachEndsAndTheNextIsDone_data()
     QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("Error")
                                 << QStringLiteral("the file is empty");
     for (const int percent : { 1, 70, 99 })
-        QTest::addRow("mkv cut at %d%%", percent) << QStringLiteral("cut mkv %1").arg(percent) << QString()
-                                                  << QString();
+        QTest::addRow("mkv cut at %d%%", percent)
+            << QStringLiteral("cut mkv %1").arg(percent) << QString() << QString();
     // Cut before its first whole frame: the encoder's last words are generic, the line before says why.
-    QTest::newRow("mkv cut before a frame") << QStringLiteral("cut mkv 30") << QStringLiteral("Error")
-                                            << QStringLiteral("after EOF");
+    QTest::newRow("mkv cut before a frame")
+        << QStringLiteral("cut mkv 30") << QStringLiteral("Error") << QStringLiteral("after EOF");
     // The library's own words say what is missing.
     QTest::newRow("mp4 cut at 50%") << QStringLiteral("cut mp4 50") << QStringLiteral("Error")
                                     << QStringLiteral("moov atom not found");

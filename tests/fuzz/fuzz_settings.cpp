@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdint>
