@@ -21,6 +21,7 @@ private Q_SLOTS:
     void changedFileIsGivenAgain();
     void damagedFileIsGivenAfterWaiting();
     void burstIsReadTogetherAndIdleCostsNothing();
+    void pollingFindsWhatNoNoticeTells();
 
 private:
     QTemporaryDir m_dir;
@@ -185,6 +186,29 @@ void TestWatchFolder::burstIsReadTogetherAndIdleCostsNothing()
     QVERIFY2(wakeups <= 5 * (clock.elapsed() / 1000 + 1), qPrintable(QString::number(wakeups)));
     QTest::qWait(1000);
     QCOMPARE(watch.wakeups(), wakeups);
+}
+
+void TestWatchFolder::pollingFindsWhatNoNoticeTells()
+{
+    // The watched folder is put aside and a new one made under its name, as when a share is mounted
+    // again: the system's notices follow the old folder, so only a look at the path finds new files.
+    QTemporaryDir root;
+    const QString in = root.filePath(QStringLiteral("in"));
+    QVERIFY(QDir().mkpath(in));
+    WatchFolder::Options options;
+    options.folder = in;
+    options.settleMs = 100;
+    options.pollMs = 300;
+    WatchFolder watch(options);
+    QSignalSpy spy(&watch, &WatchFolder::fileReady);
+    QVERIFY(watch.start());
+    QVERIFY(QDir(root.path()).rename(QStringLiteral("in"), QStringLiteral("old")));
+    QVERIFY(QDir().mkpath(in));
+    QTest::qWait(500);
+    const QString path = in + QStringLiteral("/clip.mp4");
+    QVERIFY(QFile::copy(m_clip, path));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 5000);
+    QCOMPARE(spy.at(0).at(0).toString(), path);
 }
 
 QTEST_GUILESS_MAIN(TestWatchFolder)
