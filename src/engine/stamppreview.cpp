@@ -107,6 +107,7 @@ StampPreview::Graph StampPreview::graph(const WatermarkSettings& settings) const
     StampContext context = StampContext::forInput(m_input);
     context.workingFolder = m_programFolder;
     context.frameRate = m_info.frameRateText();
+    context.pictureHeight = m_info.picture.height; // a moving text and logo are laid out against it
     context.pictureIn = QStringLiteral("[wm_in]");
     context.pictureOut = QStringLiteral("[wm_out]");
     // A timecode counts from the shown picture, as the batch's output reads there.

@@ -118,6 +118,15 @@ void TestStampPreview::sameFrameAsTheBatch_data()
     WatermarkSettings logoAlone = logo;
     logoAlone.logoAlone = true;
     logoAlone.corner = WatermarkSettings::Center;
+    // A mark that moves and fades is drawn where and as the batch draws it at that time.
+    WatermarkSettings bouncing = logo;
+    bouncing.motion = WatermarkSettings::Motion::Bounce;
+    bouncing.motionSpeed = 40;
+    bouncing.fade = 1;
+    bouncing.showFrom = 0.5;
+    WatermarkSettings jumping = plain;
+    jumping.motion = WatermarkSettings::Motion::Jump;
+    jumping.jumpSeconds = 0.5;
     WatermarkSettings mpeg = plain;
     mpeg.formatText = QStringLiteral("MPEG");
 
@@ -134,6 +143,8 @@ void TestStampPreview::sameFrameAsTheBatch_data()
     QTest::newRow("odd size") << "odd.mkv" << 0.5 << logo << QSize(162, 122) << QSize(162, 122);
     QTest::newRow("wide pixels") << "anamorphic.mp4" << 0.5 << logo << QSize(176, 144) << QSize(256, 144);
     QTest::newRow("wide pixels stated by the container") << "stretched.mp4" << 0.5 << plain << small << QSize(427, 240);
+    QTest::newRow("bouncing and fading in, with a logo") << "plain.mp4" << 1.1 << bouncing << small << small;
+    QTest::newRow("after a jump") << "plain.mp4" << 1.6 << jumping << small << small;
     QTest::newRow("ten bits") << "deep.mp4" << 0.5 << plain << QSize(160, 120) << QSize(160, 120);
     QTest::newRow("rate changed for MPEG") << "slow.mp4" << 0.5 << mpeg << QSize(160, 120) << QSize(160, 120);
 }
