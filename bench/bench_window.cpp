@@ -30,20 +30,27 @@ double processorSeconds()
     return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
+// rows names of the one clip in folder, as links: a large list costs no disk.
+QStringList linkedCopies(const QString& clip, const QString& folder, int rows)
+{
+    QStringList paths;
+    for (int i = 0; i < rows; ++i) {
+        const QString path = folder + QStringLiteral("/clip%1.mp4").arg(i, 5, 10, QLatin1Char('0'));
+        std::error_code error;
+        std::filesystem::create_hard_link(QFile::encodeName(clip).toStdString(), QFile::encodeName(path).toStdString(),
+                                          error);
+        paths.append(path);
+    }
+    return paths;
+}
+
 void measure(const QString& clip, const QString& root, int rows, int files)
 {
     const QString in = root + QStringLiteral("/in%1").arg(rows);
     const QString dest = root + QStringLiteral("/out%1").arg(rows);
     QDir().mkpath(in);
     QDir().mkpath(dest);
-    QStringList paths;
-    for (int i = 0; i < rows; ++i) {
-        const QString path = in + QStringLiteral("/clip%1.mp4").arg(i, 5, 10, QLatin1Char('0'));
-        std::error_code error;
-        std::filesystem::create_hard_link(QFile::encodeName(clip).toStdString(), QFile::encodeName(path).toStdString(),
-                                          error);
-        paths.append(path);
-    }
+    const QStringList paths = linkedCopies(clip, in, rows);
 
     TAppForm form;
     AppForm = &form;
@@ -99,14 +106,7 @@ void measureMemory(const QString& clip, const QString& root, int rows, int early
     const QString dest = root + QStringLiteral("/memory-out");
     QDir().mkpath(in);
     QDir().mkpath(dest);
-    QStringList paths;
-    for (int i = 0; i < rows; ++i) {
-        const QString path = in + QStringLiteral("/clip%1.mp4").arg(i, 5, 10, QLatin1Char('0'));
-        std::error_code error;
-        std::filesystem::create_hard_link(QFile::encodeName(clip).toStdString(), QFile::encodeName(path).toStdString(),
-                                          error);
-        paths.append(path);
-    }
+    const QStringList paths = linkedCopies(clip, in, rows);
     TAppForm form;
     AppForm = &form;
     form.show();

@@ -111,6 +111,13 @@ QString statusLine(const BatchEngine& engine, int id, const QString& status, con
     return line;
 }
 
+// A row's line in the --report file, as the batch and the watch folder both write it.
+BatchReport::Entry reportEntry(const BatchEngine& engine, int id, const QString& status, const QString& reason)
+{
+    return { engine.rowPath(id),    engine.rowOutput(id),   status, reason,
+             engine.rowSeconds(id), engine.rowDuration(id), engine.rowFields(id) };
+}
+
 // Runs the watch folder until a stop request; the exit status is a batch's for what was in hand then.
 int runWatch(BatchEngine& engine, const WatchService::Options& options, BatchReport* report, const QString& reportPath)
 {
@@ -122,8 +129,7 @@ int runWatch(BatchEngine& engine, const WatchService::Options& options, BatchRep
             // As a batch prints a file it never reached: no reason on the line, one in the report.
             out << statusLine(engine, id, status, status == WatchService::statusSkipped() ? QString() : reason)
                 << Qt::endl;
-            const BatchReport::Entry entry { engine.rowPath(id),    engine.rowOutput(id),  status, reason,
-                                             engine.rowSeconds(id), engine.rowDuration(id) };
+            const BatchReport::Entry entry = reportEntry(engine, id, status, reason);
             if (report && !report->write(entry) && !reportFailed) {
                 reportFailed = true;
                 QTextStream(stderr) << QCoreApplication::applicationName() << ": cannot write the report '"
@@ -695,9 +701,7 @@ int main(int argc, char* argv[])
     const auto writeReport = [&](int id, const QString& status, const QString& reason) {
         if (!parser.isSet(reportOption))
             return;
-        const BatchReport::Entry entry { engine.rowPath(id),    engine.rowOutput(id),  status, reason,
-                                         engine.rowSeconds(id), engine.rowDuration(id),
-                                         engine.rowFields(id) };
+        const BatchReport::Entry entry = reportEntry(engine, id, status, reason);
         if (!report.write(entry) && !reportFailed) {
             reportFailed = true;
             allOk = false;

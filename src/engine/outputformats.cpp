@@ -270,8 +270,8 @@ const QHash<QString, QString> containerOfExtension = {
 struct PictureFamily
 {
     QString encoder;
-    QStringList high;
-    QStringList compact;
+    QStringList high = {};
+    QStringList compact = {};
     QStringList pixelFormats; // the source's chroma and depth are kept where one of these matches
     QList<OutputFormat::Rate> frameRates = {};
     bool keepProfile = false; // the encoder is told the input's profile

@@ -55,7 +55,7 @@ void TestBatchReport::lineIsJson()
     QFETCH(QString, reason);
     QFETCH(double, seconds);
     QFETCH(double, duration);
-    const QByteArray line = BatchReport::line({ input, output, status, reason, seconds, duration });
+    const QByteArray line = BatchReport::line({ input, output, status, reason, seconds, duration, {} });
     QVERIFY(line.endsWith('\n'));
     // Strict readers (jq, Python's json) refuse a raw control character inside a string.
     for (qsizetype i = 0; i + 1 < line.size(); ++i)
@@ -101,7 +101,8 @@ void TestBatchReport::concurrentWritersKeepWholeLines()
                                                  QStringLiteral("OK"),
                                                  QString(),
                                                  1.0,
-                                                 1.0 };
+                                                 1.0,
+                                                 {} };
                 if (!reports[size_t(w)]->write(entry))
                     ++failures;
             }
@@ -135,7 +136,7 @@ void TestBatchReport::appendsToAnEarlierReport()
         BatchReport report;
         QVERIFY(report.open(path));
         QVERIFY(report.write(
-            { QStringLiteral("/v/second.mp4"), QString(), QStringLiteral("Error"), QStringLiteral("why"), 1.0, -1.0 }));
+            { QStringLiteral("/v/second.mp4"), QString(), QStringLiteral("Error"), QStringLiteral("why"), 1.0, -1.0, {} }));
     }
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = earlier.readAll().split('\n');

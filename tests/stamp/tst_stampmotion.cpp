@@ -321,7 +321,7 @@ void TestStampMotion::wholeMarkInside_data()
     QTest::addColumn<bool>("text");
     QTest::addColumn<bool>("logo");
     using M = WatermarkSettings::Motion;
-    for (const QString size : { QStringLiteral("640x360"), QStringLiteral("3840x2160") }) {
+    for (const QString& size : { QStringLiteral("640x360"), QStringLiteral("3840x2160") }) {
         const QByteArray p = size.toLatin1();
         QTest::newRow(QByteArray(p + " bounce text and logo").constData()) << size << M::Bounce << true << true;
         QTest::newRow(QByteArray(p + " jump text").constData()) << size << M::Jump << true << false;
