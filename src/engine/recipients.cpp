@@ -36,9 +36,12 @@ std::optional<Recipients> Recipients::parse(const QByteArray& bytes, const QStri
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xfeff)))
         text.remove(0, 1);
-    if (text.trimmed().isEmpty())
+    const auto empty = [&] {
         return fail(QStringLiteral("is empty: its first line must name the fields, and each further line is "
                                    "one recipient."));
+    };
+    if (text.trimmed().isEmpty())
+        return empty();
     const QChar separator = separatorOf(text);
 
     QList<QStringList> records;
@@ -99,6 +102,8 @@ std::optional<Recipients> Recipients::parse(const QByteArray& bytes, const QStri
     if (!value.isEmpty() || !record.isEmpty() || wasQuoted)
         endRecord();
 
+    if (records.isEmpty()) // only blank lines, quoted ones ("") among them
+        return empty();
     Recipients list;
     list.names = records.takeFirst();
     for (QString& name : list.names)
@@ -144,7 +149,7 @@ QByteArray Recipients::toCsv() const
         for (const QString& v : values) {
             const bool quote = v.contains(QLatin1Char(',')) || v.contains(QLatin1Char('"'))
                 || v.contains(QLatin1Char('\n')) || v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char(';'))
-                || v.isEmpty();
+                || v.isEmpty() || v.startsWith(QChar(0xfeff)); // a leading one would read as a byte-order mark
             out << (quote ? QString(QLatin1Char('"') + QString(v).replace(QLatin1Char('"'), QStringLiteral("\"\""))
                                     + QLatin1Char('"'))
                           : v);

@@ -88,6 +88,7 @@ void TestRecipients::refusesWithAClearMessage_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << QByteArray() << "The recipients file \"r.csv\" is empty";
     QTest::newRow("only blank lines and a mark") << QByteArray("\xef\xbb\xbf\r\n\n") << "is empty";
+    QTest::newRow("only quoted blank lines") << QByteArray("\"\"\n\"\"\r\n") << "is empty";
     QTest::newRow("header only") << QByteArray("email,Company\r\n")
                                  << "names the fields (email, Company) but lists no recipient";
     QTest::newRow("quote never closed") << QByteArray("email\n\"a@x.org\nb@x.org\n") << "line 2 that never closes";
