@@ -42,6 +42,19 @@ struct BatchEngine::Row
     QElapsedTimer clock;
     double seconds = -1.0;
     double duration = -1.0;
+    // Failed in a run shared with other copies: made again in a run of its own, into the output it
+    // was given then.
+    bool alone = false;
+    QString plannedOutput;
+    QString plannedNote;
+};
+
+struct BatchEngine::Planned
+{
+    Row* row;
+    WatermarkSettings settings;
+    QString output;
+    QString note;
 };
 
 struct BatchEngine::JobEntry
@@ -135,6 +148,11 @@ void BatchEngine::setMaxParallel(int jobs)
 int BatchEngine::maxParallel() const
 {
     return m_maxParallel;
+}
+
+void BatchEngine::setCopiesPerRun(int copies)
+{
+    m_copiesPerRun = qMax(1, copies);
 }
 
 void BatchEngine::setStopGraceMs(int ms)
@@ -261,7 +279,7 @@ void BatchEngine::removeRows(const QList<int>& ids)
             continue;
         gone.insert(id);
         if (row->job)
-            row->job->stop(m_stopGraceMs, QStringLiteral("the row was removed"));
+            row->job->dropCopy(id, m_stopGraceMs, QStringLiteral("the row was removed"));
         setState(*row, RowState::Idle);
         for (const QByteArray& key : std::as_const(row->keys)) {
             if (--m_listedKeys[key] == 0)
@@ -367,6 +385,9 @@ bool BatchEngine::start()
         row->output.clear();
         row->seconds = -1.0;
         row->duration = -1.0;
+        row->alone = false;
+        row->plannedOutput.clear();
+        row->plannedNote.clear();
         Q_EMIT rowStatusChanged(row->id, QString(), QString());
     }
     schedule();
@@ -412,7 +433,6 @@ void BatchEngine::schedule()
 {
     if (!m_running || m_stopping)
         return;
-    const QDir base(m_programFolder);
     for (;;) {
         const int active = int(m_encodingJobs.size());
         int limit = m_maxParallel;
@@ -425,58 +445,88 @@ void BatchEngine::schedule()
         if (m_nextPending >= m_rows.size())
             return;
         Row& row = *m_rows[m_nextPending];
-        WatermarkSettings settings = m_settingsProvider ? m_settingsProvider() : WatermarkSettings();
-        if (!row.destination.isEmpty())
-            settings.destination = row.destination;
-
-        // Rows are taken in list order, and each claims its output name for the batch: a later row
-        // that would write the same file takes the next free number instead.
-        const QString input = base.absoluteFilePath(row.path);
-        if (const QString why = OutputName::check(settings.outputName); !why.isEmpty()) {
-            const QString reason
-                = QStringLiteral("The output name pattern \"%1\" cannot be used: %2.").arg(settings.outputName, why);
-            endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
+        const WatermarkSettings settings = m_settingsProvider ? m_settingsProvider() : WatermarkSettings();
+        std::vector<Planned> copies(1);
+        if (!prepare(row, settings, &copies.front()))
             continue;
-        }
-        QString renamed;
-        const QString output = settings.destination.isEmpty()
-            ? QString()
-            : chooseOutput(row, input, base.absoluteFilePath(settings.destination), settings, &renamed);
-
-        if (!output.isEmpty() && outputIsListedElsewhere(row, output)) {
-            // Never write over a file that is itself waiting in the list.
-            const QString reason = QStringLiteral("The output \"%1\" is another file of the list.")
-                                       .arg(QDir::toNativeSeparators(output));
-            endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
-            continue;
-        }
-        if (m_doneChecker && !output.isEmpty()) {
-            QElapsedTimer clock;
-            clock.start();
-            const DoneCheck::Result done = m_doneChecker(input, output);
-            if (done.complete) {
-                m_claimedOutputs.insert(outputKey(output));
-                row.output = output;
-                row.seconds = double(clock.nsecsElapsed()) / 1e9;
-                row.duration = done.inputSeconds;
-                Q_EMIT rowProgressChanged(row.id, 1.0);
-                endRowEarly(row, statusOk(), statusAlreadyDone(),
-                            QStringLiteral("Already done: \"%1\" is complete.").arg(QDir::toNativeSeparators(output)));
-                continue;
+        // The other recipients' copies of the file follow it in the list: they share its decode.
+        if (row.recipient >= 0 && !row.alone) {
+            for (size_t i = row.position + 1; i < m_rows.size() && copies.size() < size_t(m_copiesPerRun); ++i) {
+                Row& next = *m_rows[i];
+                if (next.path != row.path || next.recipient < 0)
+                    break;
+                Planned planned;
+                if (next.state == RowState::Pending && !next.alone && prepare(next, settings, &planned))
+                    copies.push_back(planned);
             }
         }
-        // What a killed run left in a destination goes once per batch: reading the folder for every
-        // file would cost more with every output written there.
-        const QString folder = output.isEmpty() ? QString() : QFileInfo(output).absolutePath();
-        if (!folder.isEmpty() && !m_sweptFolders.contains(folder)) {
-            m_sweptFolders.insert(folder);
-            if (QFileInfo(folder).isDir())
-                PartFiles::sweep(folder);
-        }
-        if (!output.isEmpty())
-            m_claimedOutputs.insert(outputKey(output));
-        startRow(row, settings, output, renamed, std::min(limit, active + m_pendingCount));
+        startJob(copies, std::min(limit, active + m_pendingCount));
     }
+}
+
+bool BatchEngine::prepare(Row& row, const WatermarkSettings& base, Planned* planned)
+{
+    WatermarkSettings settings = base;
+    if (!row.destination.isEmpty())
+        settings.destination = row.destination;
+    *planned = Planned { &row, settings, QString(), QString() };
+    if (!row.plannedOutput.isEmpty()) {
+        // Made again after a shared run: the output claimed then is still this row's.
+        planned->output = row.plannedOutput;
+        planned->note = row.plannedNote;
+        return true;
+    }
+
+    // Rows are taken in list order, and each claims its output name for the batch: a later row
+    // that would write the same file takes the next free number instead.
+    const QDir folder(m_programFolder);
+    const QString input = folder.absoluteFilePath(row.path);
+    if (const QString why = OutputName::check(settings.outputName); !why.isEmpty()) {
+        const QString reason
+            = QStringLiteral("The output name pattern \"%1\" cannot be used: %2.").arg(settings.outputName, why);
+        endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
+        return false;
+    }
+    QString renamed;
+    const QString output = settings.destination.isEmpty()
+        ? QString()
+        : chooseOutput(row, input, folder.absoluteFilePath(settings.destination), settings, &renamed);
+
+    if (!output.isEmpty() && outputIsListedElsewhere(row, output)) {
+        // Never write over a file that is itself waiting in the list.
+        const QString reason = QStringLiteral("The output \"%1\" is another file of the list.")
+                                   .arg(QDir::toNativeSeparators(output));
+        endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
+        return false;
+    }
+    if (m_doneChecker && !output.isEmpty()) {
+        QElapsedTimer clock;
+        clock.start();
+        const DoneCheck::Result done = m_doneChecker(input, output);
+        if (done.complete) {
+            m_claimedOutputs.insert(outputKey(output));
+            row.output = output;
+            row.seconds = double(clock.nsecsElapsed()) / 1e9;
+            row.duration = done.inputSeconds;
+            Q_EMIT rowProgressChanged(row.id, 1.0);
+            endRowEarly(row, statusOk(), statusAlreadyDone(),
+                        QStringLiteral("Already done: \"%1\" is complete.").arg(QDir::toNativeSeparators(output)));
+            return false;
+        }
+    }
+    // What a killed run left in a destination goes once per batch: reading the folder for every
+    // file would cost more with every output written there.
+    const QString outputFolder = output.isEmpty() ? QString() : QFileInfo(output).absolutePath();
+    if (!outputFolder.isEmpty() && !m_sweptFolders.contains(outputFolder)) {
+        m_sweptFolders.insert(outputFolder);
+        if (QFileInfo(outputFolder).isDir())
+            PartFiles::sweep(outputFolder);
+    }
+    if (!output.isEmpty())
+        m_claimedOutputs.insert(outputKey(output));
+    planned->output = output;
+    planned->note = renamed;
+    return true;
 }
 
 QString BatchEngine::chooseOutput(const Row& row, const QString& input, const QString& destination,
@@ -528,29 +578,42 @@ void BatchEngine::endRowEarly(Row& row, const QString& status, const QString& re
     Q_EMIT rowStatusChanged(row.id, row.status, row.reason);
 }
 
-void BatchEngine::startRow(Row& row, const WatermarkSettings& settings, const QString& output,
-                           const QString& outputNote, int running)
+void BatchEngine::startJob(const std::vector<Planned>& copies, int running)
 {
-    WatermarkSettings located = settings;
-    located.fontFileName = FontInstaller::locate(settings.fontFileName, m_fontFolders);
-    if (row.recipient >= 0)
-        located.motionSeed = Recipients::seedFor(settings.motionSeed, m_recipients.fields(row.recipient));
-    auto* job = new EncodeJob(row.id, row.path, located, m_programFolder, m_encoderProgram, this);
-    job->setOutput(output, outputNote);
-    if (row.recipient >= 0)
-        job->setRecipient(m_recipients.fields(row.recipient));
+    const Planned& first = copies.front();
+    const auto seedOf = [this, &first](const Row& row) {
+        return row.recipient >= 0 ? Recipients::seedFor(first.settings.motionSeed, m_recipients.fields(row.recipient))
+                                  : first.settings.motionSeed;
+    };
+    WatermarkSettings located = first.settings;
+    located.fontFileName = FontInstaller::locate(first.settings.fontFileName, m_fontFolders);
+    located.motionSeed = seedOf(*first.row);
+    auto* job = new EncodeJob(first.row->id, first.row->path, located, m_programFolder, m_encoderProgram, this);
+    job->setOutput(first.output, first.note);
+    if (first.row->recipient >= 0)
+        job->setRecipient(m_recipients.fields(first.row->recipient));
+    for (size_t k = 1; k < copies.size(); ++k) {
+        const Row& row = *copies[k].row;
+        job->addCopy(row.id, copies[k].output, copies[k].note, m_recipients.fields(row.recipient), seedOf(row));
+    }
     job->setRunningBeside(running);
     job->setStallLimit(m_stallSeconds, m_stopGraceMs);
-    setState(row, RowState::Running);
-    row.job = job;
-    row.clock.start();
+    for (const Planned& copy : copies) {
+        Row& row = *copy.row;
+        setState(row, RowState::Running);
+        row.job = job;
+        row.plannedOutput = copy.output;
+        row.plannedNote = copy.note;
+        row.clock.start();
+    }
     m_jobs.push_back(std::make_unique<JobEntry>(JobEntry { job, QString(), false }));
     m_jobEntries.insert(job, m_jobs.back().get());
     m_activeJobs.push_back(job);
     m_encodingJobs.insert(job);
     connect(job, &EncodeJob::logAppended, this, [this, job](const QString& text) { onJobLog(job, text); });
     connect(job, &EncodeJob::progressChanged, this, [this, job](double fraction) {
-        Q_EMIT rowProgressChanged(job->rowId(), fraction);
+        for (const int id : job->rowIds())
+            Q_EMIT rowProgressChanged(id, fraction);
         emitProgress();
     });
     connect(job, &EncodeJob::encoderEnded, this, [this, job] {
@@ -560,7 +623,8 @@ void BatchEngine::startRow(Row& row, const WatermarkSettings& settings, const QS
     connect(job, &EncodeJob::finished, this, [this, job] { onJobFinished(job); });
     job->start();
     // Unknown until the encoder reports: the row shows that it is being encoded, beside other running rows.
-    Q_EMIT rowProgressChanged(row.id, -1.0);
+    for (const Planned& copy : copies)
+        Q_EMIT rowProgressChanged(copy.row->id, -1.0);
     emitProgress();
 }
 
@@ -593,12 +657,21 @@ void BatchEngine::onJobFinished(EncodeJob* job)
         entry->done = true;
     m_activeJobs.erase(std::remove(m_activeJobs.begin(), m_activeJobs.end(), job), m_activeJobs.end());
     m_encodingJobs.remove(job);
-    if (Row* row = findRow(job->rowId()); row && row->job == job) {
+    for (const int id : job->rowIds()) {
+        Row* row = findRow(id);
+        if (!row || row->job != job)
+            continue;
         row->job = nullptr;
+        if (job->redoAlone(id) && !m_stopping) {
+            // Whatever broke the shared run, this copy is judged by a run of its own.
+            row->alone = true;
+            setState(*row, RowState::Pending);
+            continue;
+        }
         setState(*row, RowState::Done);
-        row->status = job->status();
-        row->reason = job->reason();
-        row->output = job->status() == statusOk() ? job->outputPath() : QString();
+        row->status = job->status(id);
+        row->reason = job->reason(id);
+        row->output = row->status == statusOk() ? job->outputPath(id) : QString();
         row->seconds = double(row->clock.nsecsElapsed()) / 1e9;
         row->duration = job->durationSeconds();
         if (row->status == statusOk())

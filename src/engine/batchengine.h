@@ -49,6 +49,10 @@ public:
     // How many rows may be encoded at once: at least 1, or AutoParallel; 1 by default.
     void setMaxParallel(int jobs);
     int maxParallel() const;
+    // How many recipients' copies of one file one encoder run makes from a single decode (4 by
+    // default; 1 makes each copy in a run of its own). A copy that fails there is made again alone.
+    static constexpr int DefaultCopiesPerRun = 4;
+    void setCopiesPerRun(int copies);
     // Grace time between asking the encoder to stop and killing it.
     void setStopGraceMs(int ms);
     // A row that makes no progress for this many seconds ends "Error" ("no progress for 120 s");
@@ -116,6 +120,7 @@ private:
     // the next pending row by a cursor, progress from running counts.
     struct Row;
     struct JobEntry;
+    struct Planned;
     enum class RowState;
     Row* findRow(int id);
     const Row* findRow(int id) const;
@@ -127,8 +132,11 @@ private:
     // taken; note says why it was numbered.
     QString chooseOutput(const Row& row, const QString& input, const QString& destination,
                          const WatermarkSettings& settings, QString* note) const;
-    void startRow(Row& row, const WatermarkSettings& settings, const QString& output, const QString& outputNote,
-                  int running);
+    // Settles a pending row's output, or ends it early (false): a pattern that cannot be used, an
+    // output that is another listed file, or one an earlier run completed.
+    bool prepare(Row& row, const WatermarkSettings& settings, Planned* planned);
+    // One encoder run for copies, all of one input with the same settings but their recipients'.
+    void startJob(const std::vector<Planned>& copies, int running);
     void endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine);
     void onJobFinished(EncodeJob* job);
     void onJobLog(EncodeJob* job, const QString& text);
@@ -144,6 +152,7 @@ private:
     int m_maxParallel = 1;
     int m_stopGraceMs = 3000;
     int m_stallSeconds = DefaultStallSeconds;
+    int m_copiesPerRun = DefaultCopiesPerRun;
     int m_nextId = 1;
     bool m_running = false;
     bool m_stopping = false;

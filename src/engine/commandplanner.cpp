@@ -103,7 +103,42 @@ struct PicturePlan
     QStringList notes;
 };
 
-PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, const WatermarkPiece& watermark)
+// The piece as a graph that reads [wm_in] and writes [wm_out].
+QString pieceGraph(const WatermarkPiece& watermark)
+{
+    return watermark.filter.contains(QLatin1String("[wm_in]"))
+        ? watermark.filter
+        : QStringLiteral("[wm_in]") + watermark.filter + QStringLiteral("[wm_out]");
+}
+
+// Every label of a graph made its own by a suffix, so that several copies of one piece can stand in
+// one graph. Input pads ("[1:v]") stay; text the user typed is escaped at this level and is never a label.
+QString suffixLabels(const QString& graph, const QString& suffix)
+{
+    QString out;
+    out.reserve(graph.size() + 8 * suffix.size());
+    for (qsizetype i = 0; i < graph.size(); ++i) {
+        const QChar c = graph.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < graph.size()) {
+            out += c;
+            out += graph.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
+            const qsizetype close = graph.indexOf(QLatin1Char(']'), i);
+            const QStringView label = QStringView(graph).mid(i + 1, close - i - 1);
+            if (close > i && !label.contains(QLatin1Char(':'))) {
+                out += QLatin1Char('[') + label + suffix + QLatin1Char(']');
+                i = close;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, const QList<WatermarkPiece>& watermarks)
 {
     PicturePlan plan;
     const MediaInfo::Picture& p = input.picture;
@@ -153,11 +188,21 @@ PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, cons
                           .arg(p.height + p.height % 2);
     }
 
-    const QString piece = watermark.filter.contains(QLatin1String("[wm_in]"))
-        ? watermark.filter
-        : QStringLiteral("[wm_in]") + watermark.filter + QStringLiteral("[wm_out]");
-    plan.graph = QStringLiteral("[0:%1]").arg(p.index) + before.join(QLatin1Char(',')) + QStringLiteral("[wm_in];")
-        + piece + QStringLiteral(";[wm_out]") + after + QStringLiteral("[vout]");
+    plan.graph = QStringLiteral("[0:%1]").arg(p.index) + before.join(QLatin1Char(','));
+    if (watermarks.size() == 1) {
+        plan.graph += QStringLiteral("[wm_in];") + pieceGraph(watermarks.constFirst()) + QStringLiteral(";[wm_out]")
+            + after + QStringLiteral("[vout]");
+        return plan;
+    }
+    // One decode and the shared steps, then a branch per copy: [wm_in_0] ... stamped into [vout_0] ...
+    plan.graph += QStringLiteral(",split=%1").arg(watermarks.size());
+    for (qsizetype k = 0; k < watermarks.size(); ++k)
+        plan.graph += QStringLiteral("[wm_in_%1]").arg(k);
+    for (qsizetype k = 0; k < watermarks.size(); ++k) {
+        const QString suffix = QStringLiteral("_%1").arg(k);
+        plan.graph += QLatin1Char(';') + suffixLabels(pieceGraph(watermarks.at(k)), suffix)
+            + QStringLiteral(";[wm_out%1]").arg(suffix) + after + QStringLiteral("[vout%1]").arg(suffix);
+    }
     return plan;
 }
 
@@ -188,87 +233,14 @@ QString refusal(const MediaInfo& input)
     return QString();
 }
 
-} // namespace
-
-int CommandPlanner::nearestSampleRate(int rate, const QList<int>& allowed)
+// The options of one output: its picture from voutLabel, every sound track, the subtitles and
+// attachments the format holds, and the muxer. progress: whether the run's progress report goes here.
+void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& format, Quality quality,
+                  int threads, const QString& voutLabel, const QString& outputPath, bool progress)
 {
-    int best = rate;
-    long bestDistance = -1;
-    for (const int r : allowed) {
-        const long distance = std::labs(long(r) - rate);
-        if (bestDistance < 0 || distance < bestDistance || (distance == bestDistance && r > best)) {
-            best = r;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-QString CommandPlanner::pictureGraph(const MediaInfo& input, const OutputFormat& format,
-                                     const WatermarkPiece& watermark, QStringList* notes)
-{
-    const PicturePlan picture = planPicture(input, format, watermark);
-    if (notes)
-        *notes << picture.notes;
-    return picture.graph;
-}
-
-EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inputPath, double seconds,
-                                     const QString& outputPath, const OutputFormat& listed,
-                                     const WatermarkPiece& watermark, const QString& rawPixelFormat)
-{
-    EncodePlan plan;
-    plan.error = refusal(input);
-    if (!plan.error.isEmpty())
-        return plan;
-    const OutputFormat format = OutputFormats::forInput(listed, input, inputPath);
-    QStringList& a = plan.arguments;
-    // Seeking on the input decodes from the key frame before the time, and the frame shown is the
-    // first at or after it, as a player shows it.
-    // The stamp's motion and timing read the frame's time, so the frame keeps the time it has in
-    // the whole encode instead of starting from zero at the seek.
-    a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-copyts")
-      << QStringLiteral("-start_at_zero") << QStringLiteral("-ss")
-      << QString::number(qMax(0.0, seconds), 'f', 3) << QStringLiteral("-i") << fileUrl(inputPath);
-    for (const QString& extra : watermark.extraInputs)
-        a << QStringLiteral("-i") << fileUrl(extra);
-    a << QStringLiteral("-filter_complex") << pictureGraph(input, format, watermark, &plan.notes)
-      << QStringLiteral("-map") << QStringLiteral("[vout]") << QStringLiteral("-frames:v") << QStringLiteral("1");
-    if (rawPixelFormat.isEmpty())
-        a << QStringLiteral("-update") << QStringLiteral("1");
-    else
-        a << QStringLiteral("-pix_fmt") << rawPixelFormat << QStringLiteral("-f") << QStringLiteral("rawvideo");
-    a << fileUrl(outputPath);
-    return plan;
-}
-
-EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath, const QString& outputPath,
-                                const OutputFormat& listed, Quality quality, const WatermarkPiece& watermark,
-                                int threads)
-{
-    EncodePlan plan;
-    plan.error = refusal(input);
-    if (!plan.error.isEmpty())
-        return plan;
-    QString chosen;
-    const OutputFormat format = OutputFormats::forInput(listed, input, inputPath, &chosen);
-    if (!chosen.isEmpty())
-        plan.notes << chosen;
-
     QStringList& a = plan.arguments;
     const QString threadCount = QString::number(threads);
-    a << QStringLiteral("-nostdin") << QStringLiteral("-y");
-    if (threads > 0)
-        a << QStringLiteral("-threads") << threadCount;
-    a << QStringLiteral("-i") << fileUrl(inputPath);
-    for (const QString& extra : watermark.extraInputs)
-        a << QStringLiteral("-i") << fileUrl(extra);
-
-    const PicturePlan picture = planPicture(input, format, watermark);
-    plan.notes << picture.notes;
-    if (threads > 0)
-        a << QStringLiteral("-filter_complex_threads") << threadCount;
-    a << QStringLiteral("-filter_complex") << picture.graph << QStringLiteral("-map") << QStringLiteral("[vout]");
+    a << QStringLiteral("-map") << voutLabel;
     a << QStringLiteral("-c:v") << format.videoEncoder
       << (quality == Quality::Compact ? format.videoCompact : format.videoHigh);
 
@@ -315,7 +287,7 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
                               .arg(name, layout, s.layout, format.audioEncoder);
         }
         if (s.sampleRate > 0 && !rates.isEmpty() && !rates.contains(s.sampleRate)) {
-            const int to = nearestSampleRate(s.sampleRate, rates);
+            const int to = CommandPlanner::nearestSampleRate(s.sampleRate, rates);
             shape << QStringLiteral("sample_rates=%1").arg(to);
             plan.notes << QStringLiteral("Adapted: %1 is resampled from %2 Hz to %3 Hz for %4.")
                               .arg(name)
@@ -380,7 +352,110 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
     a << QStringLiteral("-max_muxing_queue_size") << QStringLiteral("4096");
     if (threads > 0)
         a << QStringLiteral("-threads") << threadCount;
-    a << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-nostats") << format.muxerOptions
-      << QStringLiteral("-f") << format.muxer << fileUrl(outputPath);
+    if (progress)
+        a << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-nostats");
+    a << format.muxerOptions << QStringLiteral("-f") << format.muxer << fileUrl(outputPath);
+}
+
+} // namespace
+
+int CommandPlanner::nearestSampleRate(int rate, const QList<int>& allowed)
+{
+    int best = rate;
+    long bestDistance = -1;
+    for (const int r : allowed) {
+        const long distance = std::labs(long(r) - rate);
+        if (bestDistance < 0 || distance < bestDistance || (distance == bestDistance && r > best)) {
+            best = r;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+QString CommandPlanner::pictureGraph(const MediaInfo& input, const OutputFormat& format,
+                                     const WatermarkPiece& watermark, QStringList* notes)
+{
+    const PicturePlan picture = planPicture(input, format, { watermark });
+    if (notes)
+        *notes << picture.notes;
+    return picture.graph;
+}
+
+EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inputPath, double seconds,
+                                     const QString& outputPath, const OutputFormat& listed,
+                                     const WatermarkPiece& watermark, const QString& rawPixelFormat)
+{
+    EncodePlan plan;
+    plan.error = refusal(input);
+    if (!plan.error.isEmpty())
+        return plan;
+    const OutputFormat format = OutputFormats::forInput(listed, input, inputPath);
+    QStringList& a = plan.arguments;
+    // Seeking on the input decodes from the key frame before the time, and the frame shown is the
+    // first at or after it, as a player shows it.
+    // The stamp's motion and timing read the frame's time, so the frame keeps the time it has in
+    // the whole encode instead of starting from zero at the seek.
+    a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-copyts")
+      << QStringLiteral("-start_at_zero") << QStringLiteral("-ss")
+      << QString::number(qMax(0.0, seconds), 'f', 3) << QStringLiteral("-i") << fileUrl(inputPath);
+    for (const QString& extra : watermark.extraInputs)
+        a << QStringLiteral("-i") << fileUrl(extra);
+    a << QStringLiteral("-filter_complex") << pictureGraph(input, format, watermark, &plan.notes)
+      << QStringLiteral("-map") << QStringLiteral("[vout]") << QStringLiteral("-frames:v") << QStringLiteral("1");
+    if (rawPixelFormat.isEmpty())
+        a << QStringLiteral("-update") << QStringLiteral("1");
+    else
+        a << QStringLiteral("-pix_fmt") << rawPixelFormat << QStringLiteral("-f") << QStringLiteral("rawvideo");
+    a << fileUrl(outputPath);
+    return plan;
+}
+
+EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath, const QString& outputPath,
+                                const OutputFormat& listed, Quality quality, const WatermarkPiece& watermark,
+                                int threads)
+{
+    return planCopies(input, inputPath, { Copy { outputPath, watermark } }, listed, quality, threads);
+}
+
+EncodePlan CommandPlanner::planCopies(const MediaInfo& input, const QString& inputPath, const QList<Copy>& copies,
+                                      const OutputFormat& listed, Quality quality, int threads)
+{
+    EncodePlan plan;
+    plan.error = refusal(input);
+    if (!plan.error.isEmpty() || copies.isEmpty())
+        return plan;
+    QString chosen;
+    const OutputFormat format = OutputFormats::forInput(listed, input, inputPath, &chosen);
+    if (!chosen.isEmpty())
+        plan.notes << chosen;
+
+    QStringList& a = plan.arguments;
+    const QString threadCount = QString::number(threads);
+    a << QStringLiteral("-nostdin") << QStringLiteral("-y");
+    if (threads > 0)
+        a << QStringLiteral("-threads") << threadCount;
+    a << QStringLiteral("-i") << fileUrl(inputPath);
+    for (const QString& extra : copies.constFirst().watermark.extraInputs)
+        a << QStringLiteral("-i") << fileUrl(extra);
+
+    QList<WatermarkPiece> pieces;
+    for (const Copy& copy : copies)
+        pieces << copy.watermark;
+    const PicturePlan picture = planPicture(input, format, pieces);
+    plan.notes << picture.notes;
+    if (threads > 0)
+        a << QStringLiteral("-filter_complex_threads") << threadCount;
+    a << QStringLiteral("-filter_complex") << picture.graph;
+    for (qsizetype k = 0; k < copies.size(); ++k) {
+        // Each output gets what a copy of its own would get; what is said of it is said once.
+        EncodePlan output;
+        appendOutput(output, input, format, quality, threads,
+                     copies.size() == 1 ? QStringLiteral("[vout]") : QStringLiteral("[vout_%1]").arg(k),
+                     copies.at(k).outputPath, k == 0);
+        a << output.arguments;
+        if (k == 0)
+            plan.notes << output.notes;
+    }
     return plan;
 }

@@ -28,6 +28,17 @@ public:
                            const OutputFormat& format, Quality quality, const WatermarkPiece& watermark,
                            int threads = 0);
 
+    // Several copies of one input from a single decode: the picture is split after the steps every
+    // copy shares, and each branch gets its own stamp and its own output, with the options a copy of
+    // its own would get. The stamps must read the same extra inputs. One copy plans as plan() does.
+    struct Copy
+    {
+        QString outputPath;
+        WatermarkPiece watermark;
+    };
+    static EncodePlan planCopies(const MediaInfo& input, const QString& inputPath, const QList<Copy>& copies,
+                                 const OutputFormat& format, Quality quality, int threads = 0);
+
     // One frame at the given time through the batch's own picture graph, into outputPath: as raw
     // video in rawPixelFormat when that is given ("rgb24"), else as the output name's image type.
     static EncodePlan planFrame(const MediaInfo& input, const QString& inputPath, double seconds,

@@ -20,6 +20,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -59,6 +60,76 @@ EncodeJob::EncodeJob(int rowId, const QString& input, const WatermarkSettings& s
     , m_encoderProgram(encoderProgram)
     , m_decoder(QStringDecoder::System) // stateful: a character split across two reads is decoded whole
 {
+    m_copies.emplace_back();
+    m_copies.back().rowId = rowId;
+    m_copies.back().motionSeed = settings.motionSeed;
+}
+
+QList<int> EncodeJob::rowIds() const
+{
+    QList<int> ids;
+    for (const Copy& copy : m_copies)
+        ids << copy.rowId;
+    return ids;
+}
+
+const EncodeJob::Copy* EncodeJob::findCopy(int rowId) const
+{
+    for (const Copy& copy : m_copies) {
+        if (copy.rowId == rowId)
+            return &copy;
+    }
+    return nullptr;
+}
+
+QString EncodeJob::outputPath(int rowId) const
+{
+    const Copy* copy = findCopy(rowId);
+    return copy ? copy->output : QString();
+}
+
+QString EncodeJob::status(int rowId) const
+{
+    const Copy* copy = findCopy(rowId);
+    return copy ? copy->status : QString();
+}
+
+QString EncodeJob::reason(int rowId) const
+{
+    const Copy* copy = findCopy(rowId);
+    return copy ? copy->reason : QString();
+}
+
+bool EncodeJob::redoAlone(int rowId) const
+{
+    const Copy* copy = findCopy(rowId);
+    return copy && copy->redo;
+}
+
+void EncodeJob::addCopy(int rowId, const QString& output, const QString& note, const Fields& recipient,
+                        quint32 motionSeed)
+{
+    Copy copy;
+    copy.rowId = rowId;
+    copy.output = output;
+    copy.outputNote = note;
+    copy.recipient = recipient;
+    copy.motionSeed = motionSeed;
+    m_copies.push_back(std::move(copy));
+}
+
+void EncodeJob::dropCopy(int rowId, int graceMs, const QString& reason)
+{
+    bool others = false;
+    for (Copy& copy : m_copies) {
+        if (copy.rowId == rowId)
+            copy.dropped = true;
+        else if (!copy.dropped && !copy.ended)
+            others = true;
+    }
+    // The run goes on for the copies still wanted; the dropped one is never kept.
+    if (!others)
+        stop(graceMs, reason);
 }
 
 EncodeJob::~EncodeJob()
@@ -72,7 +143,7 @@ EncodeJob::~EncodeJob()
             m_process->waitForFinished(5000);
         }
     }
-    removeTemporary();
+    removeTemporaries();
 }
 
 void EncodeJob::start()
@@ -81,8 +152,9 @@ void EncodeJob::start()
     const QDir base(m_programFolder);
     m_inputPath = base.absoluteFilePath(m_input);
     m_destination = m_settings.destination.isEmpty() ? QString() : base.absoluteFilePath(m_settings.destination);
-    if (!m_destination.isEmpty() && m_output.isEmpty())
-        m_output = OutputPath::forInput(m_inputPath, m_destination, m_settings.formatText);
+    QString& first = m_copies.front().output;
+    if (!m_destination.isEmpty() && first.isEmpty())
+        first = OutputPath::forInput(m_inputPath, m_destination, m_settings.formatText);
 
     m_program = m_encoderProgram.isEmpty() ? EncoderProgram::locate(m_programFolder) : m_encoderProgram;
     m_encoderFound = !m_program.isEmpty() && QFileInfo(m_program).isExecutable();
@@ -95,7 +167,8 @@ void EncodeJob::start()
     } else if (!QFileInfo(m_destination).isDir()) {
         failure = QStringLiteral("The destination folder \"%1\" does not exist.")
                       .arg(QDir::toNativeSeparators(m_destination));
-    } else if (OutputPath::sameFile(m_output, m_inputPath)) {
+    } else if (std::any_of(m_copies.begin(), m_copies.end(),
+                           [this](const Copy& c) { return OutputPath::sameFile(c.output, m_inputPath); })) {
         // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
         failure = QStringLiteral("The output would replace the input file.");
     } else if (!OutputFormats::find(m_settings.formatText)) {
@@ -151,7 +224,7 @@ void EncodeJob::onStallTick()
         // ends without it, and the thread is left to finish (or not) on its own.
         if (m_read->stalled()) {
             m_read->cancel();
-            removeTemporary();
+            removeTemporaries();
             fail(reason);
         }
         return;
@@ -167,10 +240,16 @@ void EncodeJob::launch(QString failure)
     // The stamp reads the picture the planner prepared and hands back the stamped one by these labels.
     StampContext context = StampContext::forInput(m_inputPath);
     context.workingFolder = m_programFolder;
-    context.recipient = m_recipient;
     context.pictureIn = QStringLiteral("[wm_in]");
     context.pictureOut = QStringLiteral("[wm_out]");
-    WatermarkPiece watermark;
+    const auto stampOf = [this, &context](const Copy& copy) {
+        WatermarkSettings settings = m_settings;
+        settings.motionSeed = copy.motionSeed;
+        context.recipient = copy.recipient;
+        return StampFilter::plan(settings, context);
+    };
+    QList<CommandPlanner::Copy> targets;
+    std::vector<Copy*> running; // the copies that go into the run, in the order of targets
     EncodePlan plan;
     int threads = 0;
     if (failure.isEmpty()) {
@@ -181,40 +260,71 @@ void EncodeJob::launch(QString failure)
         const double seconds = m_info.picture.duration > 0 ? m_info.picture.duration : m_info.duration;
         const double pixels = double(m_info.picture.width) * m_info.picture.height * seconds * m_info.frameRate();
         threads = ParallelJobs::threadsEach(QThread::idealThreadCount(), m_runningBeside, pixels);
-        const FilterPlan stamp = StampFilter::plan(m_settings, context);
-        watermark = StampFilter::watermarkPiece(stamp);
-        plan = CommandPlanner::plan(m_info, m_inputPath, m_output, *format, m_settings.quality, watermark, threads);
+        QString stampError;
+        for (Copy& copy : m_copies) {
+            if (copy.dropped)
+                continue;
+            const FilterPlan stamp = stampOf(copy);
+            if (!stamp.error.isEmpty()) {
+                // A stamp one recipient's values cannot make costs that copy alone.
+                stampError = stamp.error;
+                if (m_copies.size() > 1)
+                    failCopy(copy, stamp.error);
+                continue;
+            }
+            targets << CommandPlanner::Copy { copy.output, StampFilter::watermarkPiece(stamp) };
+            running.push_back(&copy);
+        }
+        plan = CommandPlanner::planCopies(m_info, m_inputPath, targets, *format, m_settings.quality, threads);
         // The input's own fault is told first.
-        if (plan.error.isEmpty() && !stamp.error.isEmpty())
-            plan = EncodePlan { stamp.error, {}, {} };
-        if (!plan.error.isEmpty()) {
+        if (!plan.error.isEmpty())
             failure = plan.error;
-        } else {
+        else if (targets.isEmpty())
+            failure = stampError;
+        for (qsizetype k = 0; failure.isEmpty() && k < targets.size(); ++k) {
             // The temporary file sits beside the output; the engine swept what a killed run left there.
-            m_temporary = PartFiles::create(QFileInfo(m_output).absolutePath(), OutputPath::baseName(m_output),
-                                            OutputPath::inputExtension(m_output), m_hold, &failure);
+            Copy& copy = *running[size_t(k)];
+            QString why;
+            copy.temporary = PartFiles::create(QFileInfo(copy.output).absolutePath(), OutputPath::baseName(copy.output),
+                                               OutputPath::inputExtension(copy.output), *copy.hold, &why);
+            if (copy.temporary.isEmpty() && running.size() == 1)
+                failure = why;
+            else if (copy.temporary.isEmpty())
+                failCopy(copy, why);
+        }
+        if (failure.isEmpty()) {
+            QList<CommandPlanner::Copy> written;
+            std::vector<Copy*> kept;
+            for (qsizetype k = 0; k < targets.size(); ++k) {
+                if (running[size_t(k)]->temporary.isEmpty())
+                    continue;
+                written << CommandPlanner::Copy { running[size_t(k)]->temporary, targets.at(k).watermark };
+                kept.push_back(running[size_t(k)]);
+            }
+            targets = written;
+            running = kept;
+            plan = CommandPlanner::planCopies(m_info, m_inputPath, targets, *format, m_settings.quality, threads);
         }
     }
 
-    const QString target = m_temporary.isEmpty() ? m_output : m_temporary;
-    if (!plan.arguments.isEmpty())
-        plan = CommandPlanner::plan(m_info, m_inputPath, target, *format, m_settings.quality, watermark, threads);
-    QStringList arguments = plan.arguments;
+    QStringList arguments = failure.isEmpty() ? plan.arguments : QStringList();
     if (arguments.isEmpty()) {
         // A row that does not run still logs the command it stood for, as if its input held a
         // picture and nothing else.
         MediaInfo assumed;
         assumed.hasPicture = true;
         assumed.picture.index = 0;
-        if (watermark.filter.isEmpty())
-            watermark = StampFilter::watermarkPiece(StampFilter::plan(m_settings, context));
-        arguments = CommandPlanner::plan(assumed, m_inputPath, target, format ? *format : OutputFormats::all().first(),
-                                         m_settings.quality, watermark)
+        const Copy& copy = m_copies.front();
+        arguments = CommandPlanner::plan(assumed, m_inputPath, copy.temporary.isEmpty() ? copy.output : copy.temporary,
+                                         format ? *format : OutputFormats::all().first(), m_settings.quality,
+                                         StampFilter::watermarkPiece(stampOf(copy)))
                         .arguments;
     }
     QString notes;
-    if (!m_outputNote.isEmpty())
-        notes += m_outputNote + QLatin1Char('\n');
+    for (const Copy& copy : m_copies) {
+        if (!copy.outputNote.isEmpty())
+            notes += copy.outputNote + QLatin1Char('\n');
+    }
     for (const QString& note : plan.notes)
         notes += note + QLatin1Char('\n');
     Q_EMIT logAppended(
@@ -222,10 +332,15 @@ void EncodeJob::launch(QString failure)
         + QStringLiteral("\nCommencing processing...\n") + notes);
 
     if (!failure.isEmpty()) {
-        removeTemporary();
+        removeTemporaries();
         fail(failure);
         return;
     }
+    if (running.empty()) {
+        finishIfEnded();
+        return;
+    }
+    m_shared = running.size() > 1;
 
     m_process = new QProcess(this);
     m_process->setProgram(m_program);
@@ -259,7 +374,7 @@ void EncodeJob::halt(const QString& status, int graceMs, const QString& reason)
     if (!m_process || m_process->state() == QProcess::NotRunning) {
         // Not running (yet), or its output still being checked: the pending finish reports the stop.
         if (!m_finishPosted) {
-            removeTemporary();
+            removeTemporaries();
             finish(status, reason);
         }
         return;
@@ -337,7 +452,7 @@ void EncodeJob::onProcessError(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart || m_finished)
         return;
     const QString why = m_process->errorString();
-    removeTemporary();
+    removeTemporaries();
     if (m_stopRequested)
         finish(m_stopStatus, m_stopReason);
     else
@@ -355,12 +470,13 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         Q_EMIT progressChanged(m_progress.fraction());
 
     if (m_stopRequested) {
-        removeTemporary();
+        removeTemporaries();
         finish(m_stopStatus, m_stopReason);
         return;
     }
     if (!m_fontFallback.isEmpty()) {
-        removeTemporary();
+        // The same for every copy: no run of its own would draw differently.
+        removeTemporaries();
         const QString font = QDir(m_programFolder).absoluteFilePath(m_settings.fontFileName);
         fail(QStringLiteral("The font file \"%1\" %2; the text would be drawn in \"%3\" instead.")
                  .arg(QDir::toNativeSeparators(font),
@@ -370,66 +486,113 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
     if (exitStatus == QProcess::CrashExit) {
-        removeTemporary();
-        fail(QStringLiteral("ffmpeg crashed."));
+        failRun(QStringLiteral("ffmpeg crashed."));
         return;
     }
     if (!m_writeFailure.isEmpty()) {
         // Said first: the encoder may exit 0 after it could not write the end of the file.
-        removeTemporary();
-        fail(m_writeFailure);
+        failRun(m_writeFailure);
         return;
     }
     if (exitCode != 0) {
-        const QString reason = m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode)
-                                                         : readableReason(m_lastErrorLine);
-        removeTemporary();
-        fail(reason);
+        failRun(m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode)
+                                          : readableReason(m_lastErrorLine));
         return;
     }
-    const QFileInfo written(m_temporary);
-    if (!written.exists() || written.size() == 0) {
-        removeTemporary();
-        fail(QStringLiteral("ffmpeg wrote no output."));
+    checkOutputs();
+}
+
+void EncodeJob::checkOutputs()
+{
+    std::vector<Copy*> written;
+    for (Copy& copy : m_copies) {
+        if (copy.ended)
+            continue;
+        const QFileInfo file(copy.temporary);
+        if (!file.exists() || file.size() == 0)
+            failCopy(copy, QStringLiteral("ffmpeg wrote no output."));
+        else
+            written.push_back(&copy);
+    }
+    if (written.empty()) {
+        finishIfEnded();
         return;
     }
-    // The check reads the output's last stretch: off the window's thread, and the next file's encoder
-    // may start meanwhile.
+    // The check reads each output's last stretch: off the window's thread, and the next file's
+    // encoder may start meanwhile.
     Q_EMIT encoderEnded();
-    auto* watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+    QStringList temporaries;
+    for (const Copy* copy : written)
+        temporaries << copy->temporary;
+    auto* watcher = new QFutureWatcher<QStringList>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, written] {
         watcher->deleteLater();
         if (m_finishPosted)
-            return; // stopped while the output was checked
+            return; // stopped while the outputs were checked
         m_read.reset();
-        if (const QString incomplete = watcher->result(); !incomplete.isEmpty()) {
-            removeTemporary();
-            fail(incomplete);
-            return;
+        const QStringList incomplete = watcher->result();
+        for (size_t k = 0; k < written.size(); ++k) {
+            if (!incomplete.value(qsizetype(k)).isEmpty())
+                failCopy(*written[k], incomplete.value(qsizetype(k)));
+            else
+                keepCopy(*written[k]);
         }
-        keepOutput();
+        finishIfEnded();
     });
     watcher->setFuture(
-        QtConcurrent::run(readPool(), [info = m_info, temporary = m_temporary, watch = watchRead()] {
-            return OutputCheck::verify(info, temporary, watch.get());
+        QtConcurrent::run(readPool(), [info = m_info, temporaries, watch = watchRead()] {
+            QStringList reasons;
+            for (const QString& temporary : temporaries)
+                reasons << OutputCheck::verify(info, temporary, watch.get());
+            return reasons;
         }));
 }
 
-void EncodeJob::keepOutput()
+void EncodeJob::keepCopy(Copy& copy)
 {
-    // One step: an existing output is replaced only by a complete new file.
-    std::error_code error;
-    std::filesystem::rename(QFileInfo(m_temporary).filesystemAbsoluteFilePath(),
-                            QFileInfo(m_output).filesystemAbsoluteFilePath(), error);
-    if (error) {
-        removeTemporary();
-        fail(QStringLiteral("Cannot write \"%1\": %2")
-                 .arg(QDir::toNativeSeparators(m_output), QString::fromStdString(error.message())));
+    if (copy.dropped) {
+        endCopy(copy, QStringLiteral("Stopped"), QStringLiteral("the row was removed"));
         return;
     }
-    m_temporary.clear();
-    m_hold.release();
-    finish(QStringLiteral("OK"), QString());
+    // One step: an existing output is replaced only by a complete new file.
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(copy.temporary).filesystemAbsoluteFilePath(),
+                            QFileInfo(copy.output).filesystemAbsoluteFilePath(), error);
+    if (error) {
+        failCopy(copy, QStringLiteral("Cannot write \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(copy.output), QString::fromStdString(error.message())));
+        return;
+    }
+    copy.temporary.clear();
+    copy.hold->release();
+    endCopy(copy, QStringLiteral("OK"), QString());
+}
+
+void EncodeJob::endCopy(Copy& copy, const QString& status, const QString& reason)
+{
+    if (copy.ended)
+        return;
+    copy.ended = true;
+    copy.status = status;
+    copy.reason = reason;
+    if (!copy.temporary.isEmpty()) {
+        QFile::remove(copy.temporary);
+        copy.temporary.clear();
+    }
+    copy.hold->release();
+}
+
+void EncodeJob::failCopy(Copy& copy, const QString& reason)
+{
+    endCopy(copy, QStringLiteral("Error"), reason);
+    copy.redo = m_shared && !copy.dropped;
+}
+
+void EncodeJob::failRun(const QString& reason)
+{
+    for (Copy& copy : m_copies)
+        failCopy(copy, reason);
+    finishIfEnded();
 }
 
 void EncodeJob::fail(const QString& reason)
@@ -439,17 +602,38 @@ void EncodeJob::fail(const QString& reason)
 
 void EncodeJob::finish(const QString& status, const QString& reason)
 {
-    if (m_finishPosted)
+    for (Copy& copy : m_copies)
+        endCopy(copy, status, reason);
+    finishIfEnded();
+}
+
+void EncodeJob::finishIfEnded()
+{
+    if (m_finishPosted
+        || std::any_of(m_copies.begin(), m_copies.end(), [](const Copy& c) { return !c.ended; }))
         return;
     m_finishPosted = true;
-    m_status = status;
-    m_reason = reason;
-    const QString closing = status == QLatin1String("OK") ? QStringLiteral("Processing completed successfully.")
-                                                          : QStringLiteral("Processing failed: ") + reason;
+    const auto closingOf = [](const Copy& copy) -> QString {
+        if (copy.status == QLatin1String("OK"))
+            return QStringLiteral("Processing completed successfully.");
+        if (copy.redo)
+            return QStringLiteral("Not kept from the shared run (%1); made again on its own.").arg(copy.reason);
+        return QStringLiteral("Processing failed: ") + copy.reason;
+    };
+    QString closing;
+    if (m_copies.size() == 1) {
+        closing = closingOf(m_copies.front()) + QLatin1Char('\n');
+    } else {
+        for (const Copy& copy : m_copies) {
+            if (!copy.dropped)
+                closing += QStringLiteral("\"%1\": ").arg(QFileInfo(copy.output).fileName()) + closingOf(copy)
+                    + QLatin1Char('\n');
+        }
+    }
     // Reported from the event loop, so the engine is never re-entered from inside its own calls.
     QTimer::singleShot(0, this, [this, closing] {
         m_finished = true;
-        Q_EMIT logAppended(closing + QLatin1Char('\n') + logRule() + QStringLiteral("\n\n"));
+        Q_EMIT logAppended(closing + logRule() + QStringLiteral("\n\n"));
         Q_EMIT finished();
     });
 }
@@ -459,8 +643,10 @@ QString EncodeJob::readableReason(const QString& line) const
     // The encoder names files with the "file:" prefix we gave it, and the temporary file by its
     // own name; the user knows them as the input and the output.
     QString reason = line;
-    if (!m_temporary.isEmpty())
-        reason.replace(QStringLiteral("file:") + m_temporary, m_output).replace(m_temporary, m_output);
+    for (const Copy& copy : m_copies) {
+        if (!copy.temporary.isEmpty())
+            reason.replace(QStringLiteral("file:") + copy.temporary, copy.output).replace(copy.temporary, copy.output);
+    }
     static const QRegularExpression prefix(QStringLiteral("(^|[\\s'\"])file:"));
     reason.replace(prefix, QStringLiteral("\\1"));
     // "[mpeg1video @ 0x55d0…] " names an internal object, not something the user chose.
@@ -469,11 +655,13 @@ QString EncodeJob::readableReason(const QString& line) const
     return reason;
 }
 
-void EncodeJob::removeTemporary()
+void EncodeJob::removeTemporaries()
 {
-    if (!m_temporary.isEmpty()) {
-        QFile::remove(m_temporary);
-        m_temporary.clear();
+    for (Copy& copy : m_copies) {
+        if (!copy.temporary.isEmpty()) {
+            QFile::remove(copy.temporary);
+            copy.temporary.clear();
+        }
+        copy.hold->release();
     }
-    m_hold.release();
 }

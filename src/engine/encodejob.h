@@ -11,33 +11,48 @@
 #include <QString>
 #include <QStringDecoder>
 #include <memory>
+#include <vector>
 
 class QTimer;
 class ReadWatch;
 
 // Encodes one row: derives its output, runs the encoder into a temporary file beside it, frames
-// the run in the log and decides the row's honest status.
+// the run in the log and decides the row's honest status. A job may carry further copies of the
+// same input (one per recipient): they share one decode and one encoder run, each written to a
+// temporary of its own and judged on its own.
 class EncodeJob : public QObject
 {
     Q_OBJECT
 
 public:
+    using Fields = QList<std::pair<QString, QString>>;
+
     EncodeJob(int rowId, const QString& input, const WatermarkSettings& settings, const QString& programFolder,
               const QString& encoderProgram, QObject* parent = nullptr);
     ~EncodeJob() override;
 
-    int rowId() const { return m_rowId; }
-    // The output this job writes; known once start() returned.
-    QString outputPath() const { return m_output; }
+    // The first copy's row.
+    int rowId() const { return m_copies.front().rowId; }
+    // Every copy's row, the first one first.
+    QList<int> rowIds() const;
+    // The output the first copy writes; known once start() returned.
+    QString outputPath() const { return m_copies.front().output; }
+    QString outputPath(int rowId) const;
     // The output the batch chose (before start()), and the log's line on why it is not the plain
     // name; without it the job derives the output from its settings alone.
     void setOutput(const QString& output, const QString& note)
     {
-        m_output = output;
-        m_outputNote = note;
+        m_copies.front().output = output;
+        m_copies.front().outputNote = note;
     }
     // The recipient this copy is stamped for: their fields fill the text's {field}s.
-    void setRecipient(const QList<std::pair<QString, QString>>& fields) { m_recipient = fields; }
+    void setRecipient(const Fields& fields) { m_copies.front().recipient = fields; }
+    // One more copy of the same input with the same settings, for another recipient with a motion
+    // path of their own, written to output (chosen by the batch). Before start().
+    void addCopy(int rowId, const QString& output, const QString& note, const Fields& recipient, quint32 motionSeed);
+    int copyCount() const { return int(m_copies.size()); }
+    // A copy's row was removed: its output is not kept. The last copy dropped stops the job.
+    void dropCopy(int rowId, int graceMs, const QString& reason);
     // How many encoders run side by side, this one included; they share the cores.
     void setRunningBeside(int running) { m_runningBeside = running; }
     // Computes the output and starts the encoder; finished() always follows, never from inside start().
@@ -49,8 +64,13 @@ public:
     void setStallLimit(int seconds, int graceMs);
 
     bool isFinished() const { return m_finished; }
-    QString status() const { return m_status; }
-    QString reason() const { return m_reason; }
+    QString status() const { return m_copies.front().status; }
+    QString reason() const { return m_copies.front().reason; }
+    QString status(int rowId) const;
+    QString reason(int rowId) const;
+    // The copy failed in a run it shared with others, and is to be made again on its own: what broke
+    // the run may have been another copy's.
+    bool redoAlone(int rowId) const;
     double fraction() const { return m_progress.fraction(); }
     // The input's duration as the encoder reported it, negative when unknown.
     double durationSeconds() const
@@ -66,11 +86,40 @@ Q_SIGNALS:
     void finished();
 
 private:
+    struct Copy
+    {
+        int rowId = 0;
+        QString output;
+        QString outputNote;
+        Fields recipient;
+        quint32 motionSeed = 1;
+        QString temporary;
+        // Held while the temporary file is written, so a sweep elsewhere leaves it alone.
+        std::unique_ptr<platform::HeldFile> hold = std::make_unique<platform::HeldFile>();
+        bool ended = false; // status and reason are decided
+        bool dropped = false;
+        bool redo = false;
+        QString status;
+        QString reason;
+    };
+    const Copy* findCopy(int rowId) const;
+    // Ends one copy: its temporary goes unless it was kept. In a shared run a failure asks for a run
+    // of its own.
+    void endCopy(Copy& copy, const QString& status, const QString& reason);
+    void failCopy(Copy& copy, const QString& reason);
+    void keepCopy(Copy& copy);
+    // The copies' own outputs read back after a clean exit, then each kept or failed.
+    void checkOutputs();
+    // Every copy still open fails with reason (each made again alone when the run was shared).
+    void failRun(const QString& reason);
+
     // Plans and starts the encoder once the input was read, or reports failure (set when it cannot run).
     void launch(QString failure);
-    void keepOutput();
     void fail(const QString& reason);
+    // Ends every copy still open with status (none made again), then reports the job's end.
     void finish(const QString& status, const QString& reason);
+    // Reports the job's end once every copy has ended.
+    void finishIfEnded();
     void onStandardError();
     void onStandardOutput();
     void onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
@@ -81,7 +130,7 @@ private:
     // A fresh watch for the next in-process read, which the stall clock then looks after.
     std::shared_ptr<ReadWatch> watchRead();
     void onStallTick();
-    void removeTemporary();
+    void removeTemporaries();
     QString readableReason(const QString& line) const;
 
     int m_rowId;
@@ -94,12 +143,8 @@ private:
     QString m_destination;
     QString m_program;
     bool m_encoderFound = false;
-    QString m_output;
-    QString m_outputNote;
-    QList<std::pair<QString, QString>> m_recipient;
-    QString m_temporary;
-    // Held while the temporary file is written, so a sweep elsewhere leaves it alone.
-    platform::HeldFile m_hold;
+    std::vector<Copy> m_copies;
+    bool m_shared = false; // more than one copy went into the encoder run
     QProcess* m_process = nullptr;
     QTimer* m_killTimer = nullptr;
     QStringDecoder m_decoder;
@@ -109,8 +154,6 @@ private:
     QString m_fontFallback; // the font the encoder drew with instead of the one asked for
     MediaInfo m_info;
     ProgressParser m_progress;
-    QString m_status;
-    QString m_reason;
     QString m_stopStatus;
     QString m_stopReason;
     bool m_stopRequested = false;
