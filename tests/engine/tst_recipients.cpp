@@ -1,9 +1,14 @@
+#include "engine/batchengine.h"
 #include "engine/batchinputs.h"
 #include "engine/commandplanner.h"
 #include "engine/recipients.h"
 #include "testpaths.h"
 #include "videotools.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,7 +45,69 @@ private Q_SLOTS:
     void shardsShareTheCopiesOnce();
     void valuesStampedLiterally_data();
     void valuesStampedLiterally();
+    void copiesShareOneDecode();
+    void failedCopyIsMadeAlone_data();
+    void failedCopyIsMadeAlone();
 };
+
+namespace {
+
+struct CopyRun
+{
+    QStringList statuses; // per recipient: "OK", or "Error: reason"
+    QStringList outputs;
+    QString log;
+};
+
+// Stamps clip once per recipient as the batch does, copiesPerRun of them from one decode; each
+// recipient's copy goes to destinations[r], or the settings' destination.
+CopyRun stampCopies(const QString& clip, const Recipients& recipients, const WatermarkSettings& settings,
+                    int copiesPerRun, const QStringList& destinations = {})
+{
+    BatchEngine engine;
+    engine.setProgramFolder(testpaths::binDir());
+    engine.setCopiesPerRun(copiesPerRun);
+    engine.setSettingsProvider([settings] { return settings; });
+    engine.setRecipients(recipients);
+    QList<int> ids;
+    for (int r = 0; r < recipients.count(); ++r)
+        ids << engine.appendRow(clip, r, destinations.value(r));
+    CopyRun result;
+    QObject::connect(&engine, &BatchEngine::logAppended, [&result](const QString& text) { result.log += text; });
+    QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    if (!engine.start() || !finished.wait(240000))
+        return result;
+    for (const int id : ids) {
+        const QString status = engine.rowStatus(id);
+        result.statuses << (status == BatchEngine::statusOk() ? status : status + QStringLiteral(": ") + engine.rowReason(id));
+        result.outputs << engine.rowOutput(id);
+    }
+    return result;
+}
+
+// Every decoded picture of a video, one checksum per frame.
+QByteArray pictureSums(const QString& video)
+{
+    const Result r = ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-map"),
+                              QStringLiteral("0:v"), QStringLiteral("-f"), QStringLiteral("framemd5"),
+                              QStringLiteral("pipe:1") });
+    QByteArray sums;
+    for (const QByteArray& line : r.out.split('\n')) {
+        if (!line.startsWith('#'))
+            sums += line + '\n';
+    }
+    return r.exitCode == 0 ? sums : QByteArray();
+}
+
+Recipients fourRecipients()
+{
+    QString error;
+    return *Recipients::parse("person,email\nAnn,ann@example.org\nBob,bob@example.org\nCy,cy@example.org\n"
+                              "Dee,dee@example.org\n",
+                              QStringLiteral("r.csv"), &error);
+}
+
+} // namespace
 
 void TestRecipients::reads_data()
 {
@@ -237,6 +304,115 @@ void TestRecipients::valuesStampedLiterally()
     QCOMPARE(reference.exitCode, 0);
     QVERIFY(!stamped.out.isEmpty());
     QVERIFY(stamped.out == reference.out);
+}
+
+// Four recipients of one file: one encoder run makes all four, and each copy, logo, text and jumping
+// path included, is the picture its own run makes.
+void TestRecipients::copiesShareOneDecode()
+{
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(makeClip(clip, 2, QStringLiteral("320x240")));
+    const QString logo = dir.filePath(QStringLiteral("logo.png"));
+    QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("color=red:size=32x16"), QStringLiteral("-frames:v"), QStringLiteral("1"),
+                      QStringLiteral("file:") + logo })
+                 .exitCode,
+             0);
+    WatermarkSettings s;
+    s.text = QStringLiteral("For {email}");
+    s.fontFileName = testpaths::binDir() + QStringLiteral("/Font.ttf");
+    s.fontSize = 14;
+    s.logoFile = logo;
+    s.motion = WatermarkSettings::Motion::Jump;
+    s.jumpSeconds = 0.5;
+    const Recipients recipients = fourRecipients();
+
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("shared")));
+    s.destination = dir.filePath(QStringLiteral("shared"));
+    const CopyRun shared = stampCopies(clip, recipients, s, 4);
+    QCOMPARE(shared.statuses, QStringList(4, QStringLiteral("OK")));
+    QCOMPARE(shared.log.count(QStringLiteral("Commencing processing...")), 1);
+
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("alone")));
+    s.destination = dir.filePath(QStringLiteral("alone"));
+    const CopyRun alone = stampCopies(clip, recipients, s, 1);
+    QCOMPARE(alone.statuses, QStringList(4, QStringLiteral("OK")));
+    QCOMPARE(alone.log.count(QStringLiteral("Commencing processing...")), 4);
+
+    QSet<QByteArray> different;
+    for (int r = 0; r < 4; ++r) {
+        QCOMPARE(QFileInfo(shared.outputs.at(r)).fileName(), QFileInfo(alone.outputs.at(r)).fileName());
+        QVERIFY(decodesCleanly(shared.outputs.at(r)));
+        const QByteArray sums = pictureSums(shared.outputs.at(r));
+        QVERIFY(!sums.isEmpty());
+        QCOMPARE(sums, pictureSums(alone.outputs.at(r)));
+        different.insert(sums);
+    }
+    QCOMPARE(different.size(), 4);
+}
+
+void TestRecipients::failedCopyIsMadeAlone_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    // After the run: the copy's output cannot take its place. During it: the copy's disk fills up,
+    // which ends the shared run for all four.
+    QTest::newRow("output is a folder") << "folder" << "Cannot write";
+    QTest::newRow("disk full") << "full" << "No space left on device";
+}
+
+void TestRecipients::failedCopyIsMadeAlone()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(makeClip(clip, 3, QStringLiteral("640x360")));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("out")));
+    WatermarkSettings s;
+    s.text = QStringLiteral("For {email}");
+    s.fontFileName = testpaths::binDir() + QStringLiteral("/Font.ttf");
+    s.destination = out;
+    QStringList destinations;
+    QString mountedDisk;
+    const auto unmount = qScopeGuard([&mountedDisk] {
+        if (!mountedDisk.isEmpty())
+            run(QStringLiteral("umount"), { mountedDisk });
+    });
+    if (failure == QLatin1String("folder")) {
+        QVERIFY(QDir(out).mkpath(QStringLiteral("clip - Cy.mkv/inside")));
+    } else {
+        const QString disk = dir.filePath(QStringLiteral("small"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("small")));
+        const Result mounted = run(QStringLiteral("mount"), { QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                            QStringLiteral("-o"), QStringLiteral("size=16k"),
+                                                            QStringLiteral("tmpfs"), disk });
+        if (mounted.exitCode != 0)
+            QSKIP(qPrintable(QStringLiteral("A small disk cannot be mounted here (root needed): ")
+                             + QString::fromUtf8(mounted.err).trimmed()));
+        mountedDisk = disk;
+        destinations = QStringList { QString(), QString(), disk, QString() };
+    }
+    const CopyRun result = stampCopies(clip, fourRecipients(), s, 4, destinations);
+    QCOMPARE(result.statuses.size(), 4);
+    for (int r : { 0, 1, 3 }) {
+        QCOMPARE(result.statuses.at(r), QStringLiteral("OK"));
+        QVERIFY(decodesCleanly(result.outputs.at(r)));
+    }
+    QVERIFY2(result.statuses.at(2).startsWith(QStringLiteral("Error: ")) && result.statuses.at(2).contains(reason),
+             qPrintable(result.statuses.at(2)));
+    // The shared run, then the failed copy once more on its own (all four when the run itself broke).
+    QCOMPARE(result.log.count(QStringLiteral("Commencing processing...")), failure == QLatin1String("full") ? 5 : 2);
+    QCOMPARE(result.log.count(QStringLiteral("made again on its own")), failure == QLatin1String("full") ? 4 : 1);
+    // No temporary file is left anywhere.
+    for (const QString& folder : { out, destinations.value(2) }) {
+        if (folder.isEmpty())
+            continue;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(name.endsWith(QLatin1String(".mkv")), qPrintable(name));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecipients)
