@@ -1,4 +1,5 @@
 // Wall time of lumetta-cli against a plain sequential loop of the very same encoder commands,
+// four recipients' copies of a 20 s 720p clip from one decode against a run of their own each,
 // and, per output format on a natural-looking 1080p clip, the picture's SSIM outside the stamp,
 // the size and the encode time beside the encoder's defaults ("Same as input" from an H.264, HEVC,
 // VP9 and ProRes copy of the clip). Prints figures; asserts nothing.
@@ -198,17 +199,103 @@ void compare(const QString& name, const QString& binDir, const QStringList& inpu
         << Qt::endl;
 }
 
+// Every decoded picture of a video, one checksum per frame.
+QByteArray pictureSums(const QString& video)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                        QStringLiteral("-i"), video, QStringLiteral("-map"), QStringLiteral("0:v"),
+                                        QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-") });
+    p.waitForFinished(-1);
+    QByteArray sums;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith('#'))
+            sums += line + '\n';
+    }
+    return p.exitCode() == 0 ? sums : QByteArray();
+}
+
+// Four recipients of one clip: lumetta-cli making the copies from one decode, against the same
+// batch with each copy in a run of its own; and whether each copy's picture is its own run's.
+void recipients(const QString& binDir, const QString& clip, const QString& work, int rounds)
+{
+    const QString list = work + QStringLiteral("/recipients.csv");
+    QFile csv(list);
+    if (!csv.open(QIODevice::WriteOnly))
+        return;
+    csv.write("person,email\nAnn,ann@example.org\nBob,bob@example.org\nCy,cy@example.org\nDee,dee@example.org\n");
+    csv.close();
+    const auto batch = [&](int copiesPerRun, const QString& destination) {
+        QDir(destination).removeRecursively();
+        QDir().mkpath(destination);
+        QElapsedTimer timer;
+        timer.start();
+        const Run r = run(binDir + QStringLiteral("/lumetta-cli"),
+                          { QStringLiteral("--text"), QStringLiteral("For {email}"), QStringLiteral("--font"),
+                            binDir + QStringLiteral("/Font.ttf"), QStringLiteral("--motion"),
+                            QStringLiteral("jump:5"), QStringLiteral("--recipients"), list,
+                            QStringLiteral("--copies-per-run"), QString::number(copiesPerRun), QStringLiteral("--dest"),
+                            destination, clip });
+        if (r.exitCode != 0)
+            out << "  lumetta-cli failed (exit " << r.exitCode << ")" << Qt::endl;
+        return timer.elapsed() / 1000.0;
+    };
+    double shared = 1e9;
+    double alone = 1e9;
+    for (int i = 0; i < rounds; ++i) {
+        shared = std::min(shared, batch(4, work + QStringLiteral("/shared")));
+        alone = std::min(alone, batch(1, work + QStringLiteral("/alone")));
+    }
+    // What sharing can save at most: the decode of the copies after the first. The encodes stay four.
+    double decode = 1e9;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run(QStringLiteral("ffmpeg"), { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                        QStringLiteral("-i"), clip, QStringLiteral("-f"), QStringLiteral("null"),
+                                        QStringLiteral("-") });
+        decode = std::min(decode, timer.elapsed() / 1000.0);
+    }
+    int equal = 0;
+    for (const QString& name : QDir(work + QStringLiteral("/shared")).entryList(QDir::Files)) {
+        const QByteArray sums = pictureSums(work + QStringLiteral("/shared/") + name);
+        if (!sums.isEmpty() && sums == pictureSums(work + QStringLiteral("/alone/") + name))
+            ++equal;
+    }
+    out << QStringLiteral("  4 recipients of one 20 s 720p clip: %1 s from one decode, %2 s in runs of their own: "
+                          "%3x (target <= 0.8x); pictures equal to their own run's: %4 of 4")
+               .arg(shared, 0, 'f', 2)
+               .arg(alone, 0, 'f', 2)
+               .arg(shared / alone, 0, 'f', 2)
+               .arg(equal)
+        << Qt::endl;
+    out << QStringLiteral("  the clip decodes alone in %1 s: one decode for four saves at most %2 s, a floor of %3x")
+               .arg(decode, 0, 'f', 2)
+               .arg(3 * decode, 0, 'f', 2)
+               .arg((alone - 3 * decode) / alone, 0, 'f', 2)
+        << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QString binDir = QCoreApplication::applicationDirPath();
-    // "formats" instead of a number of rounds: the table of output formats alone.
+    // "formats" instead of a number of rounds: the table of output formats alone; "recipients": the
+    // copies per recipient alone.
     const bool formatsOnly = argc > 1 && QLatin1String(argv[1]) == QLatin1String("formats");
-    const int rounds = argc > 1 && !formatsOnly ? std::max(1, atoi(argv[1])) : 3;
+    const bool recipientsOnly = argc > 1 && QLatin1String(argv[1]) == QLatin1String("recipients");
+    const int rounds = argc > 1 && !formatsOnly && !recipientsOnly ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir dir;
     const QString work = dir.path();
+    if (recipientsOnly) {
+        const QString clip = work + QStringLiteral("/long720p.mp4");
+        if (!makeClip(clip, QStringLiteral("1280x720"), 20))
+            return 1;
+        recipients(binDir, clip, work, rounds);
+        return 0;
+    }
 
     if (!formatsOnly) {
         out << "Preparing clips..." << Qt::endl;
@@ -227,6 +314,7 @@ int main(int argc, char* argv[])
         out << "Processor cores: " << QThread::idealThreadCount() << Qt::endl;
         compare(QStringLiteral("one 20 s 720p clip"), binDir, { longClip }, work, 0, rounds, 1.03);
         compare(QStringLiteral("20 short 320x240 clips"), binDir, shortClips, work, 0, rounds, 0.65);
+        recipients(binDir, longClip, work, rounds);
     }
 
     // A zoom into the Mandelbrot set: fine detail everywhere, as in filmed scenes, made as a camera

@@ -285,6 +285,12 @@ int main(int argc, char* argv[])
                        "each further line is a recipient. Every field may stand in the text and the output name as "
                        "{field}; an output name naming none gets \" - {first field}\"."),
         QStringLiteral("file.csv"));
+    const QCommandLineOption copiesOption(
+        QStringLiteral("copies-per-run"),
+        QStringLiteral("With --recipients: how many copies of one file one encoder run makes from a single decode; 1 "
+                       "makes each in a run of its own (default: %1).")
+            .arg(BatchEngine::DefaultCopiesPerRun),
+        QStringLiteral("n"), QString::number(BatchEngine::DefaultCopiesPerRun));
     const QCommandLineOption destOption(QStringLiteral("dest"),
                                         QStringLiteral("Destination folder (default: the current folder)."),
                                         QStringLiteral("folder"));
@@ -354,7 +360,7 @@ int main(int argc, char* argv[])
                         boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
                         logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption,
                         showFromOption,   showUntilOption,   showEveryOption,    showForOption,  fadeOption,
-                        formatOption,     outputNameOption,  recipientsOption,   destOption,     jobsOption,
+                        formatOption,     outputNameOption,  recipientsOption,   copiesOption,   destOption,     jobsOption,
                         qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
                         reportOption,     stallOption,       watchOption,        recursiveOption, settleOption,
                         pollOption,       doneOption,        failedOption,       configOption });
@@ -555,6 +561,12 @@ int main(int argc, char* argv[])
                                   .arg(parser.value(jobsOption)));
     }
 
+    int copiesPerRun = 1;
+    // More copies than this in one run would each get too small a share of the machine.
+    if (!OptionValues::readWhole(parser.value(copiesOption), 1, 64, &copiesPerRun))
+        return usageError(QStringLiteral("--copies-per-run must be a whole number from 1 to 64, not '%1'.")
+                              .arg(parser.value(copiesOption)));
+
     int stallSeconds = 0;
     // Up to a day: a longer silence is no encode still working.
     if (!OptionValues::readWhole(parser.value(stallOption), 0, 86400, &stallSeconds))
@@ -653,6 +665,7 @@ int main(int argc, char* argv[])
     engine.setFontFolders(programFiles.fontFolders());
     engine.setMaxParallel(jobs);
     engine.setStallSeconds(stallSeconds);
+    engine.setCopiesPerRun(copiesPerRun);
     engine.setSettingsProvider([settings] { return settings; });
     QObject::connect(&engine, &BatchEngine::logAppended, &app, [&logFile](const QString& text) {
         if (logFile.isOpen()) {

@@ -126,6 +126,9 @@ void TestCli::badUsage_data()
     QTest::newRow("stall below 0") << QStringList { QStringLiteral("--stall=-1"), clip } << "--stall";
     QTest::newRow("stall above a day") << QStringList { QStringLiteral("--stall=86401"), clip } << "--stall";
     QTest::newRow("stall not a number") << QStringList { QStringLiteral("--stall=2m"), clip } << "--stall";
+    QTest::newRow("no copy per run") << QStringList { QStringLiteral("--copies-per-run=0"), clip } << "--copies-per-run";
+    QTest::newRow("copies per run above 64") << QStringList { QStringLiteral("--copies-per-run=65"), clip }
+                                             << "--copies-per-run";
     QTest::newRow("unknown corner") << QStringList { QStringLiteral("--corner=middle"), clip } << "unknown corner";
     QTest::newRow("unknown format") << QStringList { QStringLiteral("--format=ogg"), clip }
                                     << "unknown format 'ogg' (use mkv, flv, mov, avi, mpeg, wmv, mp4, webm or same)";
