@@ -48,6 +48,7 @@ private Q_SLOTS:
     void copiesShareOneDecode();
     void failedCopyIsMadeAlone_data();
     void failedCopyIsMadeAlone();
+    void removedCopyIsNotKept();
 };
 
 namespace {
@@ -413,6 +414,40 @@ void TestRecipients::failedCopyIsMadeAlone()
         for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
             QVERIFY2(name.endsWith(QLatin1String(".mkv")), qPrintable(name));
     }
+}
+
+// A copy's row removed while its shared run goes on: the others end "OK", and the removed one
+// leaves no file at all.
+void TestRecipients::removedCopyIsNotKept()
+{
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(makeClip(clip, 4, QStringLiteral("640x360")));
+    WatermarkSettings s;
+    s.text = QStringLiteral("For {email}");
+    s.fontFileName = testpaths::binDir() + QStringLiteral("/Font.ttf");
+    s.destination = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("out")));
+    BatchEngine engine;
+    engine.setProgramFolder(testpaths::binDir());
+    engine.setSettingsProvider([s] { return s; });
+    engine.setRecipients(fourRecipients());
+    QList<int> ids;
+    for (int r = 0; r < 4; ++r)
+        ids << engine.appendRow(clip, r);
+    QObject::connect(&engine, &BatchEngine::rowProgressChanged, [&](int id, double fraction) {
+        if (id == ids.at(2) && fraction > 0 && engine.rowCount() == 4)
+            engine.removeRow(id);
+    });
+    QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    QVERIFY(engine.start());
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(engine.rowCount(), 3);
+    for (const int id : { ids.at(0), ids.at(1), ids.at(3) })
+        QCOMPARE(engine.rowStatus(id), BatchEngine::statusOk());
+    QCOMPARE(entries(s.destination),
+             QStringList({ QStringLiteral("clip - Ann.mkv"), QStringLiteral("clip - Bob.mkv"),
+                           QStringLiteral("clip - Dee.mkv") }));
 }
 
 QTEST_GUILESS_MAIN(TestRecipients)
