@@ -68,9 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
             std::abort();
-        f.close();
-        // A time of its own per input, or the settings library takes its cached copy of the last one.
-        f.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + ++iteration), QFileDevice::FileModificationTime);
+        // A time of its own per input, or the settings library takes its cached copy of the last one
+        // (file times move in clock ticks of several milliseconds). Only an open file takes a time.
+        f.flush();
+        if (!f.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + ++iteration), QFileDevice::FileModificationTime))
+            std::abort();
     }
 
     (void)store.readText(QStringLiteral("CurrentVersion"));
