@@ -1,6 +1,10 @@
 #include "framesource.h"
 
+#include "engine/mediaprobe.h"
+#include "engine/readwatch.h"
+
 #include <QFile>
+#include <QScopeGuard>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -42,17 +46,40 @@ void FrameSource::close()
     m_path.clear();
 }
 
-QString FrameSource::open(const QString& path, int streamIndex)
+int FrameSource::interrupted(void* self)
+{
+    const auto* source = static_cast<const FrameSource*>(self);
+    ReadWatch* watch = source->m_watch;
+    if (!watch)
+        return 0;
+    const AVIOContext* io = source->m_format ? source->m_format->pb : nullptr;
+    return watch->keepGoing(io ? io->pos : -1) ? 0 : 1;
+}
+
+QString FrameSource::open(const QString& path, int streamIndex, ReadWatch* watch)
 {
     close();
-    // "file:" keeps a name such as "http:x.mp4" a plain file.
+    // A pipe or a device could hold the opening for ever, where no watch reaches it.
+    if (const QString kind = MediaProbe::irregularKind(path); !kind.isEmpty())
+        return kind;
+    m_format = avformat_alloc_context();
+    if (!m_format)
+        return errorText(AVERROR(ENOMEM));
+    m_watch = watch;
+    m_format->interrupt_callback = { &FrameSource::interrupted, this };
+    // "file:" keeps a name such as "http:x.mp4" a plain file, and the list keeps a playlist inside
+    // the file from reaching out to other protocols.
     const QByteArray url = QByteArrayLiteral("file:") + QFile::encodeName(path);
-    int rc = avformat_open_input(&m_format, url.constData(), nullptr, nullptr);
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int rc = avformat_open_input(&m_format, url.constData(), nullptr, &options);
+    av_dict_free(&options);
     if (rc >= 0)
         rc = avformat_find_stream_info(m_format, nullptr);
+    m_watch = nullptr;
     if (rc < 0) {
         close();
-        return errorText(rc);
+        return watch && watch->ended() ? watch->reason() : errorText(rc);
     }
     if (streamIndex < 0) {
         for (unsigned i = 0; i < m_format->nb_streams && streamIndex < 0; ++i) {
@@ -105,6 +132,10 @@ QString FrameSource::decodeAt(double seconds, SourcePicture* picture, const std:
     const int64_t target = std::llround(std::max(0.0, seconds) * 1000.0) * 1000 + start;
     const int64_t offset = av_rescale_q(-target, AV_TIME_BASE_Q, st->time_base);
     const int64_t fileStart = av_rescale_q(start, AV_TIME_BASE_Q, st->time_base);
+    // A read that waits (a slow share) is ended by stop as well, not only the steps between reads.
+    ReadWatch watch(0, stop);
+    m_watch = &watch;
+    const auto unwatch = qScopeGuard([this] { m_watch = nullptr; });
 
     // A failed seek (a stream that cannot seek) decodes from wherever reading stands; the times
     // below still choose the right picture when reading starts before it.
@@ -119,7 +150,7 @@ QString FrameSource::decodeAt(double seconds, SourcePicture* picture, const std:
     QString error;
     std::shared_ptr<AVFrame> chosen;
     while (!chosen) {
-        if (stop && stop()) {
+        if (watch.ended() || (stop && stop())) {
             av_packet_free(&packet);
             return QString();
         }
@@ -142,6 +173,10 @@ QString FrameSource::decodeAt(double seconds, SourcePicture* picture, const std:
         if (draining)
             break;
         rc = av_read_frame(m_format, packet);
+        if (rc < 0 && watch.ended()) {
+            av_packet_free(&packet);
+            return QString();
+        }
         if (rc == AVERROR_EOF) {
             draining = true;
             avcodec_send_packet(m_decoder, nullptr);

@@ -8,6 +8,7 @@
 struct AVFrame;
 struct AVFormatContext;
 struct AVCodecContext;
+class ReadWatch;
 
 // One decoded picture, and what a filter graph's source needs to know of the stream it came from.
 struct SourcePicture
@@ -34,16 +35,17 @@ public:
     FrameSource(const FrameSource&) = delete;
     FrameSource& operator=(const FrameSource&) = delete;
 
-    // Opens path (never taken for a protocol) and the decoder of its stream streamIndex (negative:
-    // the first picture stream). An error text when it cannot; empty when it can.
-    QString open(const QString& path, int streamIndex = -1);
+    // Opens path (never taken for a protocol, and only a regular file) and the decoder of its stream
+    // streamIndex (negative: the first picture stream). An error text when it cannot; empty when it
+    // can. watch, when given, can end the opening's reads.
+    QString open(const QString& path, int streamIndex = -1, ReadWatch* watch = nullptr);
     void close();
     bool isOpen() const { return m_format != nullptr; }
     QString path() const { return m_path; }
 
     // The first picture at or after seconds from the file's start (the last one when the stream ends
-    // before). stop is asked between packets; when it says true the decode ends with an empty text
-    // and a null picture.
+    // before). stop is asked between packets and while a read waits; when it says true the decode
+    // ends with an empty text and a null picture.
     QString decodeAt(double seconds, SourcePicture* picture, const std::function<bool()>& stop = {});
 
 private:
@@ -51,4 +53,7 @@ private:
     AVFormatContext* m_format = nullptr;
     AVCodecContext* m_decoder = nullptr;
     int m_stream = -1;
+    // Asked by the demuxing library between reads; the current call's, or none.
+    ReadWatch* m_watch = nullptr;
+    static int interrupted(void* self);
 };

@@ -91,7 +91,7 @@ private:
             preview.setProgramFolder(job.programFolder);
             preview.setFontFolders(job.fontFolders);
             // The duration is told as soon as it is known: the slider need not wait for the picture.
-            QString error = preview.open(job.input);
+            QString error = preview.open(job.input, stale);
             if (durationOf != job.input) {
                 durationOf = job.input;
                 m_duration(job.input, preview.duration());

@@ -2,8 +2,9 @@
 
 #include <chrono>
 
-ReadWatch::ReadWatch(int stallSeconds)
+ReadWatch::ReadWatch(int stallSeconds, std::function<bool()> stopAsked)
     : m_stallSeconds(qMax(0, stallSeconds))
+    , m_stopAsked(std::move(stopAsked))
     , m_movedAtMs(nowMs())
 {
 }
@@ -21,6 +22,8 @@ void ReadWatch::cancel()
 
 bool ReadWatch::keepGoing(qint64 position)
 {
+    if (m_stopAsked && m_stopAsked())
+        cancel();
     if (cancelled() || m_stalled.load(std::memory_order_relaxed))
         return false;
     if (position != m_position.load(std::memory_order_relaxed)) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
+#include <functional>
 
 // Lets an in-process read of a media file be ended from another thread, by a stop or once no byte
 // has arrived for a while. The reading thread reports where it has got to; any thread may ask.
@@ -10,7 +11,9 @@ class ReadWatch
 {
 public:
     // stallSeconds: how long a read may go without a new byte before it ends; 0 for no limit.
-    explicit ReadWatch(int stallSeconds = 0);
+    // stopAsked, when given, is asked by the reading thread at each check: a caller that polls
+    // instead of cancelling (the preview, whose next request ends the last one).
+    explicit ReadWatch(int stallSeconds = 0, std::function<bool()> stopAsked = {});
 
     // Ends the read at its next check; any thread.
     void cancel();
@@ -34,6 +37,7 @@ private:
     static qint64 nowMs();
 
     const int m_stallSeconds;
+    const std::function<bool()> m_stopAsked;
     std::atomic<bool> m_cancelled { false };
     std::atomic<bool> m_stalled { false };
     std::atomic<qint64> m_position { -1 };

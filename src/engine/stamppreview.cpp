@@ -2,6 +2,7 @@
 
 #include "engine/commandplanner.h"
 #include "engine/outputformats.h"
+#include "engine/readwatch.h"
 #include "stamp/fontinstaller.h"
 #include "stamp/stampfilter.h"
 
@@ -11,6 +12,9 @@
 #include <QRegularExpression>
 
 namespace {
+
+// Long enough for a share waking up, short enough that a user sees why the preview is empty.
+constexpr int PreviewStallSeconds = 30;
 
 // Changes when the file is replaced or rewritten, so a stale picture is never reused.
 qint64 fileStamp(const QString& path)
@@ -37,7 +41,7 @@ void StampPreview::clear()
     m_seconds = -1.0;
 }
 
-QString StampPreview::open(const QString& input)
+QString StampPreview::open(const QString& input, const std::function<bool()>& stop)
 {
     const QString path = absolute(input);
     const qint64 stamp = fileStamp(path);
@@ -49,12 +53,14 @@ QString StampPreview::open(const QString& input)
     const QFileInfo file(path);
     if (file.exists() && !file.isFile())
         return QStringLiteral("\"%1\" is not a regular file.").arg(QDir::toNativeSeparators(path));
-    m_info = MediaProbe::probe(path);
+    // A file that stops answering ends the preview's read after a while; a newer request at once.
+    ReadWatch watch(PreviewStallSeconds, stop);
+    m_info = MediaProbe::probe(path, 0.0, &watch);
     if (!m_info.readable())
         return m_info.error;
     if (!m_info.hasPicture)
         return QStringLiteral("The file holds no picture to stamp.");
-    const QString error = m_source.open(path, m_info.picture.index);
+    const QString error = m_source.open(path, m_info.picture.index, &watch);
     if (!error.isEmpty())
         return error;
     m_input = path;
@@ -64,7 +70,9 @@ QString StampPreview::open(const QString& input)
 
 QString StampPreview::load(const QString& input, double seconds, const std::function<bool()>& stop)
 {
-    const QString error = open(input);
+    const QString error = open(input, stop);
+    if (stop && stop())
+        return QString(); // a newer request ended the reading; nothing is kept
     if (!error.isEmpty())
         return error;
     if (seconds < 0)

@@ -27,8 +27,9 @@ public:
     // with nothing kept. An error text, or empty.
     QString load(const QString& input, double seconds, const std::function<bool()>& stop = {});
     // The first half of load: reads input's streams and opens its decoder, unless that is the file
-    // already open and it has not changed since. An error text, or empty.
-    QString open(const QString& input);
+    // already open and it has not changed since. stop is asked while reading, as in load(). An
+    // error text, or empty.
+    QString open(const QString& input, const std::function<bool()>& stop = {});
     // The kept picture with the stamp of settings, or why there is none.
     GraphPicture render(const WatermarkSettings& settings);
     // The batch's picture graph for the kept picture's file with settings, and the further files it

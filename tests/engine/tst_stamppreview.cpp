@@ -26,6 +26,7 @@ private Q_SLOTS:
     void replacedFileIsReadAgain();
     void errorsAsText_data();
     void errorsAsText();
+    void stopEndsTheDecode_data();
     void stopEndsTheDecode();
 
 private:
@@ -251,12 +252,34 @@ void TestStampPreview::errorsAsText()
     QVERIFY2(error.contains(message, Qt::CaseInsensitive), qPrintable(error));
 }
 
+void TestStampPreview::stopEndsTheDecode_data()
+{
+    QTest::addColumn<double>("share");
+    // Where the stop comes, as a share of the checks a whole load makes: the first ones fall in the
+    // reading of the file's streams, the last ones in the decode.
+    QTest::newRow("at once") << 0.0;
+    QTest::newRow("reading the streams") << 0.1;
+    QTest::newRow("halfway") << 0.5;
+    QTest::newRow("decoding") << 0.95;
+}
+
+// A newer request ends the reading wherever it stands: nothing is kept, and the next load works.
 void TestStampPreview::stopEndsTheDecode()
 {
+    QFETCH(double, share);
+    int checks = 0;
+    {
+        StampPreview whole;
+        whole.setProgramFolder(testpaths::binDir());
+        QCOMPARE(whole.load(clip(QStringLiteral("plain.mp4")), 1.5, [&checks] { return ++checks < 0; }), QString());
+    }
+    QVERIFY2(checks > 20, qPrintable(QString::number(checks)));
     StampPreview preview;
     preview.setProgramFolder(testpaths::binDir());
     int asked = 0;
-    QCOMPARE(preview.load(clip(QStringLiteral("plain.mp4")), 1.5, [&asked] { return ++asked > 2; }), QString());
+    const int limit = int(checks * share);
+    QCOMPARE(preview.load(clip(QStringLiteral("plain.mp4")), 1.5, [&] { return ++asked > limit; }), QString());
+    QVERIFY2(asked <= limit + 2, qPrintable(QString::number(asked))); // ended at the first check that said stop
     QVERIFY(!preview.isLoaded());
     QVERIFY(!preview.render(defaultStamp()).error.isEmpty());
     // The next load is not hindered by the stopped one.
