@@ -262,8 +262,10 @@ void EncodeJob::launch(QString failure)
         threads = ParallelJobs::threadsEach(QThread::idealThreadCount(), m_runningBeside, pixels);
         QString stampError;
         for (Copy& copy : m_copies) {
-            if (copy.dropped)
+            if (copy.dropped) {
+                endCopy(copy, QStringLiteral("Stopped"), QStringLiteral("the row was removed"));
                 continue;
+            }
             const FilterPlan stamp = stampOf(copy);
             if (!stamp.error.isEmpty()) {
                 // A stamp one recipient's values cannot make costs that copy alone.

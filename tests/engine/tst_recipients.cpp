@@ -48,6 +48,7 @@ private Q_SLOTS:
     void copiesShareOneDecode();
     void failedCopyIsMadeAlone_data();
     void failedCopyIsMadeAlone();
+    void removedCopyIsNotKept_data();
     void removedCopyIsNotKept();
 };
 
@@ -416,10 +417,18 @@ void TestRecipients::failedCopyIsMadeAlone()
     }
 }
 
+void TestRecipients::removedCopyIsNotKept_data()
+{
+    QTest::addColumn<bool>("encoding");
+    QTest::newRow("while the input is read") << false;
+    QTest::newRow("while encoding") << true;
+}
+
 // A copy's row removed while its shared run goes on: the others end "OK", and the removed one
 // leaves no file at all.
 void TestRecipients::removedCopyIsNotKept()
 {
+    QFETCH(bool, encoding);
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
     QVERIFY(makeClip(clip, 4, QStringLiteral("640x360")));
@@ -436,11 +445,13 @@ void TestRecipients::removedCopyIsNotKept()
     for (int r = 0; r < 4; ++r)
         ids << engine.appendRow(clip, r);
     QObject::connect(&engine, &BatchEngine::rowProgressChanged, [&](int id, double fraction) {
-        if (id == ids.at(2) && fraction > 0 && engine.rowCount() == 4)
+        if (encoding && id == ids.at(2) && fraction > 0 && engine.rowCount() == 4)
             engine.removeRow(id);
     });
     QSignalSpy finished(&engine, &BatchEngine::batchFinished);
     QVERIFY(engine.start());
+    if (!encoding)
+        engine.removeRow(ids.at(2));
     QVERIFY(finished.wait(120000));
     QCOMPARE(engine.rowCount(), 3);
     for (const int id : { ids.at(0), ids.at(1), ids.at(3) })
