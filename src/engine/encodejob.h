@@ -31,12 +31,9 @@ public:
               const QString& encoderProgram, QObject* parent = nullptr);
     ~EncodeJob() override;
 
-    // The first copy's row.
-    int rowId() const { return m_copies.front().rowId; }
     // Every copy's row, the first one first.
     QList<int> rowIds() const;
-    // The output the first copy writes; known once start() returned.
-    QString outputPath() const { return m_copies.front().output; }
+    // The output a copy writes; known once start() returned.
     QString outputPath(int rowId) const;
     // The output the batch chose (before start()), and the log's line on why it is not the plain
     // name; without it the job derives the output from its settings alone.
@@ -50,7 +47,6 @@ public:
     // One more copy of the same input with the same settings, for another recipient with a motion
     // path of their own, written to output (chosen by the batch). Before start().
     void addCopy(int rowId, const QString& output, const QString& note, const Fields& recipient, quint32 motionSeed);
-    int copyCount() const { return int(m_copies.size()); }
     // A copy's row was removed: its output is not kept. The last copy dropped stops the job.
     void dropCopy(int rowId, int graceMs, const QString& reason);
     // How many encoders run side by side, this one included; they share the cores.
@@ -64,8 +60,6 @@ public:
     void setStallLimit(int seconds, int graceMs);
 
     bool isFinished() const { return m_finished; }
-    QString status() const { return m_copies.front().status; }
-    QString reason() const { return m_copies.front().reason; }
     QString status(int rowId) const;
     QString reason(int rowId) const;
     // The copy failed in a run it shared with others, and is to be made again on its own: what broke

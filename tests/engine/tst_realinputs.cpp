@@ -545,14 +545,9 @@ void TestRealInputs::everyFormat()
 void TestRealInputs::fullDiskKeepsOlderOutput()
 {
     const QString disk = m_dir.filePath(QStringLiteral("disk"));
-    QVERIFY(QDir().mkpath(disk));
-    const Result mounted = run(QStringLiteral("mount"),
-                               { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                 QStringLiteral("size=2m"), QStringLiteral("tmpfs"), disk });
-    if (mounted.exitCode != 0)
-        QSKIP(qPrintable(QStringLiteral("A small disk cannot be mounted here (root needed): ")
-                         + QString::fromUtf8(mounted.err).trimmed()));
-    const auto unmount = qScopeGuard([&] { run(QStringLiteral("umount"), { disk }); });
+    const SmallDisk small(disk, QStringLiteral("2m"));
+    if (!small.error().isEmpty())
+        QSKIP(qPrintable(small.error()));
 
     const QString older = disk + QStringLiteral("/languages.mkv");
     QVERIFY(QFile::copy(m_inputs.value(QStringLiteral("two languages")), older));

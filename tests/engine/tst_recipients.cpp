@@ -7,10 +7,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace videotools;
 
@@ -378,23 +378,14 @@ void TestRecipients::failedCopyIsMadeAlone()
     s.fontFileName = testpaths::binDir() + QStringLiteral("/Font.ttf");
     s.destination = out;
     QStringList destinations;
-    QString mountedDisk;
-    const auto unmount = qScopeGuard([&mountedDisk] {
-        if (!mountedDisk.isEmpty())
-            run(QStringLiteral("umount"), { mountedDisk });
-    });
+    std::optional<SmallDisk> small;
     if (failure == QLatin1String("folder")) {
         QVERIFY(QDir(out).mkpath(QStringLiteral("clip - Cy.mkv/inside")));
     } else {
         const QString disk = dir.filePath(QStringLiteral("small"));
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("small")));
-        const Result mounted = run(QStringLiteral("mount"), { QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                            QStringLiteral("-o"), QStringLiteral("size=16k"),
-                                                            QStringLiteral("tmpfs"), disk });
-        if (mounted.exitCode != 0)
-            QSKIP(qPrintable(QStringLiteral("A small disk cannot be mounted here (root needed): ")
-                             + QString::fromUtf8(mounted.err).trimmed()));
-        mountedDisk = disk;
+        small.emplace(disk, QStringLiteral("16k"));
+        if (!small->error().isEmpty())
+            QSKIP(qPrintable(small->error()));
         destinations = QStringList { QString(), QString(), disk, QString() };
     }
     const CopyRun result = stampCopies(clip, fourRecipients(), s, 4, destinations);

@@ -178,4 +178,35 @@ inline QStringList entries(const QString& folder)
                                   QDir::Name);
 }
 
+// A disk of its own size mounted at folder (made if need be) while the object lives, to fill up.
+// Mounting needs root: error() says why there is none, for the test to skip with.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString& folder, const QString& size)
+        : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        const Result mounted = run(QStringLiteral("mount"), { QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                            QStringLiteral("-o"), QStringLiteral("size=") + size,
+                                                            QStringLiteral("tmpfs"), folder });
+        if (mounted.exitCode != 0)
+            m_error = QStringLiteral("A small disk cannot be mounted here (root needed): ")
+                + QString::fromUtf8(mounted.err).trimmed();
+    }
+    ~SmallDisk()
+    {
+        if (m_error.isEmpty())
+            run(QStringLiteral("umount"), { m_folder });
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    QString error() const { return m_error; }
+
+private:
+    QString m_folder;
+    QString m_error;
+};
+
 } // namespace videotools
