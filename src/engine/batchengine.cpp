@@ -42,11 +42,12 @@ struct BatchEngine::Row
     QElapsedTimer clock;
     double seconds = -1.0;
     double duration = -1.0;
-    // Failed in a run shared with other copies: made again in a run of its own, into the output it
-    // was given then.
-    bool alone = false;
+    // The output its run was given. Set on a pending row only when that run was shared with other
+    // copies and failed: it is then made again in a run of its own, into the same output.
     QString plannedOutput;
     QString plannedNote;
+
+    bool madeAgainAlone() const { return state == State::Pending && !plannedOutput.isEmpty(); }
 };
 
 struct BatchEngine::Planned
@@ -385,7 +386,6 @@ bool BatchEngine::start()
         row->output.clear();
         row->seconds = -1.0;
         row->duration = -1.0;
-        row->alone = false;
         row->plannedOutput.clear();
         row->plannedNote.clear();
         Q_EMIT rowStatusChanged(row->id, QString(), QString());
@@ -450,13 +450,13 @@ void BatchEngine::schedule()
         if (!prepare(row, settings, &copies.front()))
             continue;
         // The other recipients' copies of the file follow it in the list: they share its decode.
-        if (row.recipient >= 0 && !row.alone) {
+        if (row.recipient >= 0 && !row.madeAgainAlone()) {
             for (size_t i = row.position + 1; i < m_rows.size() && copies.size() < size_t(m_copiesPerRun); ++i) {
                 Row& next = *m_rows[i];
                 if (next.path != row.path || next.recipient < 0)
                     break;
                 Planned planned;
-                if (next.state == RowState::Pending && !next.alone && prepare(next, settings, &planned))
+                if (next.state == RowState::Pending && !next.madeAgainAlone() && prepare(next, settings, &planned))
                     copies.push_back(planned);
             }
         }
@@ -470,7 +470,7 @@ bool BatchEngine::prepare(Row& row, const WatermarkSettings& base, Planned* plan
     if (!row.destination.isEmpty())
         settings.destination = row.destination;
     *planned = Planned { &row, settings, QString(), QString() };
-    if (!row.plannedOutput.isEmpty()) {
+    if (row.madeAgainAlone()) {
         // Made again after a shared run: the output claimed then is still this row's.
         planned->output = row.plannedOutput;
         planned->note = row.plannedNote;
@@ -664,7 +664,6 @@ void BatchEngine::onJobFinished(EncodeJob* job)
         row->job = nullptr;
         if (job->redoAlone(id) && !m_stopping) {
             // Whatever broke the shared run, this copy is judged by a run of its own.
-            row->alone = true;
             setState(*row, RowState::Pending);
             continue;
         }
