@@ -46,37 +46,19 @@ void FrameSource::close()
     m_path.clear();
 }
 
-int FrameSource::interrupted(void* self)
-{
-    const auto* source = static_cast<const FrameSource*>(self);
-    ReadWatch* watch = source->m_watch;
-    if (!watch)
-        return 0;
-    const AVIOContext* io = source->m_format ? source->m_format->pb : nullptr;
-    return watch->keepGoing(io ? io->pos : -1) ? 0 : 1;
-}
-
 QString FrameSource::open(const QString& path, int streamIndex, ReadWatch* watch)
 {
     close();
     // A pipe or a device could hold the opening for ever, where no watch reaches it.
     if (const QString kind = MediaProbe::irregularKind(path); !kind.isEmpty())
         return kind;
-    m_format = avformat_alloc_context();
-    if (!m_format)
-        return errorText(AVERROR(ENOMEM));
-    m_watch = watch;
-    m_format->interrupt_callback = { &FrameSource::interrupted, this };
-    // "file:" keeps a name such as "http:x.mp4" a plain file, and the list keeps a playlist inside
-    // the file from reaching out to other protocols.
+    // "file:" keeps a name such as "http:x.mp4" a plain file.
     const QByteArray url = QByteArrayLiteral("file:") + QFile::encodeName(path);
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    int rc = avformat_open_input(&m_format, url.constData(), nullptr, &options);
-    av_dict_free(&options);
+    m_interrupt.watch = watch;
+    int rc = openWatchedInput(&m_format, url, &m_interrupt);
     if (rc >= 0)
         rc = avformat_find_stream_info(m_format, nullptr);
-    m_watch = nullptr;
+    m_interrupt.watch = nullptr;
     if (rc < 0) {
         close();
         return watch && watch->ended() ? watch->reason() : errorText(rc);
@@ -134,8 +116,8 @@ QString FrameSource::decodeAt(double seconds, SourcePicture* picture, const std:
     const int64_t fileStart = av_rescale_q(start, AV_TIME_BASE_Q, st->time_base);
     // A read that waits (a slow share) is ended by stop as well, not only the steps between reads.
     ReadWatch watch(0, stop);
-    m_watch = &watch;
-    const auto unwatch = qScopeGuard([this] { m_watch = nullptr; });
+    m_interrupt.watch = &watch;
+    const auto unwatch = qScopeGuard([this] { m_interrupt.watch = nullptr; });
 
     // A failed seek (a stream that cannot seek) decodes from wherever reading stands; the times
     // below still choose the right picture when reading starts before it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/watchedinput.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -8,7 +10,6 @@
 struct AVFrame;
 struct AVFormatContext;
 struct AVCodecContext;
-class ReadWatch;
 
 // One decoded picture, and what a filter graph's source needs to know of the stream it came from.
 struct SourcePicture
@@ -53,7 +54,6 @@ private:
     AVFormatContext* m_format = nullptr;
     AVCodecContext* m_decoder = nullptr;
     int m_stream = -1;
-    // Asked by the demuxing library between reads; the current call's, or none.
-    ReadWatch* m_watch = nullptr;
-    static int interrupted(void* self);
+    // Asked by the demuxing library between reads; its watch is the current call's, or none.
+    ReadInterrupt m_interrupt;
 };

@@ -1,6 +1,7 @@
 #include "mediaprobe.h"
 
 #include "readwatch.h"
+#include "watchedinput.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,40 +54,6 @@ QString tag(const AVDictionary* metadata, const char* key)
 QString codecName(AVCodecID id)
 {
     return QString::fromUtf8(avcodec_get_name(id));
-}
-
-// What the demuxing library asks, between reads, whether it should go on.
-struct Interrupt
-{
-    ReadWatch* watch = nullptr;
-    const AVFormatContext* context = nullptr;
-
-    static int callback(void* opaque)
-    {
-        const auto* self = static_cast<const Interrupt*>(opaque);
-        if (!self->watch)
-            return 0;
-        const AVIOContext* io = self->context ? self->context->pb : nullptr;
-        return self->watch->keepGoing(io ? io->pos : -1) ? 0 : 1;
-    }
-};
-
-// Opens url with reads that watch can end. Only plain files: a playlist or list inside a
-// file must not reach out to the network or to other protocols.
-int openInput(AVFormatContext** context, const QByteArray& url, Interrupt* interrupt)
-{
-    *context = avformat_alloc_context();
-    if (!*context)
-        return AVERROR(ENOMEM);
-    interrupt->context = *context;
-    (*context)->interrupt_callback = { &Interrupt::callback, interrupt };
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const int rc = avformat_open_input(context, url.constData(), nullptr, &options);
-    av_dict_free(&options);
-    if (rc < 0)
-        interrupt->context = nullptr; // freed by the failed open
-    return rc;
 }
 
 // Quarter turns the file asks players to rotate its picture by.
@@ -217,8 +184,8 @@ double pictureSpan(AVFormatContext* fc, const AVStream* st, const QByteArray& ur
     // The stated length is a lie (a cut-short file keeps its header) or the seek failed: read it
     // all, from a fresh opening rather than a seek back, for the reason above.
     AVFormatContext* again = nullptr;
-    Interrupt interrupt { watch, nullptr };
-    if (openInput(&again, url, &interrupt) < 0)
+    ReadInterrupt interrupt { watch, nullptr };
+    if (openWatchedInput(&again, url, &interrupt) < 0)
         return 0.0;
     double span = 0.0;
     if (avformat_find_stream_info(again, nullptr) >= 0 && unsigned(st->index) < again->nb_streams) {
@@ -283,10 +250,10 @@ MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch*
     Q_UNUSED(quiet);
     lastComplaint.clear();
     InputCloser input;
-    Interrupt interrupt { watch, nullptr };
+    ReadInterrupt interrupt { watch, nullptr };
     // "file:" keeps a name such as "http:x.mp4" a plain file.
     const QByteArray url = QByteArrayLiteral("file:") + QFile::encodeName(path);
-    int rc = openInput(&input.context, url, &interrupt);
+    int rc = openWatchedInput(&input.context, url, &interrupt);
     if (rc >= 0)
         rc = avformat_find_stream_info(input.context, nullptr);
     if (rc < 0) {
