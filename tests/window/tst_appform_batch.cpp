@@ -52,6 +52,9 @@ private:
     QStringList outputs() const;
     void start();
     bool waitForRunningRow(int row);
+    // One row whose encoder never reports an advance and takes no notice of a stop (until
+    // FAKE_ENCODER_MODE is unset), with an older "c1.mkv" in the destination that must stay.
+    void addStubbornRowOverOlderOutput();
 
     QTemporaryDir m_clipDir;
     QDir m_clips;
@@ -114,6 +117,15 @@ bool TestAppFormBatch::waitForRunningRow(int row)
         QTest::qWait(10);
     }
     return false;
+}
+
+void TestAppFormBatch::addStubbornRowOverOlderOutput()
+{
+    qputenv("FAKE_ENCODER_MODE", "stubborn");
+    m_form->engine()->setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
+    m_form->engine()->setStopGraceMs(500);
+    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+    writeFile(QDir(m_out->path()).filePath(QStringLiteral("c1.mkv")), "older result");
 }
 
 void TestAppFormBatch::startWithEmptyListDoesNothing()
@@ -221,11 +233,7 @@ void TestAppFormBatch::stopMidBatch()
 
 void TestAppFormBatch::stopKillsAnEncoderThatIgnoresIt()
 {
-    qputenv("FAKE_ENCODER_MODE", "stubborn");
-    m_form->engine()->setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
-    m_form->engine()->setStopGraceMs(500);
-    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
-    writeFile(QDir(m_out->path()).filePath(QStringLiteral("c1.mkv")), "older result");
+    addStubbornRowOverOlderOutput();
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
     start();
     // The encoder has begun its file.
@@ -311,11 +319,7 @@ void TestAppFormBatch::stallSettingEndsARowWithoutProgress()
     // "Stall" in the per-user store, as --stall: an encoder that never reports an advance (and takes
     // no notice of the stop) ends its row "Error" after that long, and the older output stays.
     storedsettings::setValue(QStringLiteral("Stall"), QStringLiteral("1"));
-    qputenv("FAKE_ENCODER_MODE", "stubborn");
-    m_form->engine()->setEncoderProgram(testpaths::fixture(QStringLiteral("fakeencoder")));
-    m_form->engine()->setStopGraceMs(500);
-    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
-    writeFile(QDir(m_out->path()).filePath(QStringLiteral("c1.mkv")), "older result");
+    addStubbornRowOverOlderOutput();
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
     start();
     const bool ended = finished.wait(20000);
