@@ -21,6 +21,7 @@ public:
         QString input;
         double seconds = -1.0;
         WatermarkSettings settings;
+        StampText::Fields recipient;
         QString programFolder;
         QStringList fontFolders;
     };
@@ -108,7 +109,7 @@ private:
                 m_deliver(job.serial, frame, error);
                 continue;
             }
-            frame.picture = preview.render(job.settings);
+            frame.picture = preview.render(job.settings, job.recipient);
             if (stale())
                 continue;
             if (!frame.picture.isNull())
@@ -167,11 +168,13 @@ void PreviewRenderer::setDebounceMs(int ms)
     m_debounceMs = qMax(0, ms);
 }
 
-void PreviewRenderer::request(const QString& input, double seconds, const WatermarkSettings& settings)
+void PreviewRenderer::request(const QString& input, double seconds, const WatermarkSettings& settings,
+                              const StampText::Fields& recipient)
 {
     m_input = input;
     m_seconds = seconds;
     m_settings = settings;
+    m_recipient = recipient;
     m_hasPending = true;
     m_debounce->start(m_debounceMs);
 }
@@ -180,7 +183,7 @@ void PreviewRenderer::begin()
 {
     m_hasPending = false;
     m_waiting = true;
-    m_worker->post({ ++m_serial, m_input, m_seconds, m_settings, m_programFolder, m_fontFolders });
+    m_worker->post({ ++m_serial, m_input, m_seconds, m_settings, m_recipient, m_programFolder, m_fontFolders });
     Q_EMIT renderStarted();
 }
 

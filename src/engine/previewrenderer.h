@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphrunner.h"
+#include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
 
 #include <QObject>
@@ -42,9 +43,10 @@ public:
     int debounceMs() const { return m_debounceMs; }
 
     // Asks for the frame of input at the given time (negative: 10% of the clip's duration, or its
-    // start when that is unknown) with the given settings. The render starts once no newer request
-    // came for the debounce time.
-    void request(const QString& input, double seconds, const WatermarkSettings& settings);
+    // start when that is unknown) with the given settings, for recipient's copy when given. The
+    // render starts once no newer request came for the debounce time.
+    void request(const QString& input, double seconds, const WatermarkSettings& settings,
+                 const StampText::Fields& recipient = {});
     // Drops a waiting request and the result of a running one.
     void cancel();
     // Cancels and lets go of the decoded frames.
@@ -77,6 +79,7 @@ private:
     QString m_input;
     double m_seconds = -1.0;
     WatermarkSettings m_settings;
+    StampText::Fields m_recipient;
     bool m_hasPending = false;
     quint64 m_serial = 0; // of the newest request sent to the worker
     bool m_waiting = false; // for the result of m_serial

@@ -108,7 +108,7 @@ QString StampPreview::logoPicture(const QString& path, SourcePicture* picture)
     return QString();
 }
 
-StampPreview::Graph StampPreview::graph(const WatermarkSettings& settings) const
+StampPreview::Graph StampPreview::graph(const WatermarkSettings& settings, const StampText::Fields& recipient) const
 {
     Graph graph;
     // The stamp as the batch's encode job makes it, at the kept picture.
@@ -118,6 +118,7 @@ StampPreview::Graph StampPreview::graph(const WatermarkSettings& settings) const
     context.pictureHeight = m_info.picture.height; // a moving text and logo are laid out against it
     context.pictureIn = QStringLiteral("[wm_in]");
     context.pictureOut = QStringLiteral("[wm_out]");
+    context.recipient = recipient;
     // A timecode counts from the shown picture, as the batch's output reads there.
     context.firstFrame = qRound64(m_picture.seconds * m_info.frameRate());
     WatermarkSettings located = settings;
@@ -137,14 +138,14 @@ StampPreview::Graph StampPreview::graph(const WatermarkSettings& settings) const
     return graph;
 }
 
-GraphPicture StampPreview::render(const WatermarkSettings& settings)
+GraphPicture StampPreview::render(const WatermarkSettings& settings, const StampText::Fields& recipient)
 {
     GraphPicture result;
     if (m_picture.isNull()) {
         result.error = QStringLiteral("No picture is loaded.");
         return result;
     }
-    const Graph graph = this->graph(settings);
+    const Graph graph = this->graph(settings, recipient);
     if (!graph.error.isEmpty()) {
         result.error = graph.error;
         return result;

@@ -3,6 +3,7 @@
 #include "engine/framesource.h"
 #include "engine/graphrunner.h"
 #include "engine/mediaprobe.h"
+#include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
 
 #include <QHash>
@@ -30,8 +31,9 @@ public:
     // already open and it has not changed since. stop is asked while reading, as in load(). An
     // error text, or empty.
     QString open(const QString& input, const std::function<bool()>& stop = {});
-    // The kept picture with the stamp of settings, or why there is none.
-    GraphPicture render(const WatermarkSettings& settings);
+    // The kept picture with the stamp of settings, or why there is none; recipient: the fields of
+    // the copy shown, for its {field}s.
+    GraphPicture render(const WatermarkSettings& settings, const StampText::Fields& recipient = {});
     // The batch's picture graph for the kept picture's file with settings, and the further files it
     // reads as inputs 1, 2, ...; error set instead when the stamp cannot be drawn.
     struct Graph
@@ -40,7 +42,7 @@ public:
         QStringList extraInputs;
         QString error;
     };
-    Graph graph(const WatermarkSettings& settings) const;
+    Graph graph(const WatermarkSettings& settings, const StampText::Fields& recipient = {}) const;
     // Forgets the kept pictures and closes the file.
     void clear();
 

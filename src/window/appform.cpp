@@ -856,23 +856,26 @@ void TAppForm::Preview1Click()
     updatePreview();
 }
 
-QString TAppForm::previewSource() const
+int TAppForm::previewRow() const
 {
-    int row = -1;
-    for (const QModelIndex& index : ListView1->selectionModel()->selectedRows()) {
-        if (row < 0 || index.row() < row)
-            row = index.row();
-    }
-    if (row < 0 && ListView1->rowCount() > 0)
-        row = 0;
-    const QTableWidgetItem* caption = row >= 0 ? ListView1->item(row, 0) : nullptr;
-    return caption ? caption->text() : QString();
+    if (const int id = selectedRowId(); id >= 0)
+        return id;
+    const QTableWidgetItem* first = ListView1->rowCount() > 0 ? ListView1->item(0, 0) : nullptr;
+    return first ? first->data(Qt::UserRole).toInt() : -1;
 }
 
 void TAppForm::updatePreview()
 {
-    if (m_preview && m_preview->isVisible())
-        m_preview->showSource(previewSource(), currentSettings());
+    if (!m_preview || !m_preview->isVisible())
+        return;
+    // A recipient's copy is shown as the batch makes it: the row's file (its caption also names the
+    // recipient), the recipient's values, and their own motion path.
+    const int id = previewRow();
+    WatermarkSettings settings = currentSettings();
+    const Recipients::Fields fields = m_engine->rowFields(id);
+    if (m_engine->rowRecipient(id) >= 0)
+        settings.motionSeed = Recipients::seedFor(settings.motionSeed, fields);
+    m_preview->showSource(m_engine->rowPath(id), settings, fields);
 }
 
 void TAppForm::About1Click()

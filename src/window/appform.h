@@ -122,8 +122,8 @@ private:
     int selectedRowId() const;
     // Shows the chosen row with the current settings in the preview, when it is open.
     void updatePreview();
-    // The first selected row's path, or the first row's when none is selected; empty without rows.
-    QString previewSource() const;
+    // The first selected row's id, or the first row's when none is selected; -1 without rows.
+    int previewRow() const;
 
     void onBatchStarted();
     void onRowStatusChanged(int id, const QString& status, const QString& reason);

@@ -90,7 +90,8 @@ void PreviewWindow::setProgramFolder(const QString& folder)
     m_renderer->setProgramFolder(folder);
 }
 
-void PreviewWindow::showSource(const QString& input, const WatermarkSettings& settings)
+void PreviewWindow::showSource(const QString& input, const WatermarkSettings& settings,
+                               const StampText::Fields& recipient)
 {
     if (input.isEmpty()) {
         m_renderer->cancel();
@@ -105,7 +106,8 @@ void PreviewWindow::showSource(const QString& input, const WatermarkSettings& se
         return;
     }
     const bool newInput = input != m_input;
-    if (!newInput && m_hasSettings && settings == m_settings && (!m_frame.isNull() || m_renderer->isBusy()))
+    if (!newInput && m_hasSettings && settings == m_settings && recipient == m_recipient
+        && (!m_frame.isNull() || m_renderer->isBusy()))
         return;
     if (newInput) {
         m_input = input;
@@ -116,6 +118,7 @@ void PreviewWindow::showSource(const QString& input, const WatermarkSettings& se
         m_slider->setEnabled(false);
     }
     m_settings = settings;
+    m_recipient = recipient;
     m_hasSettings = true;
     requestFrame();
 }
@@ -133,7 +136,7 @@ bool PreviewWindow::isRendering() const
 void PreviewWindow::requestFrame()
 {
     if (!m_input.isEmpty())
-        m_renderer->request(m_input, m_seconds, m_settings);
+        m_renderer->request(m_input, m_seconds, m_settings, m_recipient);
 }
 
 void PreviewWindow::onSliderMoved()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
 
 #include <QImage>
@@ -21,9 +22,10 @@ public:
 
     void setProgramFolder(const QString& folder);
     void setFontFolders(const QStringList& folders);
-    // The video to show (empty: the list has no rows) and the settings to draw with; a change
-    // asks for a new frame, rendered shortly after the last change.
-    void showSource(const QString& input, const WatermarkSettings& settings);
+    // The video to show (empty: the list has no rows), the settings to draw with, and the fields
+    // of the recipient whose copy it is (none without a recipients list); a change asks for a new
+    // frame, rendered shortly after the last change.
+    void showSource(const QString& input, const WatermarkSettings& settings, const StampText::Fields& recipient = {});
 
     PreviewRenderer* renderer() const { return m_renderer; }
     // The frame on screen, at its stored size (null while none is shown).
@@ -60,6 +62,7 @@ private:
     QString m_frameInput;
     double m_frameSeconds = -1.0;
     WatermarkSettings m_settings;
+    StampText::Fields m_recipient;
     bool m_hasSettings = false;
     double m_duration = -1.0;
     // Negative: the default time, a tenth of the clip.

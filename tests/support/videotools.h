@@ -96,9 +96,10 @@ inline bool decodesCleanly(const QString& video)
     return r.exitCode == 0 && r.err.trimmed().isEmpty();
 }
 
-// The stamp of settings for input, as the batch hands it to the planner.
+// The stamp of settings for input, as the batch hands it to the planner (for a recipient's copy
+// when their fields are given).
 inline WatermarkPiece stampFor(const QString& input, const MediaInfo& info, const WatermarkSettings& settings,
-                               const QString& workingDir)
+                               const QString& workingDir, const StampText::Fields& recipient = {})
 {
     StampContext context = StampContext::forInput(input);
     context.workingFolder = workingDir;
@@ -106,6 +107,7 @@ inline WatermarkPiece stampFor(const QString& input, const MediaInfo& info, cons
     context.pictureHeight = info.picture.height;
     context.pictureIn = QStringLiteral("[wm_in]");
     context.pictureOut = QStringLiteral("[wm_out]");
+    context.recipient = recipient;
     return StampFilter::watermarkPiece(StampFilter::plan(settings, context));
 }
 
@@ -128,11 +130,11 @@ inline QStringList plannedArguments(const QString& input, const QString& output,
 // Renders one frame at the given time into image with the planner's command for one frame, run in
 // workingDir as the batch runs it. False when the encoder fails.
 inline bool batchFrame(const QString& input, double seconds, const QString& image, const WatermarkSettings& settings,
-                       const QString& workingDir)
+                       const QString& workingDir, const StampText::Fields& recipient = {})
 {
     const MediaInfo info = MediaProbe::probe(QDir(workingDir).absoluteFilePath(input));
     const EncodePlan plan = CommandPlanner::planFrame(info, input, seconds, image, formatOf(settings),
-                                                      stampFor(input, info, settings, workingDir));
+                                                      stampFor(input, info, settings, workingDir, recipient));
     if (!plan.error.isEmpty())
         return false;
     const QStringList& args = plan.arguments;

@@ -1,5 +1,6 @@
 #include "appformfixture.h"
 #include "videotools.h"
+#include "engine/recipients.h"
 #include "stamp/stampfilter.h"
 #include "engine/previewrenderer.h"
 #include "window/previewwindow.h"
@@ -74,6 +75,7 @@ private Q_SLOTS:
 
     void opensFromToolbarAndMenu();
     void showsTheChosenRowAsTheBatchWouldStampIt();
+    void showsARecipientsCopy();
     void followsTheSettings();
     void sliderPicksTheTime();
     void wideFramesShownAtTheirDisplayShape();
@@ -191,6 +193,29 @@ void TestPreviewWindow::showsTheChosenRowAsTheBatchWouldStampIt()
     QCOMPARE(preview->windowTitle(), QStringLiteral("Preview"));
     QVERIFY(shownImage(preview).isNull());
     QCOMPARE(child<QLabel>(preview, "PreviewImage")->text(), QStringLiteral("Add a video to preview the watermark."));
+}
+
+// A "file → recipient" row shows that recipient's copy: the file itself with their value in the
+// text, as the batch stamps it.
+void TestPreviewWindow::showsARecipientsCopy()
+{
+    QString error;
+    const Recipients recipients
+        = *Recipients::parse("person,email\nAnn,ann@example.org\nBob,bob@example.org\n", QStringLiteral("r.csv"), &error);
+    m_form->engine()->setRecipients(recipients);
+    m_form->Ekle(clip(QStringLiteral("big.mp4")), QStringLiteral("File"));
+    QCOMPARE(list(m_form.get())->rowCount(), 2);
+    child<QLineEdit>(m_form.get(), "Edit2")->setText(QStringLiteral("For {email}"));
+    PreviewWindow* preview = openPreview();
+    list(m_form.get())->selectRow(1);
+    QTRY_VERIFY_WITH_TIMEOUT(preview->frame().size() == QSize(320, 240) && !preview->isRendering(), 20000);
+
+    WatermarkSettings settings = m_form->currentSettings();
+    settings.motionSeed = Recipients::seedFor(settings.motionSeed, recipients.fields(1));
+    const QString image = m_dir.filePath(QStringLiteral("bob.bmp"));
+    QVERIFY(videotools::batchFrame(clip(QStringLiteral("big.mp4")), 0.4, image, settings, ProgramFolder(),
+                                   recipients.fields(1)));
+    QVERIFY(showsPicture(preview, QImage(image)));
 }
 
 void TestPreviewWindow::followsTheSettings()
