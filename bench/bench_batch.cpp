@@ -4,7 +4,7 @@
 // the size and the encode time beside the encoder's defaults ("Same as input" from an H.264, HEVC,
 // VP9 and ProRes copy of the clip). Prints figures; asserts nothing.
 #include "engine/commandplanner.h"
-#include "engine/mediaprobe.h"
+#include "media/mediaprobe.h"
 #include "engine/outputformats.h"
 #include "engine/outputpath.h"
 #include "platform/cputime.h"

@@ -1,6 +1,6 @@
 // Time from the last keystroke to the new preview frame on screen, for a 1080p clip.
 // Prints figures; asserts nothing.
-#include "engine/previewrenderer.h"
+#include "preview/previewrenderer.h"
 #include "window/previewwindow.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/mediaprobe.h"
+#include "media/mediaprobe.h"
 #include "engine/outputformats.h"
 #include "stamp/quality.h"
 #include "stamp/stampfilter.h"

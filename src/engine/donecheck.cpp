@@ -1,8 +1,8 @@
 #include "donecheck.h"
 
-#include "engine/mediaprobe.h"
+#include "media/mediaprobe.h"
 #include "engine/outputcheck.h"
-#include "engine/readwatch.h"
+#include "media/readwatch.h"
 
 #include <QFileInfo>
 

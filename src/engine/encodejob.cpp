@@ -7,7 +7,7 @@
 #include "engine/outputpath.h"
 #include "engine/paralleljobs.h"
 #include "engine/partfiles.h"
-#include "engine/readwatch.h"
+#include "media/readwatch.h"
 #include "platform/childprocess.h"
 #include "stamp/stampfilter.h"
 

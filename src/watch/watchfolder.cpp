@@ -1,6 +1,6 @@
 #include "watchfolder.h"
 
-#include "engine/mediaprobe.h"
+#include "media/mediaprobe.h"
 #include "engine/partfiles.h"
 #include "engine/videofiles.h"
 #include "platform/fileidentity.h"

@@ -1,6 +1,6 @@
 #include "previewwindow.h"
 
-#include "engine/previewrenderer.h"
+#include "preview/previewrenderer.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

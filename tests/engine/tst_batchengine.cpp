@@ -2,7 +2,7 @@
 #include "videotools.h"
 #include "platform/heldfile.h"
 #include "engine/batchengine.h"
-#include "engine/mediaprobe.h"
+#include "media/mediaprobe.h"
 #include "engine/partfiles.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "engine/batchengine.h"
-#include "engine/mediaprobe.h"
-#include "engine/readwatch.h"
+#include "media/mediaprobe.h"
+#include "media/readwatch.h"
 #include "testpaths.h"
 #include "videotools.h"
 

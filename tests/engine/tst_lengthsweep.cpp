@@ -3,7 +3,7 @@
 // reads short files whole and long ones at head and tail, so the lengths straddle that edge.
 #include "batchrun.h"
 #include "engine/batchengine.h"
-#include "engine/mediaprobe.h"
+#include "media/mediaprobe.h"
 #include "engine/outputcheck.h"
 #include "testpaths.h"
 #include "videotools.h"

@@ -1,6 +1,6 @@
 // The in-process probe on damaged media: whatever the bytes, it ends, with a description or a reason.
-#include "engine/mediaprobe.h"
-#include "engine/readwatch.h"
+#include "media/mediaprobe.h"
+#include "media/readwatch.h"
 
 #include <QByteArray>
 #include <QDir>

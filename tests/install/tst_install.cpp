@@ -1,7 +1,7 @@
 #include "videotools.h"
 #include "testpaths.h"
 #include "engine/commandplanner.h"
-#include "engine/mediaprobe.h"
+#include "media/mediaprobe.h"
 #include "engine/outputformats.h"
 
 #include <QDirIterator>

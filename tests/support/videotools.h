@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/commandplanner.h"
-#include "engine/mediaprobe.h"
+#include "media/mediaprobe.h"
 #include "engine/outputformats.h"
 #include "stamp/stampfilter.h"
 

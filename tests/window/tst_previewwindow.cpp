@@ -2,7 +2,7 @@
 #include "videotools.h"
 #include "engine/recipients.h"
 #include "stamp/stampfilter.h"
-#include "engine/previewrenderer.h"
+#include "preview/previewrenderer.h"
 #include "window/previewwindow.h"
 
 #include <QLabel>

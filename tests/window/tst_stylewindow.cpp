@@ -1,6 +1,6 @@
 #include "appformfixture.h"
 #include "videotools.h"
-#include "engine/previewrenderer.h"
+#include "preview/previewrenderer.h"
 #include "window/previewwindow.h"
 #include "window/stylewindow.h"
 #include "stamp/watermarkstyle.h"

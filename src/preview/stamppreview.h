@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/framesource.h"
-#include "engine/graphrunner.h"
-#include "engine/mediaprobe.h"
+#include "media/framesource.h"
+#include "media/graphrunner.h"
+#include "media/mediaprobe.h"
 #include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
 

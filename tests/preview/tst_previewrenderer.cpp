@@ -1,4 +1,4 @@
-#include "engine/previewrenderer.h"
+#include "preview/previewrenderer.h"
 #include "testpaths.h"
 #include "videotools.h"
 

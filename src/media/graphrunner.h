@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/framesource.h"
+#include "media/framesource.h"
 
 #include <QByteArray>
 #include <QList>

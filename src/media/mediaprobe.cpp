@@ -1,7 +1,7 @@
 #include "mediaprobe.h"
 
-#include "readwatch.h"
-#include "watchedinput.h"
+#include "media/readwatch.h"
+#include "media/watchedinput.h"
 
 #include <QFile>
 #include <QFileInfo>

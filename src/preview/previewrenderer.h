@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphrunner.h"
+#include "media/graphrunner.h"
 #include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
 

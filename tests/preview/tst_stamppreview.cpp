@@ -1,6 +1,6 @@
-#include "engine/framesource.h"
-#include "engine/graphrunner.h"
-#include "engine/stamppreview.h"
+#include "media/framesource.h"
+#include "media/graphrunner.h"
+#include "preview/stamppreview.h"
 #include "testpaths.h"
 #include "videotools.h"
 

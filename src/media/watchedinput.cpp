@@ -1,6 +1,6 @@
 #include "watchedinput.h"
 
-#include "engine/readwatch.h"
+#include "media/readwatch.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

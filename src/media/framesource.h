@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/watchedinput.h"
+#include "media/watchedinput.h"
 
 #include <QString>
 #include <array>

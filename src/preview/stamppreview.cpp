@@ -2,7 +2,7 @@
 
 #include "engine/commandplanner.h"
 #include "engine/outputformats.h"
-#include "engine/readwatch.h"
+#include "media/readwatch.h"
 #include "stamp/fontinstaller.h"
 #include "stamp/stampfilter.h"
 

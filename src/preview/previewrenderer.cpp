@@ -1,6 +1,6 @@
 #include "previewrenderer.h"
 
-#include "engine/stamppreview.h"
+#include "preview/stamppreview.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "framesource.h"
 
-#include "engine/mediaprobe.h"
-#include "engine/readwatch.h"
+#include "media/mediaprobe.h"
+#include "media/readwatch.h"
 
 #include <QFile>
 #include <QScopeGuard>
