@@ -6,10 +6,14 @@ set -euo pipefail
 PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+    # lupdate and lrelease, their CMake functions, and Qt's own translations of its dialogs
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libpcre2-dev
     libavformat-dev libavcodec-dev libavfilter-dev libswscale-dev libavutil-dev
     ffmpeg
     fonts-dejavu-core
+    # Chinese and Japanese captions in the windows and in the screenshots of the tests
+    fonts-wqy-zenhei
     openssl
     dbus qt6-wayland
     procps

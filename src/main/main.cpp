@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/translations.h"
 #include "engine/batchengine.h"
 #include "platform/displayplatform.h"
 #include "platform/namedmutex.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     Application::setOrganizationName(QStringLiteral("KESTRIX"));
     // Ties the windows to the menu entry, so the desktop shows its name and icon for them.
     Application::setDesktopFileName(QStringLiteral(LUMETTA_APP_ID));
+    Translations::install(&app);
 
     // Every window of the program, the update popup included, shows the program's icon.
     Application::setWindowIcon(QIcon(QStringLiteral(":/artwork/lumetta.svg")));
