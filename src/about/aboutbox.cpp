@@ -141,13 +141,13 @@ void TAboutBox::buildLayout()
     Label2->setFont(WindowFont(16));
 
     // Both captions keep the button face's own text colour: white would vanish on a light face.
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), Panel1);
+    BitBtn1 = new QPushButton(tr("OK"), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(49, 224, 122, 33);
     BitBtn1->setFont(WindowFont(16));
     BitBtn1->setPalette(QApplication::palette(BitBtn1));
 
-    BitBtn2 = new QPushButton(QStringLiteral("Info"), Panel1);
+    BitBtn2 = new QPushButton(tr("Info"), Panel1);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(177, 224, 122, 33);
     BitBtn2->setFont(WindowFont(16));
@@ -181,11 +181,11 @@ void TAboutBox::buildLayout()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Credits1 = PopupMenu1->addAction(QStringLiteral("Credits..."));
+    Credits1 = PopupMenu1->addAction(tr("Credits..."));
     Credits1->setObjectName(QStringLiteral("Credits1"));
-    Howtouninstall1 = PopupMenu1->addAction(QStringLiteral("How to uninstall..."));
+    Howtouninstall1 = PopupMenu1->addAction(tr("How to uninstall..."));
     Howtouninstall1->setObjectName(QStringLiteral("Howtouninstall1"));
-    LicensePrivacyPolicy1 = PopupMenu1->addAction(QStringLiteral("License..."));
+    LicensePrivacyPolicy1 = PopupMenu1->addAction(tr("License..."));
     LicensePrivacyPolicy1->setObjectName(QStringLiteral("LicensePrivacyPolicy1"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::BitBtn1Click);
@@ -204,7 +204,7 @@ void TAboutBox::FormCreate()
 {
     ProcessRain().setRainChars(QStringLiteral("kes"));
     StartRain();
-    setWindowTitle(QStringLiteral("About ") + AppProductName);
+    setWindowTitle(tr("About %1").arg(AppProductName));
     initProgramArtwork();
     const QIcon appIcon = QApplication::windowIcon();
     Image1->setPixmap(appIcon.isNull()
@@ -370,5 +370,5 @@ void TAboutBox::LicensePrivacyPolicy1Click()
     if (QFileInfo(path).isFile())
         platform::openDocument(path);
     else
-        AppMessageBox::show(this, QStringLiteral("License"), QStringLiteral("File not found!"), QMessageBox::Critical);
+        AppMessageBox::show(this, tr("License"), tr("File not found!"), QMessageBox::Critical);
 }

@@ -1,6 +1,7 @@
 // lumetta-cli: the watermark batch without a window.
 #include "app/identity.h"
 #include "app/servicehost.h"
+#include "app/translations.h"
 #include "cli/optionvalues.h"
 #include "engine/batchengine.h"
 #include "engine/batchinputs.h"
@@ -30,12 +31,18 @@
 
 namespace {
 
+// The context of the command line's own texts in the translations.
+struct Cli
+{
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
 constexpr int ExitUsage = 2;
 
 int usageError(const QString& message)
 {
     QTextStream(stderr) << QCoreApplication::applicationName() << ": " << message << Qt::endl
-                        << "Try '" << QCoreApplication::applicationName() << " --help' for more information."
+                        << Cli::tr("Try '%1 --help' for more information.").arg(QCoreApplication::applicationName())
                         << Qt::endl;
     return ExitUsage;
 }
@@ -75,7 +82,8 @@ private:
             return;
         const QString percent
             = m_fraction < 0 ? QStringLiteral(" ...") : QStringLiteral("%1%").arg(int(m_fraction * 100.0), 3);
-        const QString line = QStringLiteral("\r\033[K[%1] file %2 of %3").arg(percent).arg(m_number).arg(m_total);
+        const QString line
+            = QStringLiteral("\r\033[K[%1] ").arg(percent) + Cli::tr("file %1 of %2").arg(m_number).arg(m_total);
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         m_drawn = true;
@@ -95,7 +103,7 @@ QString formatOptions()
     for (const OutputFormat& format : OutputFormats::all())
         options << format.option;
     const QString last = options.takeLast();
-    return options.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return options.join(QStringLiteral(", ")) + Cli::tr(" or ") + last;
 }
 
 // The line a file gets on standard output: its status, the input, the output after "OK", the reason.
@@ -114,8 +122,8 @@ QString statusLine(const BatchEngine& engine, int id, const QString& status, con
 // A row's line in the --report file, as the batch and the watch folder both write it.
 BatchReport::Entry reportEntry(const BatchEngine& engine, int id, const QString& status, const QString& reason)
 {
-    return { engine.rowPath(id),    engine.rowOutput(id),   status, reason,
-             engine.rowSeconds(id), engine.rowDuration(id), engine.rowFields(id) };
+    return { engine.rowPath(id),     engine.rowOutput(id), status, reason, engine.rowSeconds(id),
+             engine.rowDuration(id), engine.rowFields(id) };
 }
 
 // Runs the watch folder until a stop request; the exit status is a batch's for what was in hand then.
@@ -124,18 +132,21 @@ int runWatch(BatchEngine& engine, const WatchService::Options& options, BatchRep
     WatchService service(&engine, options);
     QTextStream out(stdout);
     bool reportFailed = false;
-    QObject::connect(
-        &service, &WatchService::fileEnded, &service, [&](int id, const QString& status, const QString& reason) {
-            // As a batch prints a file it never reached: no reason on the line, one in the report.
-            out << statusLine(engine, id, status, status == WatchService::statusSkipped() ? QString() : reason)
-                << Qt::endl;
-            const BatchReport::Entry entry = reportEntry(engine, id, status, reason);
-            if (report && !report->write(entry) && !reportFailed) {
-                reportFailed = true;
-                QTextStream(stderr) << QCoreApplication::applicationName() << ": cannot write the report '"
-                                    << reportPath << "': " << report->errorString() << Qt::endl;
-            }
-        });
+    QObject::connect(&service, &WatchService::fileEnded, &service,
+                     [&](int id, const QString& status, const QString& reason) {
+                         // As a batch prints a file it never reached: no reason on the line, one in the report.
+                         out << statusLine(engine, id, status,
+                                           status == WatchService::statusSkipped() ? QString() : reason)
+                             << Qt::endl;
+                         const BatchReport::Entry entry = reportEntry(engine, id, status, reason);
+                         if (report && !report->write(entry) && !reportFailed) {
+                             reportFailed = true;
+                             QTextStream(stderr)
+                                 << QCoreApplication::applicationName() << ": "
+                                 << Cli::tr("cannot write the report '%1': %2").arg(reportPath, report->errorString())
+                                 << Qt::endl;
+                         }
+                     });
     QObject::connect(&service, &WatchService::warning, &service, [](const QString& message) {
         QTextStream(stderr) << QCoreApplication::applicationName() << ": " << message << Qt::endl;
     });
@@ -145,7 +156,7 @@ int runWatch(BatchEngine& engine, const WatchService::Options& options, BatchRep
     bool stopping = false;
     QObject::connect(&stopSignals, &platform::StopSignals::stopRequested, &service, [&] {
         if (!std::exchange(stopping, true))
-            QTextStream(stderr) << "Stopping..." << Qt::endl;
+            QTextStream(stderr) << Cli::tr("Stopping...") << Qt::endl;
         service.stop();
     });
     QString error;
@@ -153,12 +164,17 @@ int runWatch(BatchEngine& engine, const WatchService::Options& options, BatchRep
         QTextStream(stderr) << QCoreApplication::applicationName() << ": " << error << Qt::endl;
         return 1;
     }
-    QTextStream(stderr) << "Watching " << QDir::toNativeSeparators(options.watch.folder)
-                        << (options.watch.recursive ? " and its subfolders" : "") << "; stamped copies go to "
-                        << QDir::toNativeSeparators(options.destination) << '.' << Qt::endl;
+    QTextStream(stderr) << (options.watch.recursive
+                                ? Cli::tr("Watching %1 and its subfolders; stamped copies go to %2.")
+                                : Cli::tr("Watching %1; stamped copies go to %2."))
+                               .arg(QDir::toNativeSeparators(options.watch.folder),
+                                    QDir::toNativeSeparators(options.destination))
+                        << Qt::endl;
     for (const QString& folder : service.folder()->unwatchedFolders())
-        QTextStream(stderr) << QCoreApplication::applicationName() << ": the system sends no notices for "
-                            << QDir::toNativeSeparators(folder) << "; only --poll sees what lands there." << Qt::endl;
+        QTextStream(stderr) << QCoreApplication::applicationName() << ": "
+                            << Cli::tr("the system sends no notices for %1; only --poll sees what lands there.")
+                                   .arg(QDir::toNativeSeparators(folder))
+                            << Qt::endl;
     return QCoreApplication::exec();
 }
 
@@ -168,6 +184,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lumetta-cli"));
+    Translations::install(&app);
     QString version = QStringLiteral("unknown");
     try {
         SetProductIdentity(QCoreApplication::applicationFilePath());
@@ -180,192 +197,187 @@ int main(int argc, char* argv[])
     const WatermarkSettings defaults;
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Stamps one line of text onto every frame of each video FILE and writes the result into the "
-                       "destination folder under the input's name with the format's extension."));
+        Cli::tr("Stamps one line of text onto every frame of each video FILE and writes the result into the "
+                "destination folder under the input's name with the format's extension."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption textOption(QStringLiteral("text"), QStringLiteral("The watermark text."),
-                                        QStringLiteral("text"), WatermarkSettings::defaultText());
-    const QCommandLineOption fontOption(
-        QStringLiteral("font"), QStringLiteral("TrueType font file (default: Font.ttf of the program's data folder)."),
-        QStringLiteral("file"));
+    const QCommandLineOption textOption(QStringLiteral("text"), Cli::tr("The watermark text."), QStringLiteral("text"),
+                                        WatermarkSettings::defaultText());
+    const QCommandLineOption fontOption(QStringLiteral("font"),
+                                        Cli::tr("TrueType font file (default: Font.ttf of the program's data folder)."),
+                                        QStringLiteral("file"));
     const QCommandLineOption sizeOption(
         QStringLiteral("size"),
-        QStringLiteral("Font size in pixels, 1 to 9999, or N% of the picture height, 0.5% to 50% (default: 24)."),
+        Cli::tr("Font size in pixels, 1 to 9999, or N% of the picture height, 0.5% to 50% (default: 24)."),
         QStringLiteral("n"), QString::number(defaults.fontSize));
     const QCommandLineOption cornerOption(QStringLiteral("corner"),
-                                          QStringLiteral("top-left, top-right, bottom-left or bottom-right."),
+                                          Cli::tr("top-left, top-right, bottom-left or bottom-right."),
                                           QStringLiteral("corner"));
     const QCommandLineOption positionOption(
         QStringLiteral("position"),
-        QStringLiteral("top-left, top, top-right, left, center, right, bottom-left, bottom or bottom-right "
-                       "(default: top-left)."),
+        Cli::tr("top-left, top, top-right, left, center, right, bottom-left, bottom or bottom-right "
+                "(default: top-left)."),
         QStringLiteral("position"));
     const QCommandLineOption colorOption(QStringLiteral("color"),
-                                         QStringLiteral("Text colour: a colour name or #RRGGBB (default: black)."),
+                                         Cli::tr("Text colour: a colour name or #RRGGBB (default: black)."),
                                          QStringLiteral("c"), defaults.textColor);
-    const QCommandLineOption opacityOption(QStringLiteral("opacity"),
-                                           QStringLiteral("Text opacity, 0 to 100 (default: 100)."),
+    const QCommandLineOption opacityOption(QStringLiteral("opacity"), Cli::tr("Text opacity, 0 to 100 (default: 100)."),
                                            QStringLiteral("p"), QString::number(defaults.textOpacity));
     const QCommandLineOption boxOption(QStringLiteral("box"),
-                                       QStringLiteral("Draw a box behind the text: on or off (default: on)."),
+                                       Cli::tr("Draw a box behind the text: on or off (default: on)."),
                                        QStringLiteral("on|off"), QStringLiteral("on"));
     const QCommandLineOption boxColorOption(QStringLiteral("box-color"),
-                                            QStringLiteral("Box colour: a colour name or #RRGGBB (default: white)."),
+                                            Cli::tr("Box colour: a colour name or #RRGGBB (default: white)."),
                                             QStringLiteral("c"), defaults.boxColor);
     const QCommandLineOption boxOpacityOption(QStringLiteral("box-opacity"),
-                                              QStringLiteral("Box opacity, 0 to 100 (default: 100)."),
-                                              QStringLiteral("p"), QString::number(defaults.boxOpacity));
+                                              Cli::tr("Box opacity, 0 to 100 (default: 100)."), QStringLiteral("p"),
+                                              QString::number(defaults.boxOpacity));
     const QCommandLineOption boxPaddingOption(QStringLiteral("box-padding"),
-                                              QStringLiteral("Room around the text inside the box, in pixels "
-                                                             "(default: 0)."),
+                                              Cli::tr("Room around the text inside the box, in pixels "
+                                                      "(default: 0)."),
                                               QStringLiteral("n"), QString::number(defaults.boxPadding));
     const QCommandLineOption outlineOption(QStringLiteral("outline"),
-                                           QStringLiteral("Outline width around the letters, in pixels (default: 0)."),
+                                           Cli::tr("Outline width around the letters, in pixels (default: 0)."),
                                            QStringLiteral("n"), QString::number(defaults.outlineWidth));
-    const QCommandLineOption outlineColorOption(
-        QStringLiteral("outline-color"), QStringLiteral("Outline colour: a colour name or #RRGGBB (default: black)."),
-        QStringLiteral("c"), defaults.outlineColor);
+    const QCommandLineOption outlineColorOption(QStringLiteral("outline-color"),
+                                                Cli::tr("Outline colour: a colour name or #RRGGBB (default: black)."),
+                                                QStringLiteral("c"), defaults.outlineColor);
     const QCommandLineOption marginOption(QStringLiteral("margin"),
-                                          QStringLiteral("Distance from the picture's edges in pixels (default: 1)."),
+                                          Cli::tr("Distance from the picture's edges in pixels (default: 1)."),
                                           QStringLiteral("n"), QString::number(defaults.margin));
     const QCommandLineOption logoOption(QStringLiteral("logo"),
-                                        QStringLiteral("A PNG or SVG logo, drawn beside the text (alone when the "
-                                                       "text is empty)."),
+                                        Cli::tr("A PNG or SVG logo, drawn beside the text (alone when the "
+                                                "text is empty)."),
                                         QStringLiteral("file"));
     const QCommandLineOption logoSizeOption(QStringLiteral("logo-size"),
-                                            QStringLiteral("Logo height in percent of the picture height, 0.5 to 100 "
-                                                           "(default: 10)."),
+                                            Cli::tr("Logo height in percent of the picture height, 0.5 to 100 "
+                                                    "(default: 10)."),
                                             QStringLiteral("p"), QString::number(defaults.logoSizePercent));
     const QCommandLineOption logoOpacityOption(QStringLiteral("logo-opacity"),
-                                               QStringLiteral("Logo opacity, 0 to 100 (default: 100)."),
-                                               QStringLiteral("p"), QString::number(defaults.logoOpacity));
+                                               Cli::tr("Logo opacity, 0 to 100 (default: 100)."), QStringLiteral("p"),
+                                               QString::number(defaults.logoOpacity));
     const QCommandLineOption motionOption(
         QStringLiteral("motion"),
-        QStringLiteral("How the mark moves, starting at its position: none; bounce[:SPEED], drifting and bouncing "
-                       "off the margins; jump:SECONDS, to a new place every SECONDS; scroll[:SPEED], right to left "
-                       "along its row. SPEED is in percent of the picture's width per second (default: 10)."),
+        Cli::tr("How the mark moves, starting at its position: none; bounce[:SPEED], drifting and bouncing "
+                "off the margins; jump:SECONDS, to a new place every SECONDS; scroll[:SPEED], right to left "
+                "along its row. SPEED is in percent of the picture's width per second (default: 10)."),
         QStringLiteral("motion"), QStringLiteral("none"));
     const QCommandLineOption motionSeedOption(
         QStringLiteral("motion-seed"),
-        QStringLiteral("Whole number the jump's places are drawn from; the same seed draws the same path "
-                       "(default: 1)."),
+        Cli::tr("Whole number the jump's places are drawn from; the same seed draws the same path "
+                "(default: 1)."),
         QStringLiteral("n"), QString::number(defaults.motionSeed));
-    const QCommandLineOption showFromOption(
-        QStringLiteral("show-from"), QStringLiteral("Show the mark from this time on (seconds or hh:mm:ss)."),
-        QStringLiteral("time"));
-    const QCommandLineOption showUntilOption(
-        QStringLiteral("show-until"), QStringLiteral("Show the mark until this time (seconds or hh:mm:ss)."),
-        QStringLiteral("time"));
+    const QCommandLineOption showFromOption(QStringLiteral("show-from"),
+                                            Cli::tr("Show the mark from this time on (seconds or hh:mm:ss)."),
+                                            QStringLiteral("time"));
+    const QCommandLineOption showUntilOption(QStringLiteral("show-until"),
+                                             Cli::tr("Show the mark until this time (seconds or hh:mm:ss)."),
+                                             QStringLiteral("time"));
     const QCommandLineOption showEveryOption(
         QStringLiteral("show-every"),
-        QStringLiteral("Show the mark once every PERIOD (seconds or hh:mm:ss), for --show-for each time."),
+        Cli::tr("Show the mark once every PERIOD (seconds or hh:mm:ss), for --show-for each time."),
         QStringLiteral("period"));
     const QCommandLineOption showForOption(QStringLiteral("show-for"),
-                                           QStringLiteral("How long each appearance of --show-every lasts."),
+                                           Cli::tr("How long each appearance of --show-every lasts."),
                                            QStringLiteral("duration"));
     const QCommandLineOption fadeOption(QStringLiteral("fade"),
-                                        QStringLiteral("Fade the mark in and out over this many seconds at each "
-                                                       "appearance (default: 0)."),
+                                        Cli::tr("Fade the mark in and out over this many seconds at each "
+                                                "appearance (default: 0)."),
                                         QStringLiteral("seconds"));
     const QCommandLineOption formatOption(
         QStringLiteral("format"),
-        QStringLiteral("%1 (default: mkv); same keeps each file's own container and picture codec.")
-            .arg(formatOptions()),
+        Cli::tr("%1 (default: mkv); same keeps each file's own container and picture codec.").arg(formatOptions()),
         QStringLiteral("format"), QStringLiteral("mkv"));
     const QCommandLineOption outputNameOption(
         QStringLiteral("output-name"),
-        QStringLiteral("The output's name before its extension, with the fields %1 (default: {name}). A name "
-                       "another file of the batch writes gets \" (2)\", \" (3)\", ... before its extension.")
+        Cli::tr("The output's name before its extension, with the fields %1 (default: {name}). A name "
+                "another file of the batch writes gets \" (2)\", \" (3)\", ... before its extension.")
             .arg(OutputName::fieldNames().join(QStringLiteral(", "))),
         QStringLiteral("pattern"), OutputName::defaultPattern());
     const QCommandLineOption recipientsOption(
         QStringLiteral("recipients"),
-        QStringLiteral("Make one copy of each file per recipient of this CSV file: its first line names the fields, "
-                       "each further line is a recipient. Every field may stand in the text and the output name as "
-                       "{field}; an output name naming none gets \" - {first field}\"."),
+        Cli::tr("Make one copy of each file per recipient of this CSV file: its first line names the fields, "
+                "each further line is a recipient. Every field may stand in the text and the output name as "
+                "{field}; an output name naming none gets \" - {first field}\"."),
         QStringLiteral("file.csv"));
     const QCommandLineOption copiesOption(
         QStringLiteral("copies-per-run"),
-        QStringLiteral("With --recipients: how many copies of one file one encoder run makes from a single decode; 1 "
-                       "makes each in a run of its own (default: %1).")
+        Cli::tr("With --recipients: how many copies of one file one encoder run makes from a single decode; 1 "
+                "makes each in a run of its own (default: %1).")
             .arg(BatchEngine::DefaultCopiesPerRun),
         QStringLiteral("n"), QString::number(BatchEngine::DefaultCopiesPerRun));
-    const QCommandLineOption destOption(QStringLiteral("dest"),
-                                        QStringLiteral("Destination folder (default: the current folder)."),
-                                        QStringLiteral("folder"));
+    const QCommandLineOption destOption(
+        QStringLiteral("dest"), Cli::tr("Destination folder (default: the current folder)."), QStringLiteral("folder"));
     const QCommandLineOption jobsOption(QStringLiteral("jobs"),
-                                        QStringLiteral("How many files to encode at once, or auto: one per "
-                                                       "processor core, at most %1 (default: auto).")
+                                        Cli::tr("How many files to encode at once, or auto: one per "
+                                                "processor core, at most %1 (default: auto).")
                                             .arg(ParallelJobs::Cap),
                                         QStringLiteral("n|auto"), QStringLiteral("auto"));
     const QCommandLineOption qualityOption(
-        QStringLiteral("quality"),
-        QStringLiteral("high (close to the source) or compact (smaller files) (default: high)."),
+        QStringLiteral("quality"), Cli::tr("high (close to the source) or compact (smaller files) (default: high)."),
         QStringLiteral("quality"), QStringLiteral("high"));
-    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write the encoder's log to this file."),
+    const QCommandLineOption logOption(QStringLiteral("log"), Cli::tr("Write the encoder's log to this file."),
                                        QStringLiteral("file"));
     const QCommandLineOption fromOption(
         QStringLiteral("from"),
-        QStringLiteral("Also stamp the files listed in this file, one path a line ('-': standard input)."),
+        Cli::tr("Also stamp the files listed in this file, one path a line ('-': standard input)."),
         QStringLiteral("list"));
     const QCommandLineOption shardOption(
         QStringLiteral("shard"),
-        QStringLiteral("Take only part K of N of the sorted inputs (0 <= K < N); 'auto' takes K and N from a Slurm "
-                       "array task."),
+        Cli::tr("Take only part K of N of the sorted inputs (0 <= K < N); 'auto' takes K and N from a Slurm "
+                "array task."),
         QStringLiteral("K/N|auto"));
     const QCommandLineOption skipDoneOption(QStringLiteral("skip-done"),
-                                            QStringLiteral("Leave a file whose output is already complete as it is."));
+                                            Cli::tr("Leave a file whose output is already complete as it is."));
     const QCommandLineOption reportOption(
         QStringLiteral("report"),
-        QStringLiteral("Append one JSON line per file as it ends to this file (several runs may share it)."),
+        Cli::tr("Append one JSON line per file as it ends to this file (several runs may share it)."),
         QStringLiteral("file"));
     const QCommandLineOption stallOption(
         QStringLiteral("stall"),
-        QStringLiteral("End a file with an error when it makes no progress for this many seconds; 0 never does "
-                       "(default: %1).")
+        Cli::tr("End a file with an error when it makes no progress for this many seconds; 0 never does "
+                "(default: %1).")
             .arg(BatchEngine::DefaultStallSeconds),
         QStringLiteral("seconds"), QString::number(BatchEngine::DefaultStallSeconds));
     const QCommandLineOption watchOption(
         QStringLiteral("watch"),
-        QStringLiteral("Instead of FILEs, stamp every video in this folder and every one that lands in it later, "
-                       "until stopped."),
+        Cli::tr("Instead of FILEs, stamp every video in this folder and every one that lands in it later, "
+                "until stopped."),
         QStringLiteral("folder"));
     const QCommandLineOption recursiveOption(QStringLiteral("recursive"),
-                                             QStringLiteral("With --watch: watch the subfolders too."));
+                                             Cli::tr("With --watch: watch the subfolders too."));
     const QCommandLineOption settleOption(
         QStringLiteral("settle"),
-        QStringLiteral("With --watch: how long a file's size and time must stay the same before it is taken "
-                       "(default: 5)."),
+        Cli::tr("With --watch: how long a file's size and time must stay the same before it is taken "
+                "(default: 5)."),
         QStringLiteral("seconds"), QStringLiteral("5"));
     const QCommandLineOption pollOption(
         QStringLiteral("poll"),
-        QStringLiteral("With --watch: also look at the whole folder this often, for shares that send no "
-                       "notifications."),
+        Cli::tr("With --watch: also look at the whole folder this often, for shares that send no "
+                "notifications."),
         QStringLiteral("seconds"));
     const QCommandLineOption doneOption(QStringLiteral("done"),
-                                        QStringLiteral("With --watch: move each original there after \"OK\"."),
+                                        Cli::tr("With --watch: move each original there after \"OK\"."),
                                         QStringLiteral("folder"));
     const QCommandLineOption failedOption(
         QStringLiteral("failed"),
-        QStringLiteral("With --watch: move each original there after \"Error\", with NAME.error.txt beside it."),
+        Cli::tr("With --watch: move each original there after \"Error\", with NAME.error.txt beside it."),
         QStringLiteral("folder"));
     const QCommandLineOption configOption(
         QStringLiteral("config"),
-        QStringLiteral("Read options from this file, one a line (\"--text Hello world\"), before the command "
-                       "line's."),
+        Cli::tr("Read options from this file, one a line (\"--text Hello world\"), before the command "
+                "line's."),
         QStringLiteral("file"));
-    parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
-                        colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
-                        boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
-                        logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption,
-                        showFromOption,   showUntilOption,   showEveryOption,    showForOption,  fadeOption,
-                        formatOption,     outputNameOption,  recipientsOption,   copiesOption,   destOption,     jobsOption,
-                        qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
-                        reportOption,     stallOption,       watchOption,        recursiveOption, settleOption,
+    parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption,   cornerOption,
+                        colorOption,      opacityOption,     boxOption,          boxColorOption,   boxOpacityOption,
+                        boxPaddingOption, outlineOption,     outlineColorOption, marginOption,     logoOption,
+                        logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption, showFromOption,
+                        showUntilOption,  showEveryOption,   showForOption,      fadeOption,       formatOption,
+                        outputNameOption, recipientsOption,  copiesOption,       destOption,       jobsOption,
+                        qualityOption,    logOption,         fromOption,         shardOption,      skipDoneOption,
+                        reportOption,     stallOption,       watchOption,        recursiveOption,  settleOption,
                         pollOption,       doneOption,        failedOption,       configOption });
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Video files to stamp."),
-                                 QStringLiteral("FILE..."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), Cli::tr("Video files to stamp."), QStringLiteral("FILE..."));
 
     // An options file's lines go in front of the command line, whose own options thus come later and win.
     QStringList arguments = QCoreApplication::arguments();
@@ -382,13 +394,13 @@ int main(int argc, char* argv[])
             continue;
         QFile options(file);
         if (!options.open(QIODevice::ReadOnly))
-            return usageError(QStringLiteral("cannot read the options file '%1': %2").arg(file, options.errorString()));
+            return usageError(Cli::tr("cannot read the options file '%1': %2").arg(file, options.errorString()));
         QString error;
         const QStringList read = OptionsFile::parse(options.readAll(), QDir::homePath(), &error);
         if (!error.isEmpty())
-            return usageError(QStringLiteral("the options file '%1': %2").arg(file, error));
+            return usageError(Cli::tr("the options file '%1': %2").arg(file, error));
         if (read.contains(QLatin1String("--config")) || read.contains(QLatin1String("--config=")))
-            return usageError(QStringLiteral("the options file '%1' names another options file.").arg(file));
+            return usageError(Cli::tr("the options file '%1' names another options file.").arg(file));
         for (qsizetype k = 0; k < read.size(); ++k)
             arguments.insert(1 + k, read.at(k));
         break;
@@ -407,31 +419,29 @@ int main(int argc, char* argv[])
     WatermarkSettings settings;
     settings.text = parser.value(textOption);
     if (const QString why = StampText::expand(settings.text, QString(), QString()).error; !why.isEmpty())
-        return usageError(QStringLiteral("--text '%1': %2").arg(settings.text, why));
+        return usageError(Cli::tr("--text '%1': %2").arg(settings.text, why));
 
     bool ok = false;
     const QString size = parser.value(sizeOption).trimmed();
     if (size.endsWith(QLatin1Char('%'))) {
         if (!OptionValues::readNumber(size, 0.5, 50.0, true, &settings.sizePercent))
-            return usageError(QStringLiteral("--size in percent must be from 0.5% to 50%, not '%1'.").arg(size));
+            return usageError(Cli::tr("--size in percent must be from 0.5% to 50%, not '%1'.").arg(size));
         settings.sizeInPercent = true;
     } else if (!OptionValues::readWhole(size, 1, 9999, &settings.fontSize)) {
-        return usageError(
-            QStringLiteral("--size must be a whole number from 1 to 9999 or a percentage, not '%1'.").arg(size));
+        return usageError(Cli::tr("--size must be a whole number from 1 to 9999 or a percentage, not '%1'.").arg(size));
     }
 
     if (parser.isSet(cornerOption)) {
         settings.corner = OptionValues::position(parser.value(cornerOption), 4);
         if (!settings.corner)
-            return usageError(
-                QStringLiteral("unknown corner '%1' (use top-left, top-right, bottom-left or bottom-right).")
-                    .arg(parser.value(cornerOption)));
+            return usageError(Cli::tr("unknown corner '%1' (use top-left, top-right, bottom-left or bottom-right).")
+                                  .arg(parser.value(cornerOption)));
     }
     if (parser.isSet(positionOption)) {
         settings.corner = OptionValues::position(parser.value(positionOption), 9);
         if (!settings.corner)
-            return usageError(QStringLiteral("unknown position '%1' (use top-left, top, top-right, left, center, "
-                                             "right, bottom-left, bottom or bottom-right).")
+            return usageError(Cli::tr("unknown position '%1' (use top-left, top, top-right, left, center, "
+                                      "right, bottom-left, bottom or bottom-right).")
                                   .arg(parser.value(positionOption)));
     }
 
@@ -441,8 +451,8 @@ int main(int argc, char* argv[])
     for (const auto& [option, target] : colors) {
         const QString value = parser.value(*option);
         if (!StampColor::isValid(value))
-            return usageError(QStringLiteral("--%1 must be a colour name or #RRGGBB, not '%2'.")
-                                  .arg(option->names().constFirst(), value));
+            return usageError(
+                Cli::tr("--%1 must be a colour name or #RRGGBB, not '%2'.").arg(option->names().constFirst(), value));
         *target = value;
     }
 
@@ -452,7 +462,7 @@ int main(int argc, char* argv[])
     for (const auto& [option, target] : percentages) {
         double value = 0;
         if (!OptionValues::readNumber(parser.value(*option), 0, 100, true, &value))
-            return usageError(QStringLiteral("--%1 must be a number from 0 to 100, not '%2'.")
+            return usageError(Cli::tr("--%1 must be a number from 0 to 100, not '%2'.")
                                   .arg(option->names().constFirst(), parser.value(*option)));
         *target = qRound(value);
     }
@@ -462,47 +472,47 @@ int main(int argc, char* argv[])
                                                                   { &marginOption, &settings.margin } };
     for (const auto& [option, target] : pixels) {
         if (!OptionValues::readWhole(parser.value(*option), 0, 9999, target))
-            return usageError(QStringLiteral("--%1 must be a whole number of pixels from 0 to 9999, not '%2'.")
+            return usageError(Cli::tr("--%1 must be a whole number of pixels from 0 to 9999, not '%2'.")
                                   .arg(option->names().constFirst(), parser.value(*option)));
     }
 
     const QString box = parser.value(boxOption).toLower();
     if (box != QLatin1String("on") && box != QLatin1String("off"))
-        return usageError(QStringLiteral("--box must be on or off, not '%1'.").arg(parser.value(boxOption)));
+        return usageError(Cli::tr("--box must be on or off, not '%1'.").arg(parser.value(boxOption)));
     settings.box = box == QLatin1String("on");
 
     if (!OptionValues::readNumber(parser.value(logoSizeOption), 0.5, 100, true, &settings.logoSizePercent))
-        return usageError(
-            QStringLiteral("--logo-size must be from 0.5 to 100, not '%1'.").arg(parser.value(logoSizeOption)));
+        return usageError(Cli::tr("--logo-size must be from 0.5 to 100, not '%1'.").arg(parser.value(logoSizeOption)));
     // A logo that cannot be read is each row's error, so no file is ever stamped without it.
     if (parser.isSet(logoOption))
         settings.logoFile = QFileInfo(parser.value(logoOption)).absoluteFilePath();
 
     if (QString why; !StampMotion::parse(parser.value(motionOption), &settings, &why))
-        return usageError(QStringLiteral("--motion: ") + why);
+        return usageError(Cli::tr("--motion: ") + why);
     {
         bool seedOk = false;
         const qulonglong seed = parser.value(motionSeedOption).trimmed().toULongLong(&seedOk);
         if (!seedOk || seed > 0xffffffffULL)
-            return usageError(QStringLiteral("--motion-seed must be a whole number from 0 to 4294967295, not '%1'.")
+            return usageError(Cli::tr("--motion-seed must be a whole number from 0 to 4294967295, not '%1'.")
                                   .arg(parser.value(motionSeedOption)));
         settings.motionSeed = quint32(seed);
     }
-    const std::pair<const QCommandLineOption*, double*> times[]
-        = { { &showFromOption, &settings.showFrom }, { &showUntilOption, &settings.showUntil },
-            { &showEveryOption, &settings.showEvery }, { &showForOption, &settings.showFor },
-            { &fadeOption, &settings.fade } };
+    const std::pair<const QCommandLineOption*, double*> times[] = { { &showFromOption, &settings.showFrom },
+                                                                    { &showUntilOption, &settings.showUntil },
+                                                                    { &showEveryOption, &settings.showEvery },
+                                                                    { &showForOption, &settings.showFor },
+                                                                    { &fadeOption, &settings.fade } };
     for (const auto& [option, target] : times) {
         if (parser.isSet(*option) && !StampMotion::parseTime(parser.value(*option), target))
-            return usageError(QStringLiteral("--%1 must be a time in seconds or hh:mm:ss, not '%2'.")
+            return usageError(Cli::tr("--%1 must be a time in seconds or hh:mm:ss, not '%2'.")
                                   .arg(option->names().constFirst(), parser.value(*option)));
     }
     if (parser.isSet(showEveryOption) != parser.isSet(showForOption))
-        return usageError(QStringLiteral("--show-every and --show-for go together."));
+        return usageError(Cli::tr("--show-every and --show-for go together."));
     if (parser.isSet(showEveryOption) && !(settings.showFor > 0 && settings.showFor <= settings.showEvery))
-        return usageError(QStringLiteral("--show-for must be above 0 and at most --show-every."));
+        return usageError(Cli::tr("--show-for must be above 0 and at most --show-every."));
     if (parser.isSet(showUntilOption) && settings.showUntil <= settings.showFrom)
-        return usageError(QStringLiteral("--show-until must come after --show-from."));
+        return usageError(Cli::tr("--show-until must come after --show-from."));
 
     const OutputFormat* format = nullptr;
     for (const OutputFormat& f : OutputFormats::all()) {
@@ -510,8 +520,7 @@ int main(int argc, char* argv[])
             format = &f;
     }
     if (!format)
-        return usageError(
-            QStringLiteral("unknown format '%1' (use %2).").arg(parser.value(formatOption), formatOptions()));
+        return usageError(Cli::tr("unknown format '%1' (use %2).").arg(parser.value(formatOption), formatOptions()));
     settings.formatText = format->name;
 
     std::optional<Recipients> recipients;
@@ -525,31 +534,31 @@ int main(int argc, char* argv[])
             if (QStringList { QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("timecode"),
                               QStringLiteral("format") }
                     .contains(field))
-                QTextStream(stderr) << QCoreApplication::applicationName() << ": the recipients' field \"" << field
-                                    << "\" is hidden by the input's own {" << field
-                                    << "}; rename the column to use it." << Qt::endl;
+                QTextStream(stderr) << QCoreApplication::applicationName() << ": "
+                                    << Cli::tr("the recipients' field \"%1\" is hidden by the input's own {%1}; "
+                                               "rename the column to use it.")
+                                           .arg(field)
+                                    << Qt::endl;
         }
     }
     settings.outputName = parser.value(outputNameOption);
-    if (const QString why
-        = OutputName::check(settings.outputName, recipients ? recipients->names : QStringList());
+    if (const QString why = OutputName::check(settings.outputName, recipients ? recipients->names : QStringList());
         !why.isEmpty())
-        return usageError(QStringLiteral("--output-name '%1': %2.").arg(settings.outputName, why));
+        return usageError(Cli::tr("--output-name '%1': %2.").arg(settings.outputName, why));
 
     if (!quality::fromName(parser.value(qualityOption), &settings.quality))
-        return usageError(
-            QStringLiteral("unknown quality '%1' (use high or compact).").arg(parser.value(qualityOption)));
+        return usageError(Cli::tr("unknown quality '%1' (use high or compact).").arg(parser.value(qualityOption)));
 
     // The encoder runs in the program folder, so every path the user gave is made absolute here.
     const QString destination = parser.isSet(destOption) ? parser.value(destOption) : QDir::currentPath();
     if (!QFileInfo(destination).isDir())
-        return usageError(QStringLiteral("the destination folder '%1' does not exist.").arg(destination));
+        return usageError(Cli::tr("the destination folder '%1' does not exist.").arg(destination));
     settings.destination = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
 
     if (parser.isSet(fontOption)) {
         const QFileInfo font(parser.value(fontOption));
         if (!font.isFile())
-            return usageError(QStringLiteral("the font file '%1' does not exist.").arg(parser.value(fontOption)));
+            return usageError(Cli::tr("the font file '%1' does not exist.").arg(parser.value(fontOption)));
         settings.fontFileName = font.absoluteFilePath();
     }
 
@@ -557,39 +566,39 @@ int main(int argc, char* argv[])
     if (parser.value(jobsOption).toLower() != QLatin1String("auto")) {
         jobs = parser.value(jobsOption).toInt(&ok);
         if (!ok || jobs < 1)
-            return usageError(QStringLiteral("--jobs must be auto or a whole number of at least 1, not '%1'.")
+            return usageError(Cli::tr("--jobs must be auto or a whole number of at least 1, not '%1'.")
                                   .arg(parser.value(jobsOption)));
     }
 
     int copiesPerRun = 1;
     // More copies than this in one run would each get too small a share of the machine.
     if (!OptionValues::readWhole(parser.value(copiesOption), 1, 64, &copiesPerRun))
-        return usageError(QStringLiteral("--copies-per-run must be a whole number from 1 to 64, not '%1'.")
-                              .arg(parser.value(copiesOption)));
+        return usageError(
+            Cli::tr("--copies-per-run must be a whole number from 1 to 64, not '%1'.").arg(parser.value(copiesOption)));
 
     int stallSeconds = 0;
     // Up to a day: a longer silence is no encode still working.
     if (!OptionValues::readWhole(parser.value(stallOption), 0, 86400, &stallSeconds))
-        return usageError(QStringLiteral("--stall must be a whole number of seconds from 0 to 86400, not '%1'.")
+        return usageError(Cli::tr("--stall must be a whole number of seconds from 0 to 86400, not '%1'.")
                               .arg(parser.value(stallOption)));
     const bool watching = parser.isSet(watchOption);
     WatchService::Options watch;
     if (watching) {
         if (!parser.positionalArguments().isEmpty() || parser.isSet(fromOption) || parser.isSet(shardOption))
-            return usageError(QStringLiteral("--watch takes no FILE, --from or --shard: it takes what lands in its "
-                                             "folder."));
+            return usageError(Cli::tr("--watch takes no FILE, --from or --shard: it takes what lands in its "
+                                      "folder."));
         if (!parser.isSet(destOption))
-            return usageError(QStringLiteral("--watch needs --dest, the folder the stamped copies go to."));
+            return usageError(Cli::tr("--watch needs --dest, the folder the stamped copies go to."));
         if (!QFileInfo(parser.value(watchOption)).isDir())
-            return usageError(QStringLiteral("the watch folder '%1' does not exist.").arg(parser.value(watchOption)));
+            return usageError(Cli::tr("the watch folder '%1' does not exist.").arg(parser.value(watchOption)));
         double seconds = 0;
         if (!OptionValues::readNumber(parser.value(settleOption), 0, 86400, false, &seconds))
-            return usageError(QStringLiteral("--settle must be a number of seconds from 0 to 86400, not '%1'.")
+            return usageError(Cli::tr("--settle must be a number of seconds from 0 to 86400, not '%1'.")
                                   .arg(parser.value(settleOption)));
         watch.watch.settleMs = qRound(seconds * 1000);
         if (parser.isSet(pollOption)) {
             if (!OptionValues::readNumber(parser.value(pollOption), 0.1, 86400, false, &seconds))
-                return usageError(QStringLiteral("--poll must be a number of seconds from 0.1 to 86400, not '%1'.")
+                return usageError(Cli::tr("--poll must be a number of seconds from 0.1 to 86400, not '%1'.")
                                       .arg(parser.value(pollOption)));
             watch.watch.pollMs = qRound(seconds * 1000);
         }
@@ -604,7 +613,7 @@ int main(int argc, char* argv[])
             if (!parser.isSet(*option))
                 continue;
             if (!QDir().mkpath(parser.value(*option)))
-                return usageError(QStringLiteral("cannot create the folder '%1'.").arg(parser.value(*option)));
+                return usageError(Cli::tr("cannot create the folder '%1'.").arg(parser.value(*option)));
             *target = realPath(parser.value(*option));
         }
         watch.watch.folder = realPath(parser.value(watchOption));
@@ -614,7 +623,7 @@ int main(int argc, char* argv[])
             if (!folder.isEmpty()
                 && (watch.watch.folder == folder || watch.watch.folder.startsWith(folder + QLatin1Char('/'))))
                 return usageError(
-                    QStringLiteral("the folder '%1' must not hold the watch folder '%2'.")
+                    Cli::tr("the folder '%1' must not hold the watch folder '%2'.")
                         .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(watch.watch.folder)));
         }
     }
@@ -625,11 +634,11 @@ int main(int argc, char* argv[])
         const bool opened = list == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
                                                        : (file.setFileName(list), file.open(QIODevice::ReadOnly));
         if (!opened)
-            return usageError(QStringLiteral("cannot read the list '%1': %2").arg(list, file.errorString()));
+            return usageError(Cli::tr("cannot read the list '%1': %2").arg(list, file.errorString()));
         named += BatchInputs::parseList(file.readAll());
     }
     if (named.isEmpty() && !watching)
-        return usageError(QStringLiteral("no video file given."));
+        return usageError(Cli::tr("no video file given."));
     BatchInputs::Shard shard;
     if (parser.isSet(shardOption)) {
         QString error;
@@ -649,14 +658,14 @@ int main(int argc, char* argv[])
     BatchReport report;
     if (parser.isSet(reportOption) && !report.open(parser.value(reportOption)))
         return usageError(
-            QStringLiteral("cannot write the report '%1': %2").arg(parser.value(reportOption), report.errorString()));
+            Cli::tr("cannot write the report '%1': %2").arg(parser.value(reportOption), report.errorString()));
 
     QFile logFile;
     if (parser.isSet(logOption)) {
         logFile.setFileName(parser.value(logOption));
         if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return usageError(
-                QStringLiteral("cannot write the log '%1': %2").arg(parser.value(logOption), logFile.errorString()));
+                Cli::tr("cannot write the log '%1': %2").arg(parser.value(logOption), logFile.errorString()));
     }
 
     BatchEngine engine;
@@ -719,8 +728,10 @@ int main(int argc, char* argv[])
             reportFailed = true;
             allOk = false;
             progress.clear();
-            QTextStream(stderr) << QCoreApplication::applicationName() << ": cannot write the report '"
-                                << parser.value(reportOption) << "': " << report.errorString() << Qt::endl;
+            QTextStream(stderr)
+                << QCoreApplication::applicationName() << ": "
+                << Cli::tr("cannot write the report '%1': %2").arg(parser.value(reportOption), report.errorString())
+                << Qt::endl;
         }
     };
     QObject::connect(&engine, &BatchEngine::rowStatusChanged, &app,
@@ -750,7 +761,7 @@ int main(int argc, char* argv[])
     QObject::connect(&stopSignals, &platform::StopSignals::stopRequested, &app, [&] {
         if (!stopping) {
             progress.clear();
-            QTextStream(stderr) << "Stopping..." << Qt::endl;
+            QTextStream(stderr) << Cli::tr("Stopping...") << Qt::endl;
         }
         stopping = true;
         allOk = false;

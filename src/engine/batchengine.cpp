@@ -9,6 +9,7 @@
 #include "platform/fileidentity.h"
 #include "stamp/fontinstaller.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -280,7 +281,7 @@ void BatchEngine::removeRows(const QList<int>& ids)
             continue;
         gone.insert(id);
         if (row->job)
-            row->job->dropCopy(id, m_stopGraceMs, QStringLiteral("the row was removed"));
+            row->job->dropCopy(id, m_stopGraceMs, QCoreApplication::translate("BatchEngine", "the row was removed"));
         setState(*row, RowState::Idle);
         for (const QByteArray& key : std::as_const(row->keys)) {
             if (--m_listedKeys[key] == 0)
@@ -410,7 +411,7 @@ void BatchEngine::stop()
     // Stopping a job that has not started yet reports its end at once; work on a copy.
     const std::vector<EncodeJob*> active = m_activeJobs;
     for (EncodeJob* job : active)
-        job->stop(m_stopGraceMs, QStringLiteral("stopped by the user"));
+        job->stop(m_stopGraceMs, QCoreApplication::translate("BatchEngine", "stopped by the user"));
     finishIfDone();
 }
 
@@ -483,8 +484,10 @@ bool BatchEngine::prepare(Row& row, const WatermarkSettings& base, Planned* plan
     const QString input = folder.absoluteFilePath(row.path);
     if (const QString why = OutputName::check(settings.outputName); !why.isEmpty()) {
         const QString reason
-            = QStringLiteral("The output name pattern \"%1\" cannot be used: %2.").arg(settings.outputName, why);
-        endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
+            = QCoreApplication::translate("BatchEngine", "The output name pattern \"%1\" cannot be used: %2.")
+                  .arg(settings.outputName, why);
+        endRowEarly(row, statusError(), reason,
+                    QCoreApplication::translate("BatchEngine", "Processing failed: ") + reason);
         return false;
     }
     QString renamed;
@@ -494,9 +497,11 @@ bool BatchEngine::prepare(Row& row, const WatermarkSettings& base, Planned* plan
 
     if (!output.isEmpty() && outputIsListedElsewhere(row, output)) {
         // Never write over a file that is itself waiting in the list.
-        const QString reason = QStringLiteral("The output \"%1\" is another file of the list.")
-                                   .arg(QDir::toNativeSeparators(output));
-        endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
+        const QString reason
+            = QCoreApplication::translate("BatchEngine", "The output \"%1\" is another file of the list.")
+                  .arg(QDir::toNativeSeparators(output));
+        endRowEarly(row, statusError(), reason,
+                    QCoreApplication::translate("BatchEngine", "Processing failed: ") + reason);
         return false;
     }
     if (m_doneChecker && !output.isEmpty()) {
@@ -510,7 +515,8 @@ bool BatchEngine::prepare(Row& row, const WatermarkSettings& base, Planned* plan
             row.duration = done.inputSeconds;
             Q_EMIT rowProgressChanged(row.id, 1.0);
             endRowEarly(row, statusOk(), statusAlreadyDone(),
-                        QStringLiteral("Already done: \"%1\" is complete.").arg(QDir::toNativeSeparators(output)));
+                        QCoreApplication::translate("BatchEngine", "Already done: \"%1\" is complete.")
+                            .arg(QDir::toNativeSeparators(output)));
             return false;
         }
     }
@@ -561,11 +567,12 @@ QString BatchEngine::chooseOutput(const Row& row, const QString& input, const QS
          ++n)
         output = OutputPath::join(destination, name + QStringLiteral(" (%1)").arg(n), extension);
     if (output != plain)
-        *note = QStringLiteral("Renamed: the output is \"%1\", as \"%2\" is %3.")
-                    .arg(QFileInfo(output).fileName(), QFileInfo(plain).fileName(),
-                         OutputPath::sameFile(plain, input)
-                             ? QStringLiteral("the input itself")
-                             : QStringLiteral("the output of an earlier file of this batch"));
+        *note
+            = QCoreApplication::translate("BatchEngine", "Renamed: the output is \"%1\", as \"%2\" is %3.")
+                  .arg(QFileInfo(output).fileName(), QFileInfo(plain).fileName(),
+                       OutputPath::sameFile(plain, input)
+                           ? QCoreApplication::translate("BatchEngine", "the input itself")
+                           : QCoreApplication::translate("BatchEngine", "the output of an earlier file of this batch"));
     return output;
 }
 

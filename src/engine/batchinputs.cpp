@@ -1,9 +1,9 @@
 #include "batchinputs.h"
 
-#include <QHash>
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -42,8 +42,10 @@ std::optional<BatchInputs::Shard> BatchInputs::parseShard(const QString& text, c
         const QString id = environment.value(QStringLiteral("SLURM_ARRAY_TASK_ID"));
         const QString count = environment.value(QStringLiteral("SLURM_ARRAY_TASK_COUNT"));
         if (id.isEmpty() || count.isEmpty()) {
-            *error = QStringLiteral("--shard auto needs SLURM_ARRAY_TASK_ID and SLURM_ARRAY_TASK_COUNT (run it as a "
-                                    "Slurm array task, or give --shard K/N).");
+            *error = QCoreApplication::translate(
+                "BatchInputs",
+                "--shard auto needs SLURM_ARRAY_TASK_ID and SLURM_ARRAY_TASK_COUNT (run it as a "
+                "Slurm array task, or give --shard K/N).");
             return std::nullopt;
         }
         // An array numbered from 1 (--array=1-4) is as good as one numbered from 0.
@@ -51,8 +53,10 @@ std::optional<BatchInputs::Shard> BatchInputs::parseShard(const QString& text, c
         const auto k = wholeNumber(id);
         const auto n = wholeNumber(count);
         if (!first || !k || !n || *n < 1 || *k - *first < 0 || *k - *first >= *n) {
-            *error = QStringLiteral("--shard auto cannot use array task %1 of %2 (from %3): submit the array with "
-                                    "consecutive task numbers, as --array=0-%4.")
+            *error = QCoreApplication::translate(
+                         "BatchInputs",
+                         "--shard auto cannot use array task %1 of %2 (from %3): submit the array with "
+                         "consecutive task numbers, as --array=0-%4.")
                          .arg(id, count, environment.value(QStringLiteral("SLURM_ARRAY_TASK_MIN"), QStringLiteral("0")))
                          .arg(qMax(0, n.value_or(1) - 1));
             return std::nullopt;
@@ -65,7 +69,8 @@ std::optional<BatchInputs::Shard> BatchInputs::parseShard(const QString& text, c
     const auto k = slash < 0 ? std::nullopt : wholeNumber(text.left(slash));
     const auto n = slash < 0 ? std::nullopt : wholeNumber(text.mid(slash + 1));
     if (!k || !n || *n < 1 || *k < 0 || *k >= *n) {
-        *error = QStringLiteral("--shard must be K/N with 0 <= K < N, or auto, not '%1'.").arg(text);
+        *error = QCoreApplication::translate("BatchInputs", "--shard must be K/N with 0 <= K < N, or auto, not '%1'.")
+                     .arg(text);
         return std::nullopt;
     }
     shard.index = *k;
@@ -101,7 +106,7 @@ QStringList BatchInputs::select(const QStringList& paths, const QString& base, c
 }
 
 QList<std::pair<QString, int>> BatchInputs::selectCopies(const QStringList& paths, const QString& base,
-                                                        const Shard& shard, int copies)
+                                                         const Shard& shard, int copies)
 {
     const QStringList unique = select(paths, base, Shard());
     QStringList sorted = unique;

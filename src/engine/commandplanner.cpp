@@ -3,11 +3,12 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/pixdesc.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 #include <libavutil/rational.h>
 }
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -37,7 +38,7 @@ QString soundName(int number, const MediaInfo::Sound& s)
         details << s.language;
     if (!s.title.isEmpty())
         details << QLatin1Char('"') + s.title + QLatin1Char('"');
-    return QStringLiteral("sound track %1").arg(number)
+    return QCoreApplication::translate("CommandPlanner", "sound track %1").arg(number)
         + (details.isEmpty() ? QString()
                              : QStringLiteral(" (") + details.join(QStringLiteral(", ")) + QLatin1Char(')'));
 }
@@ -164,9 +165,11 @@ PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, cons
             const double to = av_q2d(target);
             before << QStringLiteral("fps=%1").arg(rateText(target.num, target.den));
             if (std::fabs(to - fps) > 0.001)
-                plan.notes << QStringLiteral("Adapted: %1 becomes %2 (%3), which %4 carries.")
+                plan.notes << QCoreApplication::translate("CommandPlanner",
+                                                          "Adapted: %1 becomes %2 (%3), which %4 carries.")
                                   .arg(fpsText(fps), fpsText(to),
-                                       to > fps ? QStringLiteral("frames repeated") : QStringLiteral("frames dropped"),
+                                       to > fps ? QCoreApplication::translate("CommandPlanner", "frames repeated")
+                                                : QCoreApplication::translate("CommandPlanner", "frames dropped"),
                                        format.name);
         }
     }
@@ -174,14 +177,14 @@ PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, cons
     const QString pixelFormat = nearestPixelFormat(p, format.pixelFormats);
     before << QStringLiteral("format=") + pixelFormat;
     if (!p.pixelFormat.isEmpty() && p.pixelFormat != pixelFormat && p.pixelFormat != QLatin1String("yuvj420p"))
-        plan.notes << QStringLiteral("Adapted: picture format %1 becomes %2 for %3.")
+        plan.notes << QCoreApplication::translate("CommandPlanner", "Adapted: picture format %1 becomes %2 for %3.")
                           .arg(p.pixelFormat, pixelFormat, format.videoEncoder);
 
     QString after = QStringLiteral("null");
     if (p.width % 2 != 0 || p.height % 2 != 0) {
         // The picture codecs here take whole chroma blocks only; one pixel of padding keeps every pixel.
         after = QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2");
-        plan.notes << QStringLiteral("Adapted: picture size %1x%2 padded to %3x%4.")
+        plan.notes << QCoreApplication::translate("CommandPlanner", "Adapted: picture size %1x%2 padded to %3x%4.")
                           .arg(p.width)
                           .arg(p.height)
                           .arg(p.width + p.width % 2)
@@ -214,7 +217,8 @@ void keepLanguage(EncodePlan& plan, const OutputFormat& format, const QString& s
     if (code.isEmpty())
         return;
     plan.arguments << QStringLiteral("-metadata:s:") + stream << QStringLiteral("language=") + code;
-    plan.notes << QStringLiteral("Adapted: %1 is tagged \"%2\", the code %3 knows for \"%4\".")
+    plan.notes << QCoreApplication::translate("CommandPlanner",
+                                              "Adapted: %1 is tagged \"%2\", the code %3 knows for \"%4\".")
                       .arg(what, code, format.name, language);
 }
 
@@ -224,19 +228,21 @@ QString refusal(const MediaInfo& input)
     if (!input.readable())
         return input.error;
     if (!input.hasPicture)
-        return QStringLiteral("no video stream");
+        return QCoreApplication::translate("CommandPlanner", "no video stream");
     // The encoder refuses such a picture and then names only a busy device; said here in plain words.
     const int w = input.picture.width;
     const int h = input.picture.height;
     if (w > 0 && h > 0 && av_image_check_size(unsigned(w), unsigned(h), 0, nullptr) < 0)
-        return QStringLiteral("the picture of %1x%2 pixels is too large to decode").arg(w).arg(h);
+        return QCoreApplication::translate("CommandPlanner", "the picture of %1x%2 pixels is too large to decode")
+            .arg(w)
+            .arg(h);
     return QString();
 }
 
 // The options of one output: its picture from voutLabel, every sound track, the subtitles and
 // attachments the format holds, and the muxer. progress: whether the run's progress report goes here.
-void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& format, Quality quality,
-                  int threads, const QString& voutLabel, const QString& outputPath, bool progress)
+void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& format, Quality quality, int threads,
+                  const QString& voutLabel, const QString& outputPath, bool progress)
 {
     QStringList& a = plan.arguments;
     const QString threadCount = QString::number(threads);
@@ -252,13 +258,14 @@ void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& 
         const QString name = soundName(i + 1, s);
         if (s.channels <= 0 || s.sampleRate <= 0) {
             // A track whose first samples never came (a clip cut to one frame, say) cannot be encoded.
-            plan.notes << QStringLiteral("Left out: %1, which holds no sound.").arg(name);
+            plan.notes
+                << QCoreApplication::translate("CommandPlanner", "Left out: %1, which holds no sound.").arg(name);
             continue;
         }
         if (format.maxSoundTracks >= 0 && kept >= format.maxSoundTracks) {
-            plan.notes << QStringLiteral("Left out: %1, as %2 holds %3 sound track(s).")
-                              .arg(name, format.name)
-                              .arg(format.maxSoundTracks);
+            plan.notes << QCoreApplication::translate("CommandPlanner", "Left out: %1, as %2 holds %n sound track(s).",
+                                                      nullptr, format.maxSoundTracks)
+                              .arg(name, format.name);
             continue;
         }
         const QString k = QString::number(kept++);
@@ -276,20 +283,23 @@ void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& 
         if (layout == QLatin1String("stereo") && channels != 2) {
             channels = 2;
             shape << QStringLiteral("channel_layouts=stereo");
-            plan.notes << QStringLiteral("Adapted: %1 is mixed down from %2 to stereo for %3.")
+            plan.notes << QCoreApplication::translate("CommandPlanner",
+                                                      "Adapted: %1 is mixed down from %2 to stereo for %3.")
                               .arg(name,
                                    s.layout.isEmpty() ? QString::number(s.channels) + QStringLiteral(" channels")
                                                       : s.layout,
                                    format.audioEncoder);
         } else if (!layout.isEmpty()) {
             shape << QStringLiteral("channel_layouts=") + layout;
-            plan.notes << QStringLiteral("Adapted: %1 is laid out as %2 instead of %3 for %4.")
+            plan.notes << QCoreApplication::translate("CommandPlanner",
+                                                      "Adapted: %1 is laid out as %2 instead of %3 for %4.")
                               .arg(name, layout, s.layout, format.audioEncoder);
         }
         if (s.sampleRate > 0 && !rates.isEmpty() && !rates.contains(s.sampleRate)) {
             const int to = CommandPlanner::nearestSampleRate(s.sampleRate, rates);
             shape << QStringLiteral("sample_rates=%1").arg(to);
-            plan.notes << QStringLiteral("Adapted: %1 is resampled from %2 Hz to %3 Hz for %4.")
+            plan.notes << QCoreApplication::translate("CommandPlanner",
+                                                      "Adapted: %1 is resampled from %2 Hz to %3 Hz for %4.")
                               .arg(name)
                               .arg(s.sampleRate)
                               .arg(to)
@@ -308,14 +318,15 @@ void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& 
     for (const MediaInfo::Subtitle& s : input.subtitles) {
         const bool copy = format.copySubtitles.contains(s.codec);
         const bool convert = !copy && s.text && !format.textSubtitleEncoder.isEmpty();
-        const QString what = QStringLiteral("subtitle stream %1 (%2%3)")
+        const QString what = QCoreApplication::translate("CommandPlanner", "subtitle stream %1 (%2%3)")
                                  .arg(s.index)
                                  .arg(s.codec, s.language.isEmpty() ? QString() : QStringLiteral(", ") + s.language);
         if (!copy && !convert) {
             const bool anyKept = !format.copySubtitles.isEmpty() || !format.textSubtitleEncoder.isEmpty();
-            plan.notes << QStringLiteral("Left out: %1, as %2 holds no %3.")
+            plan.notes << QCoreApplication::translate("CommandPlanner", "Left out: %1, as %2 holds no %3.")
                               .arg(what, format.name,
-                                   anyKept ? QStringLiteral("picture subtitles") : QStringLiteral("subtitles"));
+                                   anyKept ? QCoreApplication::translate("CommandPlanner", "picture subtitles")
+                                           : QCoreApplication::translate("CommandPlanner", "subtitles"));
             continue;
         }
         const QString k = QString::number(subtitles++);
@@ -332,14 +343,17 @@ void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& 
             continue;
         }
         if (o.kind == QLatin1String("picture"))
-            plan.notes << QStringLiteral("Left out: picture stream %1 (%2); only the first picture is stamped.")
+            plan.notes << QCoreApplication::translate(
+                              "CommandPlanner", "Left out: picture stream %1 (%2); only the first picture is stamped.")
                               .arg(o.index)
                               .arg(o.codec);
         else if (o.kind == QLatin1String("attachment"))
-            plan.notes << QStringLiteral("Left out: attachment %1, as %2 holds no attachments.")
+            plan.notes << QCoreApplication::translate("CommandPlanner",
+                                                      "Left out: attachment %1, as %2 holds no attachments.")
                               .arg(o.fileName.isEmpty() ? o.codec : o.fileName, format.name);
         else
-            plan.notes << QStringLiteral("Left out: data stream %1 (%2), which %3 does not hold.")
+            plan.notes << QCoreApplication::translate("CommandPlanner",
+                                                      "Left out: data stream %1 (%2), which %3 does not hold.")
                               .arg(o.index)
                               .arg(o.codec, format.name);
     }
@@ -397,8 +411,8 @@ EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inpu
     // The stamp's motion and timing read the frame's time, so the frame keeps the time it has in
     // the whole encode instead of starting from zero at the seek.
     a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-copyts")
-      << QStringLiteral("-start_at_zero") << QStringLiteral("-ss")
-      << QString::number(qMax(0.0, seconds), 'f', 3) << QStringLiteral("-i") << fileUrl(inputPath);
+      << QStringLiteral("-start_at_zero") << QStringLiteral("-ss") << QString::number(qMax(0.0, seconds), 'f', 3)
+      << QStringLiteral("-i") << fileUrl(inputPath);
     for (const QString& extra : watermark.extraInputs)
         a << QStringLiteral("-i") << fileUrl(extra);
     a << QStringLiteral("-filter_complex") << pictureGraph(input, format, watermark, &plan.notes)

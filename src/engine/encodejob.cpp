@@ -11,6 +11,7 @@
 #include "platform/childprocess.h"
 #include "stamp/stampfilter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,18 +162,19 @@ void EncodeJob::start()
 
     QString failure;
     if (!m_encoderFound) {
-        failure = QStringLiteral("ffmpeg was not found in the program folder or on the search path.");
+        failure = QCoreApplication::translate("EncodeJob",
+                                              "ffmpeg was not found in the program folder or on the search path.");
     } else if (m_destination.isEmpty()) {
-        failure = QStringLiteral("No destination folder is set.");
+        failure = QCoreApplication::translate("EncodeJob", "No destination folder is set.");
     } else if (!QFileInfo(m_destination).isDir()) {
-        failure = QStringLiteral("The destination folder \"%1\" does not exist.")
+        failure = QCoreApplication::translate("EncodeJob", "The destination folder \"%1\" does not exist.")
                       .arg(QDir::toNativeSeparators(m_destination));
     } else if (std::any_of(m_copies.begin(), m_copies.end(),
                            [this](const Copy& c) { return OutputPath::sameFile(c.output, m_inputPath); })) {
         // " (1)" is taken and is the input too (a name that is itself " (1)" of something): refuse.
-        failure = QStringLiteral("The output would replace the input file.");
+        failure = QCoreApplication::translate("EncodeJob", "The output would replace the input file.");
     } else if (!OutputFormats::find(m_settings.formatText)) {
-        failure = QStringLiteral("Unknown output format \"%1\".").arg(m_settings.formatText);
+        failure = QCoreApplication::translate("EncodeJob", "Unknown output format \"%1\".").arg(m_settings.formatText);
     }
     if (!failure.isEmpty()) {
         launch(failure);
@@ -188,9 +190,8 @@ void EncodeJob::start()
         m_read.reset();
         launch(QString());
     });
-    watcher->setFuture(QtConcurrent::run(readPool(), [input = m_inputPath, watch = watchRead()] {
-        return MediaProbe::probe(input, 0.0, watch.get());
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        readPool(), [input = m_inputPath, watch = watchRead()] { return MediaProbe::probe(input, 0.0, watch.get()); }));
 }
 
 void EncodeJob::setStallLimit(int seconds, int graceMs)
@@ -229,8 +230,8 @@ void EncodeJob::onStallTick()
         }
         return;
     }
-    if (m_process && m_process->state() != QProcess::NotRunning && !m_stopRequested
-        && m_sinceProgress.isValid() && m_sinceProgress.elapsed() > qint64(m_stallSeconds) * 1000)
+    if (m_process && m_process->state() != QProcess::NotRunning && !m_stopRequested && m_sinceProgress.isValid()
+        && m_sinceProgress.elapsed() > qint64(m_stallSeconds) * 1000)
         halt(QStringLiteral("Error"), m_stallGraceMs, reason);
 }
 
@@ -263,7 +264,8 @@ void EncodeJob::launch(QString failure)
         QString stampError;
         for (Copy& copy : m_copies) {
             if (copy.dropped) {
-                endCopy(copy, QStringLiteral("Stopped"), QStringLiteral("the row was removed"));
+                endCopy(copy, QStringLiteral("Stopped"),
+                        QCoreApplication::translate("EncodeJob", "the row was removed"));
                 continue;
             }
             const FilterPlan stamp = stampOf(copy);
@@ -331,7 +333,7 @@ void EncodeJob::launch(QString failure)
         notes += note + QLatin1Char('\n');
     Q_EMIT logAppended(
         EncoderProgram::displayCommandLine(m_encoderFound ? m_program : QStringLiteral("ffmpeg"), arguments)
-        + QStringLiteral("\nCommencing processing...\n") + notes);
+        + QCoreApplication::translate("EncodeJob", "\nCommencing processing...\n") + notes);
 
     if (!failure.isEmpty()) {
         removeTemporaries();
@@ -458,7 +460,7 @@ void EncodeJob::onProcessError(QProcess::ProcessError error)
     if (m_stopRequested)
         finish(m_stopStatus, m_stopReason);
     else
-        fail(QStringLiteral("ffmpeg could not be started: %1").arg(why));
+        fail(QCoreApplication::translate("EncodeJob", "ffmpeg could not be started: %1").arg(why));
 }
 
 void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
@@ -480,15 +482,16 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         // The same for every copy: no run of its own would draw differently.
         removeTemporaries();
         const QString font = QDir(m_programFolder).absoluteFilePath(m_settings.fontFileName);
-        fail(QStringLiteral("The font file \"%1\" %2; the text would be drawn in \"%3\" instead.")
+        fail(QCoreApplication::translate("EncodeJob",
+                                         "The font file \"%1\" %2; the text would be drawn in \"%3\" instead.")
                  .arg(QDir::toNativeSeparators(font),
-                      QFileInfo(font).isFile() ? QStringLiteral("cannot be read as a font")
-                                               : QStringLiteral("does not exist"),
+                      QFileInfo(font).isFile() ? QCoreApplication::translate("EncodeJob", "cannot be read as a font")
+                                               : QCoreApplication::translate("EncodeJob", "does not exist"),
                       QDir::toNativeSeparators(m_fontFallback)));
         return;
     }
     if (exitStatus == QProcess::CrashExit) {
-        failRun(QStringLiteral("ffmpeg crashed."));
+        failRun(QCoreApplication::translate("EncodeJob", "ffmpeg crashed."));
         return;
     }
     if (!m_writeFailure.isEmpty()) {
@@ -497,7 +500,7 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
     if (exitCode != 0) {
-        failRun(m_lastErrorLine.isEmpty() ? QStringLiteral("exit code %1").arg(exitCode)
+        failRun(m_lastErrorLine.isEmpty() ? QCoreApplication::translate("EncodeJob", "exit code %1").arg(exitCode)
                                           : readableReason(m_lastErrorLine));
         return;
     }
@@ -512,7 +515,7 @@ void EncodeJob::checkOutputs()
             continue;
         const QFileInfo file(copy.temporary);
         if (!file.exists() || file.size() == 0)
-            failCopy(copy, QStringLiteral("ffmpeg wrote no output."));
+            failCopy(copy, QCoreApplication::translate("EncodeJob", "ffmpeg wrote no output."));
         else
             written.push_back(&copy);
     }
@@ -541,19 +544,18 @@ void EncodeJob::checkOutputs()
         }
         finishIfEnded();
     });
-    watcher->setFuture(
-        QtConcurrent::run(readPool(), [info = m_info, temporaries, watch = watchRead()] {
-            QStringList reasons;
-            for (const QString& temporary : temporaries)
-                reasons << OutputCheck::verify(info, temporary, watch.get());
-            return reasons;
-        }));
+    watcher->setFuture(QtConcurrent::run(readPool(), [info = m_info, temporaries, watch = watchRead()] {
+        QStringList reasons;
+        for (const QString& temporary : temporaries)
+            reasons << OutputCheck::verify(info, temporary, watch.get());
+        return reasons;
+    }));
 }
 
 void EncodeJob::keepCopy(Copy& copy)
 {
     if (copy.dropped) {
-        endCopy(copy, QStringLiteral("Stopped"), QStringLiteral("the row was removed"));
+        endCopy(copy, QStringLiteral("Stopped"), QCoreApplication::translate("EncodeJob", "the row was removed"));
         return;
     }
     // One step: an existing output is replaced only by a complete new file.
@@ -561,8 +563,9 @@ void EncodeJob::keepCopy(Copy& copy)
     std::filesystem::rename(QFileInfo(copy.temporary).filesystemAbsoluteFilePath(),
                             QFileInfo(copy.output).filesystemAbsoluteFilePath(), error);
     if (error) {
-        failCopy(copy, QStringLiteral("Cannot write \"%1\": %2")
-                           .arg(QDir::toNativeSeparators(copy.output), QString::fromStdString(error.message())));
+        failCopy(copy,
+                 QCoreApplication::translate("EncodeJob", "Cannot write \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(copy.output), QString::fromStdString(error.message())));
         return;
     }
     copy.temporary.clear();
@@ -611,16 +614,16 @@ void EncodeJob::finish(const QString& status, const QString& reason)
 
 void EncodeJob::finishIfEnded()
 {
-    if (m_finishPosted
-        || std::any_of(m_copies.begin(), m_copies.end(), [](const Copy& c) { return !c.ended; }))
+    if (m_finishPosted || std::any_of(m_copies.begin(), m_copies.end(), [](const Copy& c) { return !c.ended; }))
         return;
     m_finishPosted = true;
     const auto closingOf = [](const Copy& copy) -> QString {
         if (copy.status == QLatin1String("OK"))
-            return QStringLiteral("Processing completed successfully.");
+            return QCoreApplication::translate("EncodeJob", "Processing completed successfully.");
         if (copy.redo)
-            return QStringLiteral("Not kept from the shared run (%1); made again on its own.").arg(copy.reason);
-        return QStringLiteral("Processing failed: ") + copy.reason;
+            return QCoreApplication::translate("EncodeJob", "Not kept from the shared run (%1); made again on its own.")
+                .arg(copy.reason);
+        return QCoreApplication::translate("EncodeJob", "Processing failed: ") + copy.reason;
     };
     QString closing;
     if (m_copies.size() == 1) {

@@ -1,5 +1,6 @@
 #include "outputcheck.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
@@ -14,9 +15,9 @@ QString OutputCheck::verify(const MediaInfo& input, const QString& output, ReadW
     // An output is made at its input's rate, unless its own says otherwise.
     const MediaInfo out = MediaProbe::probe(output, input.frameRate(), watch);
     if (!out.readable())
-        return QStringLiteral("The output cannot be read: ") + out.error;
+        return QCoreApplication::translate("OutputCheck", "The output cannot be read: ") + out.error;
     if (!out.hasPicture)
-        return QStringLiteral("The output holds no picture.");
+        return QCoreApplication::translate("OutputCheck", "The output holds no picture.");
     // The picture's own length where the input tells it, the container's otherwise. A cut-short
     // output still states its full length in its header, so its own frames must show it.
     const bool pictures = input.picture.duration > 0;
@@ -24,7 +25,7 @@ QString OutputCheck::verify(const MediaInfo& input, const QString& output, ReadW
     const double got = pictures || out.picture.duration > 0 ? out.picture.duration : out.duration;
     if (expected > 0) {
         if (got <= 0 || std::fabs(got - expected) > durationTolerance(expected, input.frameRate()))
-            return QStringLiteral("The output lasts %1 s, the input %2 s.")
+            return QCoreApplication::translate("OutputCheck", "The output lasts %1 s, the input %2 s.")
                 .arg(got, 0, 'f', 2)
                 .arg(expected, 0, 'f', 2);
     }
@@ -35,7 +36,7 @@ QString OutputCheck::verify(const QString& input, const QString& output, ReadWat
 {
     const MediaInfo in = MediaProbe::probe(input, 0.0, watch);
     if (!in.readable())
-        return QStringLiteral("The input cannot be read: ") + in.error;
+        return QCoreApplication::translate("OutputCheck", "The input cannot be read: ") + in.error;
     return verify(in, output, watch);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/outputpath.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QStringList quality(const char* option, int value)
@@ -390,7 +392,8 @@ OutputFormat OutputFormats::forInput(const OutputFormat& format, const MediaInfo
     if (!container) {
         container = find(QStringLiteral("MKV"));
         notes << QStringLiteral("Adapted: \"%1\" names no container written here; the output is %2.")
-                     .arg(extension.isEmpty() ? QStringLiteral("no extension") : QLatin1Char('.') + extension,
+                     .arg(extension.isEmpty() ? QCoreApplication::translate("OutputFormats", "no extension")
+                                              : QLatin1Char('.') + extension,
                           container->name);
     }
     OutputFormat row = *container;
@@ -413,7 +416,7 @@ OutputFormat OutputFormats::forInput(const OutputFormat& format, const MediaInfo
             row.videoCompact += tagged;
         }
     } else if (!input.picture.codec.isEmpty() && row.videoEncoder != input.picture.codec) {
-        notes << QStringLiteral("Adapted: the %1 picture becomes %2, %3's usual codec.")
+        notes << QCoreApplication::translate("OutputFormats", "Adapted: the %1 picture becomes %2, %3's usual codec.")
                      .arg(input.picture.codec, row.videoEncoder, row.name);
     }
     if (note)

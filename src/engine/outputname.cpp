@@ -1,5 +1,6 @@
 #include "outputname.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -34,7 +35,7 @@ Parsed parse(const QString& pattern, const OutputName::Fields& fields)
                 = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == field; });
             if (known == fields.end()) {
                 result.error = close < 0 ? QStringLiteral("a \"{\" without its \"}\" (write \"{{\" for a brace)")
-                                         : QStringLiteral("unknown field \"{%1}\" (use %2)")
+                                         : QCoreApplication::translate("OutputName", "unknown field \"{%1}\" (use %2)")
                                                .arg(field, OutputName::fieldNames().join(QStringLiteral(", ")));
                 return result;
             }
@@ -76,7 +77,7 @@ OutputName::Fields OutputName::fieldsFor(const QString& name, const QString& dat
 QString OutputName::check(const QString& pattern, const QStringList& moreFields)
 {
     if (pattern.isEmpty())
-        return QStringLiteral("the name pattern is empty");
+        return QCoreApplication::translate("OutputName", "the name pattern is empty");
     Fields fields = fieldsFor(QString(), QString(), QString());
     for (const QString& name : moreFields)
         fields.append({ name, QString() });

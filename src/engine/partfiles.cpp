@@ -22,7 +22,7 @@ QString PartFiles::create(const QString& destination, const QString& base, const
             break;
     }
     if (error)
-        *error = QStringLiteral("Cannot create a file in \"%1\": %2")
+        *error = QCoreApplication::translate("PartFiles", "Cannot create a file in \"%1\": %2")
                      .arg(QDir::toNativeSeparators(destination), hold.errorString());
     return QString();
 }

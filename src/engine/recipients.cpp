@@ -1,5 +1,6 @@
 #include "recipients.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -30,15 +31,17 @@ QChar separatorOf(const QString& text)
 std::optional<Recipients> Recipients::parse(const QByteArray& bytes, const QString& fileName, QString* error)
 {
     const auto fail = [&](const QString& why) {
-        *error = QStringLiteral("The recipients file \"%1\" %2").arg(fileName, why);
+        *error = QCoreApplication::translate("Recipients", "The recipients file \"%1\" %2").arg(fileName, why);
         return std::nullopt;
     };
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xfeff)))
         text.remove(0, 1);
     const auto empty = [&] {
-        return fail(QStringLiteral("is empty: its first line must name the fields, and each further line is "
-                                   "one recipient."));
+        return fail(
+            QCoreApplication::translate("Recipients",
+                                        "is empty: its first line must name the fields, and each further line is "
+                                        "one recipient."));
     };
     if (text.trimmed().isEmpty())
         return empty();
@@ -92,13 +95,15 @@ std::optional<Recipients> Recipients::parse(const QByteArray& bytes, const QStri
             ++line;
             recordLine = line;
         } else if (wasQuoted) {
-            return fail(QStringLiteral("has text after a closing quote on line %1.").arg(line));
+            return fail(
+                QCoreApplication::translate("Recipients", "has text after a closing quote on line %1.").arg(line));
         } else {
             value += c;
         }
     }
     if (quoted)
-        return fail(QStringLiteral("has a quote opened on line %1 that never closes.").arg(recordLine));
+        return fail(QCoreApplication::translate("Recipients", "has a quote opened on line %1 that never closes.")
+                        .arg(recordLine));
     if (!value.isEmpty() || !record.isEmpty() || wasQuoted)
         endRecord();
 
@@ -110,18 +115,23 @@ std::optional<Recipients> Recipients::parse(const QByteArray& bytes, const QStri
         name = name.trimmed();
     for (int i = 0; i < list.names.size(); ++i) {
         if (list.names.at(i).isEmpty())
-            return fail(QStringLiteral("has no name for field %1 on its first line.").arg(i + 1));
+            return fail(
+                QCoreApplication::translate("Recipients", "has no name for field %1 on its first line.").arg(i + 1));
         if (list.names.indexOf(list.names.at(i)) != i)
-            return fail(QStringLiteral("names the field \"%1\" twice.").arg(list.names.at(i)));
+            return fail(
+                QCoreApplication::translate("Recipients", "names the field \"%1\" twice.").arg(list.names.at(i)));
     }
     if (records.isEmpty())
-        return fail(QStringLiteral("names the fields (%1) but lists no recipient: add one line per recipient "
-                                   "after the first.")
-                        .arg(list.names.join(QStringLiteral(", "))));
+        return fail(
+            QCoreApplication::translate("Recipients",
+                                        "names the fields (%1) but lists no recipient: add one line per recipient "
+                                        "after the first.")
+                .arg(list.names.join(QStringLiteral(", "))));
     for (int r = 0; r < records.size(); ++r) {
         QStringList row = records.at(r);
         if (row.size() > list.names.size())
-            return fail(QStringLiteral("has %1 values for recipient %2, but its first line names %3 fields.")
+            return fail(QCoreApplication::translate(
+                            "Recipients", "has %1 values for recipient %2, but its first line names %3 fields.")
                             .arg(row.size())
                             .arg(r + 1)
                             .arg(list.names.size()));
@@ -136,7 +146,8 @@ std::optional<Recipients> Recipients::read(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot read the recipients file \"%1\": %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("Recipients", "Cannot read the recipients file \"%1\": %2")
+                     .arg(path, file.errorString());
         return std::nullopt;
     }
     return parse(file.readAll(), path, error);

@@ -3,6 +3,7 @@
 #include "media/mediaprobe.h"
 #include "media/readwatch.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 
@@ -73,14 +74,14 @@ QString FrameSource::open(const QString& path, int streamIndex, ReadWatch* watch
     if (streamIndex < 0 || streamIndex >= int(m_format->nb_streams)
         || m_format->streams[streamIndex]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO) {
         close();
-        return QStringLiteral("The file holds no picture.");
+        return QCoreApplication::translate("FrameSource", "The file holds no picture.");
     }
     AVStream* st = m_format->streams[streamIndex];
     const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
     if (!codec) {
         const QString name = QString::fromUtf8(avcodec_get_name(st->codecpar->codec_id));
         close();
-        return QStringLiteral("No decoder for the picture's codec (%1).").arg(name);
+        return QCoreApplication::translate("FrameSource", "No decoder for the picture's codec (%1).").arg(name);
     }
     m_decoder = avcodec_alloc_context3(codec);
     rc = m_decoder ? avcodec_parameters_to_context(m_decoder, st->codecpar) : AVERROR(ENOMEM);
@@ -107,7 +108,7 @@ QString FrameSource::decodeAt(double seconds, SourcePicture* picture, const std:
 {
     *picture = SourcePicture();
     if (!m_format)
-        return QStringLiteral("No file is open.");
+        return QCoreApplication::translate("FrameSource", "No file is open.");
     AVStream* st = m_format->streams[m_stream];
     // The time in the encoder's own steps: whole milliseconds, from the file's start.
     const int64_t start = m_format->start_time != AV_NOPTS_VALUE ? m_format->start_time : 0;
@@ -179,7 +180,9 @@ QString FrameSource::decodeAt(double seconds, SourcePicture* picture, const std:
     if (!chosen)
         chosen = last;
     if (!chosen)
-        return error.isEmpty() ? QStringLiteral("The video has no picture at %1 s.").arg(seconds) : error;
+        return error.isEmpty()
+            ? QCoreApplication::translate("FrameSource", "The video has no picture at %1 s.").arg(seconds)
+            : error;
 
     // Times count from the file's start, as in the batch's encode.
     chosen->pts = chosen->best_effort_timestamp - fileStart;

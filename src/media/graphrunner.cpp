@@ -11,6 +11,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -165,7 +166,9 @@ GraphPicture GraphRunner::run(const QString& text, const QList<SourcePicture>& i
         bool ok = false;
         const int index = label.section(QLatin1Char(':'), 0, 0).toInt(&ok);
         if (!ok || index < 0 || index >= inputs.size() || inputs.at(index).isNull()) {
-            result.error = QStringLiteral("The filter graph reads an input that is not there: [%1].").arg(label);
+            result.error
+                = QCoreApplication::translate("GraphRunner", "The filter graph reads an input that is not there: [%1].")
+                      .arg(label);
             break;
         }
         const SourcePicture& picture = inputs.at(index);
@@ -196,7 +199,7 @@ GraphPicture GraphRunner::run(const QString& text, const QList<SourcePicture>& i
     }
     for (AVFilterInOut* out = outputs; rc >= 0 && result.error.isEmpty() && out; out = out->next) {
         if (qstrcmp(out->name, "vout") != 0) {
-            result.error = QStringLiteral("The filter graph leaves an output unused: [%1].")
+            result.error = QCoreApplication::translate("GraphRunner", "The filter graph leaves an output unused: [%1].")
                                .arg(QString::fromUtf8(out->name ? out->name : ""));
             break;
         }
@@ -208,7 +211,7 @@ GraphPicture GraphRunner::run(const QString& text, const QList<SourcePicture>& i
     avfilter_inout_free(&opened);
     avfilter_inout_free(&outputs);
     if (rc >= 0 && result.error.isEmpty() && !sink)
-        result.error = QStringLiteral("The filter graph has no output [vout].");
+        result.error = QCoreApplication::translate("GraphRunner", "The filter graph has no output [vout].");
     if (rc >= 0 && result.error.isEmpty())
         rc = avfilter_graph_config(graph.get(), nullptr);
     if (rc < 0 || !result.error.isEmpty()) {
@@ -237,8 +240,9 @@ GraphPicture GraphRunner::run(const QString& text, const QList<SourcePicture>& i
     std::shared_ptr<AVFrame> out(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
     rc = av_buffersink_get_frame(sink, out.get());
     if (rc < 0) {
-        result.error
-            = rc == AVERROR_EOF ? QStringLiteral("The filter graph gave no picture.") : failure(messages.last(), rc);
+        result.error = rc == AVERROR_EOF
+            ? QCoreApplication::translate("GraphRunner", "The filter graph gave no picture.")
+            : failure(messages.last(), rc);
         return result;
     }
     result.frame = out;

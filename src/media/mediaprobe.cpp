@@ -3,6 +3,7 @@
 #include "media/readwatch.h"
 #include "media/watchedinput.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -231,7 +232,7 @@ QString MediaProbe::irregularKind(const QString& path)
     default:
         return QString();
     }
-    return QStringLiteral("not a regular file: ") + QLatin1String(kind);
+    return QCoreApplication::translate("MediaProbe", "not a regular file: ") + QLatin1String(kind);
 }
 
 MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch* watch)
@@ -260,7 +261,7 @@ MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch*
         if (watch && watch->ended())
             info.error = watch->reason();
         else if (const QFileInfo file(path); file.isFile() && file.size() == 0)
-            info.error = QStringLiteral("the file is empty");
+            info.error = QCoreApplication::translate("MediaProbe", "the file is empty");
         else
             info.error = lastComplaint.isEmpty()
                 ? errorText(rc)

@@ -1,5 +1,6 @@
 #include "readwatch.h"
 
+#include <QCoreApplication>
 #include <chrono>
 
 ReadWatch::ReadWatch(int stallSeconds, std::function<bool()> stopAsked)
@@ -52,5 +53,5 @@ QString ReadWatch::reason() const
 
 QString ReadWatch::stallReason(int seconds)
 {
-    return QStringLiteral("no progress for %1 s").arg(seconds);
+    return QCoreApplication::translate("ReadWatch", "no progress for %1 s").arg(seconds);
 }

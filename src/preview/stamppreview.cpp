@@ -6,6 +6,7 @@
 #include "stamp/fontinstaller.h"
 #include "stamp/stampfilter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ QString StampPreview::open(const QString& input, const std::function<bool()>& st
     if (!m_info.readable())
         return m_info.error;
     if (!m_info.hasPicture)
-        return QStringLiteral("The file holds no picture to stamp.");
+        return QCoreApplication::translate("StampPreview", "The file holds no picture to stamp.");
     const QString error = m_source.open(path, m_info.picture.index, &watch);
     if (!error.isEmpty())
         return error;
@@ -103,7 +104,8 @@ QString StampPreview::logoPicture(const QString& path, SourcePicture* picture)
     if (error.isEmpty())
         error = logo.decodeAt(0.0, picture);
     if (!error.isEmpty())
-        return QStringLiteral("The logo %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), error);
+        return QCoreApplication::translate("StampPreview", "The logo %1 cannot be read: %2")
+            .arg(QDir::toNativeSeparators(path), error);
     m_logos.insert(path, Logo { stamp, *picture });
     return QString();
 }
@@ -142,7 +144,7 @@ GraphPicture StampPreview::render(const WatermarkSettings& settings, const Stamp
 {
     GraphPicture result;
     if (m_picture.isNull()) {
-        result.error = QStringLiteral("No picture is loaded.");
+        result.error = QCoreApplication::translate("StampPreview", "No picture is loaded.");
         return result;
     }
     const Graph graph = this->graph(settings, recipient);
@@ -167,10 +169,12 @@ GraphPicture StampPreview::render(const WatermarkSettings& settings, const Stamp
         if (!match.hasMatch() || settings.fontFileName.isEmpty())
             continue;
         const QString font = absolute(FontInstaller::locate(settings.fontFileName, m_fontFolders));
-        return GraphPicture { QStringLiteral("The font file \"%1\" %2; the text would be drawn in \"%3\" instead.")
+        return GraphPicture { QCoreApplication::translate(
+                                  "StampPreview", "The font file \"%1\" %2; the text would be drawn in \"%3\" instead.")
                                   .arg(QDir::toNativeSeparators(font),
-                                       QFileInfo(font).isFile() ? QStringLiteral("cannot be read as a font")
-                                                                : QStringLiteral("does not exist"),
+                                       QFileInfo(font).isFile()
+                                           ? QCoreApplication::translate("StampPreview", "cannot be read as a font")
+                                           : QCoreApplication::translate("StampPreview", "does not exist"),
                                        QDir::toNativeSeparators(match.captured(1))),
                               {},
                               {} };

@@ -70,9 +70,9 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     auto* choices = new QHBoxLayout(Panel3);
     choices->setContentsMargins(3, 3, 3, 3);
     choices->setSpacing(6);
-    Panel4 = new ChoicePanel(QStringLiteral("I like it!"), Panel3);
+    Panel4 = new ChoicePanel(tr("I like it!"), Panel3);
     Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel5 = new ChoicePanel(QStringLiteral("I dislike it!"), Panel3);
+    Panel5 = new ChoicePanel(tr("I dislike it!"), Panel3);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     for (ChoicePanel* panel : { Panel4, Panel5 }) {
         panel->setFont(WindowFont(16));
@@ -85,12 +85,12 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     connect(Panel5, &ChoicePanel::clicked, this, &TFeedbackForm::Image2Click);
     layout->addWidget(Panel3);
 
-    Label1 = new QLabel(QStringLiteral("We would really appreciate your feedback."), this);
+    Label1 = new QLabel(tr("We would really appreciate your feedback."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(WindowFont(16));
     layout->addWidget(Label1);
 
-    Label2 = new QLabel(QStringLiteral("What did you like or dislike?"), this);
+    Label2 = new QLabel(tr("What did you like or dislike?"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(WindowFont(13, true));
     layout->addWidget(Label2);
@@ -112,7 +112,7 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     Panel1->setFixedHeight(30);
     auto* emailRow = new QHBoxLayout(Panel1);
     emailRow->setContentsMargins(3, 3, 3, 3);
-    Label3 = new QLabel(QStringLiteral("Include my e-mail:"), Panel1);
+    Label3 = new QLabel(tr("Include my e-mail:"), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(WindowFont(13));
     Label3->setAlignment(Qt::AlignCenter);
@@ -130,7 +130,7 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     auto* buttonRow = new QHBoxLayout(Panel2);
     buttonRow->setContentsMargins(3, 3, 3, 3);
     buttonRow->addStretch(1);
-    BitBtn1 = new QPushButton(QStringLiteral("Send"), Panel2);
+    BitBtn1 = new QPushButton(tr("Send"), Panel2);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(WindowFont(13, true));
     BitBtn1->setIcon(QIcon(QStringLiteral(":/services/envelope.svg")));
@@ -170,7 +170,7 @@ TFeedbackForm::~TFeedbackForm()
 
 void TFeedbackForm::FormCreate()
 {
-    setWindowTitle(AppProductName + QStringLiteral(" feedback"));
+    setWindowTitle(tr("%1 feedback").arg(AppProductName));
 }
 
 FeedbackChoice TFeedbackForm::choice() const
@@ -214,8 +214,7 @@ void TFeedbackForm::BitBtn1Click()
     }
     const QString email = FeedbackEmail(Edit1->text());
     if (!email.isEmpty() && !IsValidEmail(email)) {
-        AppMessageBox::show(this, QStringLiteral("Failure"), QStringLiteral("Invalid e-mail address!"),
-                            QMessageBox::Critical);
+        AppMessageBox::show(this, tr("Failure"), tr("Invalid e-mail address!"), QMessageBox::Critical);
         return;
     }
     setBusy(true);
@@ -226,15 +225,15 @@ void TFeedbackForm::postFinished(bool delivered)
 {
     setBusy(false);
     if (delivered) {
-        AppMessageBox::show(this, QStringLiteral("Success"), QStringLiteral("Your feedback is received.\r\rThank you!"),
+        AppMessageBox::show(this, tr("Success"), tr("Your feedback is received.\r\rThank you!"),
                             QMessageBox::Information);
         Q_EMIT sendFinished(true);
         close();
         return;
     }
-    AppMessageBox::show(this, QStringLiteral("Failure"),
-                        QStringLiteral("Something went wrong. Your feedback could not be delivered.\r\r"
-                                       "Please try again later."),
+    AppMessageBox::show(this, tr("Failure"),
+                        tr("Something went wrong. Your feedback could not be delivered.\r\r"
+                           "Please try again later."),
                         QMessageBox::Critical);
     Q_EMIT sendFinished(false);
 }

@@ -8,7 +8,7 @@
 void InstallImportantMessagePresenter()
 {
     SetImportantMessagePresenter([](const QString& text) {
-        AppMessageBox::show(QApplication::activeWindow(), QStringLiteral("IMPORTANT"), text, QMessageBox::Warning,
-                            QMessageBox::Ok, Qt::PlainText);
+        AppMessageBox::show(QApplication::activeWindow(), QCoreApplication::translate("ImportantMessage", "IMPORTANT"),
+                            text, QMessageBox::Warning, QMessageBox::Ok, Qt::PlainText);
     });
 }

@@ -101,7 +101,7 @@ TNewVer::TNewVer(QWidget* parent)
     Button1->setIconSize(QSize(16, 16));
     Button1->setCursor(Qt::PointingHandCursor);
     Button1->setFocusPolicy(Qt::NoFocus);
-    Button1->setToolTip(QStringLiteral("Close"));
+    Button1->setToolTip(tr("Close"));
     connect(Button1, &QPushButton::clicked, this, &TNewVer::Button1Click);
 
     Panel2 = new QFrame(Panel1);

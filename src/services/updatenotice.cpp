@@ -18,12 +18,12 @@ constexpr int NoticeTimeoutMs = 11000;
 
 QString UpdateNoticeHeading()
 {
-    return QStringLiteral("UPDATE AVAILABLE");
+    return QCoreApplication::translate("UpdateNotice", "UPDATE AVAILABLE");
 }
 
 QString UpdateNoticeLinkText()
 {
-    return QStringLiteral("Click to download") + QLatin1Char(' ') + AppProductName + QLatin1Char(' ') + CurrentVersion;
+    return QCoreApplication::translate("UpdateNotice", "Click to download %1 %2").arg(AppProductName, CurrentVersion);
 }
 
 void OpenUpdateDownload()
@@ -47,7 +47,7 @@ UpdateNotification::UpdateNotification(QObject* parent)
 void UpdateNotification::send()
 {
     m_notification->send(AppProductName, UpdateNoticeHeading(), UpdateNoticeLinkText(),
-                         { DownloadAction, QStringLiteral("Download") }, NoticeTimeoutMs);
+                         { DownloadAction, QCoreApplication::translate("UpdateNotice", "Download") }, NoticeTimeoutMs);
 }
 
 UpdateNoticeRoute PreferredUpdateNoticeRoute()

@@ -1,5 +1,6 @@
 #include "fontinstaller.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ FontInstaller::Result FontInstaller::install(const QString& source, const QStrin
         return result;
     }
     if (!QDir().mkpath(folder)) {
-        result.error = QStringLiteral("cannot create the folder");
+        result.error = QCoreApplication::translate("FontInstaller", "cannot create the folder");
         return result;
     }
     QSaveFile out(destination);

@@ -1,5 +1,6 @@
 #include "logoimage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,12 +53,13 @@ LogoImage readSvg(QFile& file, const QString& shown)
             }
         }
         if (width < 1 || height < 1)
-            return failure(QStringLiteral("The logo \"%1\" does not say its size in pixels.").arg(shown));
+            return failure(QCoreApplication::translate("LogoImage", "The logo \"%1\" does not say its size in pixels.")
+                               .arg(shown));
         LogoImage logo;
         logo.size = QSize(int(std::lround(width)), int(std::lround(height)));
         return logo;
     }
-    return failure(QStringLiteral("The logo \"%1\" is not a readable SVG file.").arg(shown));
+    return failure(QCoreApplication::translate("LogoImage", "The logo \"%1\" is not a readable SVG file.").arg(shown));
 }
 
 } // namespace
@@ -67,22 +69,25 @@ LogoImage LogoImage::read(const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (!info.exists())
-        return failure(QStringLiteral("The logo \"%1\" does not exist.").arg(shown));
+        return failure(QCoreApplication::translate("LogoImage", "The logo \"%1\" does not exist.").arg(shown));
     if (!info.isFile())
-        return failure(QStringLiteral("The logo \"%1\" is not a file.").arg(shown));
+        return failure(QCoreApplication::translate("LogoImage", "The logo \"%1\" is not a file.").arg(shown));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("The logo \"%1\" cannot be read: %2").arg(shown, file.errorString()));
+        return failure(QCoreApplication::translate("LogoImage", "The logo \"%1\" cannot be read: %2")
+                           .arg(shown, file.errorString()));
 
     const QByteArray head = file.peek(64);
     static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
     if (head.startsWith(pngSignature)) {
         if (head.size() < 24 || head.mid(12, 4) != "IHDR")
-            return failure(QStringLiteral("The logo \"%1\" is a damaged PNG file.").arg(shown));
+            return failure(
+                QCoreApplication::translate("LogoImage", "The logo \"%1\" is a damaged PNG file.").arg(shown));
         const quint32 width = bigEndian32(head, 16);
         const quint32 height = bigEndian32(head, 20);
         if (width == 0 || height == 0 || width > 65535 || height > 65535)
-            return failure(QStringLiteral("The logo \"%1\" is a damaged PNG file.").arg(shown));
+            return failure(
+                QCoreApplication::translate("LogoImage", "The logo \"%1\" is a damaged PNG file.").arg(shown));
         LogoImage logo;
         logo.size = QSize(int(width), int(height));
         return logo;
@@ -90,5 +95,6 @@ LogoImage LogoImage::read(const QString& path)
     if (info.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0 || head.contains("<svg")
         || head.trimmed().startsWith("<?xml"))
         return readSvg(file, shown);
-    return failure(QStringLiteral("The logo \"%1\" is neither a PNG nor an SVG file.").arg(shown));
+    return failure(
+        QCoreApplication::translate("LogoImage", "The logo \"%1\" is neither a PNG nor an SVG file.").arg(shown));
 }

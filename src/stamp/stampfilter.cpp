@@ -5,6 +5,7 @@
 #include "stamp/stamptext.h"
 #include "stamp/textmeasure.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -343,7 +344,8 @@ FilterPlan StampFilter::plan(const WatermarkSettings& s, const StampContext& con
         return plan;
     }
     if (text.timecode && rateValue(context.frameRate) <= 0) {
-        plan.error = QStringLiteral("The video's frame rate is unknown, so {timecode} cannot be drawn.");
+        plan.error = QCoreApplication::translate("StampFilter",
+                                                 "The video's frame rate is unknown, so {timecode} cannot be drawn.");
         return plan;
     }
     if (s.logoFile.isEmpty()) {
@@ -383,23 +385,23 @@ FilterPlan StampFilter::plan(const WatermarkSettings& s, const StampContext& con
             // The logo's filter cannot see the text, so the text is measured once, as drawtext sizes it.
             const int pictureHeight = context.pictureHeight;
             if (s.sizeInPercent && pictureHeight <= 0) {
-                plan.error = QStringLiteral("The picture's size is unknown, so the moving logo and text cannot be "
-                                            "laid out.");
+                plan.error = QCoreApplication::translate(
+                    "StampFilter",
+                    "The picture's size is unknown, so the moving logo and text cannot be "
+                    "laid out.");
                 return plan;
             }
-            const int fontSize = s.sizeInPercent
-                ? qRound(pictureHeight * qBound(0.5, s.sizePercent, 50.0) / 100.0)
-                : qBound(1, s.fontSize, 9999);
+            const int fontSize = s.sizeInPercent ? qRound(pictureHeight * qBound(0.5, s.sizePercent, 50.0) / 100.0)
+                                                 : qBound(1, s.fontSize, 9999);
             const QString font = context.workingFolder.isEmpty()
                 ? s.fontFileName
                 : QDir(context.workingFolder).absoluteFilePath(s.fontFileName);
             QString why;
-            const QString drawn = text.timecode
-                ? text.text + timecodeAt(context.firstFrame, context.frameRate)
-                : text.text;
+            const QString drawn
+                = text.timecode ? text.text + timecodeAt(context.firstFrame, context.frameRate) : text.text;
             textSize = TextMeasure::measure(font, drawn, fontSize, &why);
             if (!textSize.isValid()) {
-                plan.error = QStringLiteral("The text cannot be measured: %1.").arg(why);
+                plan.error = QCoreApplication::translate("StampFilter", "The text cannot be measured: %1.").arg(why);
                 return plan;
             }
             block = blockOf(QStringLiteral("overlay_w"), QStringLiteral("overlay_h"), textSize, textPad(s));

@@ -2,6 +2,7 @@
 
 #include "stamp/watermarksettings.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -41,13 +42,15 @@ bool StampMotion::parse(const QString& text, WatermarkSettings* settings, QStrin
     }
     if (kind == QLatin1String("bounce") || kind == QLatin1String("scroll")) {
         if (colon >= 0 && (!ok || !(v > 0 && v <= 1000))) {
-            *error = QStringLiteral("the speed of '%1' must be a percentage of the picture's width per second, "
-                                    "above 0 and at most 1000.")
+            *error = QCoreApplication::translate(
+                         "StampMotion",
+                         "the speed of '%1' must be a percentage of the picture's width per second, "
+                         "above 0 and at most 1000.")
                          .arg(text);
             return false;
         }
-        settings->motion = kind == QLatin1String("bounce") ? WatermarkSettings::Motion::Bounce
-                                                           : WatermarkSettings::Motion::Scroll;
+        settings->motion
+            = kind == QLatin1String("bounce") ? WatermarkSettings::Motion::Bounce : WatermarkSettings::Motion::Scroll;
         if (colon >= 0)
             settings->motionSpeed = v;
         return true;
@@ -55,14 +58,17 @@ bool StampMotion::parse(const QString& text, WatermarkSettings* settings, QStrin
     if (kind == QLatin1String("jump")) {
         double seconds = 0;
         if (colon < 0 || !parseTime(value, &seconds) || seconds < 0.1) {
-            *error = QStringLiteral("'%1' needs the seconds between jumps, at least 0.1 (jump:5).").arg(text);
+            *error = QCoreApplication::translate("StampMotion",
+                                                 "'%1' needs the seconds between jumps, at least 0.1 (jump:5).")
+                         .arg(text);
             return false;
         }
         settings->motion = WatermarkSettings::Motion::Jump;
         settings->jumpSeconds = seconds;
         return true;
     }
-    *error = QStringLiteral("unknown motion '%1' (use none, bounce[:SPEED], jump:SECONDS or scroll[:SPEED]).")
+    *error = QCoreApplication::translate(
+                 "StampMotion", "unknown motion '%1' (use none, bounce[:SPEED], jump:SECONDS or scroll[:SPEED]).")
                  .arg(text);
     return false;
 }
@@ -84,8 +90,7 @@ QString StampMotion::describe(const WatermarkSettings& s)
 
 bool StampMotion::parseTime(const QString& text, double* seconds)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^(?:(?:(\\d+):)?(\\d+):)?(\\d+(?:\\.\\d*)?|\\.\\d+)$"));
+    static const QRegularExpression form(QStringLiteral("^(?:(?:(\\d+):)?(\\d+):)?(\\d+(?:\\.\\d*)?|\\.\\d+)$"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch())
         return false;
@@ -106,8 +111,8 @@ double StampMotion::jumpShare(quint32 seed, qint64 k, Axis axis)
     return double(value) / double(jumpPrime);
 }
 
-QString StampMotion::corner(const WatermarkSettings& s, Axis axis, const QString& picture,
-                            const QString& pictureWidth, const QString& mark, int slot)
+QString StampMotion::corner(const WatermarkSettings& s, Axis axis, const QString& picture, const QString& pictureWidth,
+                            const QString& mark, int slot)
 {
     // The still stamp's gaps: the margin at the near edges, one pixel less at the far ones.
     const int margin = qMax(0, s.margin);
@@ -171,8 +176,7 @@ QString StampMotion::fade(const WatermarkSettings& s, const QString& t)
     if (s.showEvery > 0) {
         // Each appearance fades in from its start and out towards its end.
         const QString local = QStringLiteral("mod(%1-%2,%3)").arg(t, number(from), number(s.showEvery));
-        ramps << QStringLiteral("%1/%2").arg(local, f)
-              << QStringLiteral("(%1-%2)/%3").arg(number(s.showFor), local, f);
+        ramps << QStringLiteral("%1/%2").arg(local, f) << QStringLiteral("(%1-%2)/%3").arg(number(s.showFor), local, f);
     } else {
         ramps << QStringLiteral("(%1-%2)/%3").arg(t, number(from), f);
     }

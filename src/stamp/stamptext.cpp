@@ -1,5 +1,7 @@
 #include "stamptext.h"
 
+#include <QCoreApplication>
+
 StampText StampText::expand(const QString& typed, const QString& name, const QString& date, const Fields& more)
 {
     static const QString nameField = QStringLiteral("{name}");
@@ -9,7 +11,7 @@ StampText StampText::expand(const QString& typed, const QString& name, const QSt
     StampText result;
     // The encoder is handed the text as a C string, which would end at the NUL.
     if (typed.contains(QChar(0))) {
-        result.error = QStringLiteral("The text cannot hold a NUL character.");
+        result.error = QCoreApplication::translate("StampText", "The text cannot hold a NUL character.");
         return result;
     }
     for (qsizetype i = 0; i < typed.size();) {
@@ -26,7 +28,8 @@ StampText StampText::expand(const QString& typed, const QString& name, const QSt
         } else if (rest.startsWith(timecodeField)) {
             // The encoder draws its timecode right after the text, so it can only end the stamp.
             if (result.timecode || i + timecodeField.size() < typed.size()) {
-                result.error = QStringLiteral("{timecode} can only stand once, at the end of the text.");
+                result.error = QCoreApplication::translate("StampText",
+                                                           "{timecode} can only stand once, at the end of the text.");
                 return result;
             }
             result.timecode = true;

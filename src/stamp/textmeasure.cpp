@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace {
@@ -56,25 +57,25 @@ QSize TextMeasure::measure(const QString& fontFile, const QString& text, int fon
                                             "fontcolor=white:box=1:boxcolor=white:boxborderw=0")
                                  .arg(quoted(fontFile), quoted(text))
                                  .arg(size);
-    const QString description = QStringLiteral("color=c=black:s=%1x%2:d=0.04,format=gray,")
-                                    .arg(width)
-                                    .arg(height)
+    const QString description = QStringLiteral("color=c=black:s=%1x%2:d=0.04,format=gray,").arg(width).arg(height)
         + graphEscaped(drawtext) + QStringLiteral(",buffersink@out");
 
     std::unique_ptr<AVFilterGraph, GraphDeleter> graph(avfilter_graph_alloc());
     if (!graph)
-        return fail(QStringLiteral("out of memory"));
+        return fail(QCoreApplication::translate("TextMeasure", "out of memory"));
     AVFilterInOut* inputs = nullptr;
     AVFilterInOut* outputs = nullptr;
     int rc = avfilter_graph_parse2(graph.get(), description.toUtf8().constData(), &inputs, &outputs);
     avfilter_inout_free(&inputs);
     avfilter_inout_free(&outputs);
     if (rc < 0 || avfilter_graph_config(graph.get(), nullptr) < 0)
-        return fail(QStringLiteral("the text cannot be drawn with the font \"%1\"").arg(fontFile));
+        return fail(
+            QCoreApplication::translate("TextMeasure", "the text cannot be drawn with the font \"%1\"").arg(fontFile));
     AVFilterContext* sink = avfilter_graph_get_filter(graph.get(), "buffersink@out");
     std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
     if (!sink || !frame || av_buffersink_get_frame(sink, frame.get()) < 0)
-        return fail(QStringLiteral("the text cannot be drawn with the font \"%1\"").arg(fontFile));
+        return fail(
+            QCoreApplication::translate("TextMeasure", "the text cannot be drawn with the font \"%1\"").arg(fontFile));
 
     const uint8_t* pixels = frame->data[0];
     const int stride = frame->linesize[0];

@@ -1,5 +1,6 @@
 #include "optionsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QStringList OptionsFile::parse(const QByteArray& bytes, const QString& home, QString* error)
@@ -11,7 +12,9 @@ QStringList OptionsFile::parse(const QByteArray& bytes, const QString& home, QSt
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         if (!line.startsWith(QLatin1String("--")) || line.size() < 3) {
-            *error = QStringLiteral("line %1 is not an option (they start with --): %2").arg(i + 1).arg(line);
+            *error = QCoreApplication::translate("OptionsFile", "line %1 is not an option (they start with --): %2")
+                         .arg(i + 1)
+                         .arg(line);
             return {};
         }
         qsizetype end = 2;

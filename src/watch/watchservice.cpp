@@ -5,6 +5,7 @@
 #include "engine/outputpath.h"
 #include "engine/partfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -44,7 +45,8 @@ bool WatchService::start(QString* error)
     };
     for (const QString& folder : { m_options.doneFolder, m_options.failedFolder }) {
         if (!folder.isEmpty() && !QDir().mkpath(folder))
-            return fail(QStringLiteral("cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(folder)));
+            return fail(QCoreApplication::translate("WatchService", "cannot create the folder \"%1\".")
+                            .arg(QDir::toNativeSeparators(folder)));
     }
     // A killed watcher's temporary outputs, wherever its inputs' subfolders put them.
     PartFiles::sweep(m_options.destination);
@@ -54,7 +56,7 @@ bool WatchService::start(QString* error)
             PartFiles::sweep(it.next());
     }
     if (!m_ledger.open(m_options.destination))
-        return fail(QStringLiteral("cannot write \"%1\": %2")
+        return fail(QCoreApplication::translate("WatchService", "cannot write \"%1\": %2")
                         .arg(QDir::toNativeSeparators(QDir(m_options.destination).filePath(DoneLedger::fileName())),
                              m_ledger.errorString()));
 
@@ -63,7 +65,7 @@ bool WatchService::start(QString* error)
     m_folder = new WatchFolder(m_options.watch, this);
     connect(m_folder, &WatchFolder::fileReady, this, [this](const QString& path) { onFileReady(path); });
     if (!m_folder->start())
-        return fail(QStringLiteral("the watch folder \"%1\" does not exist.")
+        return fail(QCoreApplication::translate("WatchService", "the watch folder \"%1\" does not exist.")
                         .arg(QDir::toNativeSeparators(m_options.watch.folder)));
     return true;
 }
@@ -131,7 +133,8 @@ QString WatchService::moveAside(const QString& path, const QString& folder, QStr
 {
     const QString target = QDir::cleanPath(folder + QLatin1Char('/') + relativeFolder(path));
     if (!QDir().mkpath(target)) {
-        *error = QStringLiteral("cannot create the folder \"%1\"").arg(QDir::toNativeSeparators(target));
+        *error = QCoreApplication::translate("WatchService", "cannot create the folder \"%1\"")
+                     .arg(QDir::toNativeSeparators(target));
         return {};
     }
     const QFileInfo info(path);
@@ -166,28 +169,28 @@ void WatchService::onRowStatus(int id, const QString& status, const QString& rea
     if (status == BatchEngine::statusOk()) {
         if (!m_options.doneFolder.isEmpty()) {
             if (moveAside(path, m_options.doneFolder, &moveError).isEmpty())
-                Q_EMIT warning(QStringLiteral("cannot move \"%1\" into \"%2\": %3")
+                Q_EMIT warning(QCoreApplication::translate("WatchService", "cannot move \"%1\" into \"%2\": %3")
                                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(m_options.doneFolder),
                                         moveError));
         } else if (!m_ledger.record(path, { path, m_engine->rowOutput(id), status, reason })) {
-            Q_EMIT warning(QStringLiteral("cannot record \"%1\" as done: %2")
+            Q_EMIT warning(QCoreApplication::translate("WatchService", "cannot record \"%1\" as done: %2")
                                .arg(QDir::toNativeSeparators(path), m_ledger.errorString()));
         }
     } else if (status == BatchEngine::statusError()) {
         if (!m_options.failedFolder.isEmpty()) {
             const QString moved = moveAside(path, m_options.failedFolder, &moveError);
             if (moved.isEmpty()) {
-                Q_EMIT warning(QStringLiteral("cannot move \"%1\" into \"%2\": %3")
+                Q_EMIT warning(QCoreApplication::translate("WatchService", "cannot move \"%1\" into \"%2\": %3")
                                    .arg(QDir::toNativeSeparators(path),
                                         QDir::toNativeSeparators(m_options.failedFolder), moveError));
             } else {
                 QFile why(moved + QStringLiteral(".error.txt"));
                 if (!why.open(QIODevice::WriteOnly | QIODevice::Truncate) || why.write(reason.toUtf8() + '\n') < 0)
-                    Q_EMIT warning(QStringLiteral("cannot write \"%1\": %2")
+                    Q_EMIT warning(QCoreApplication::translate("WatchService", "cannot write \"%1\": %2")
                                        .arg(QDir::toNativeSeparators(why.fileName()), why.errorString()));
             }
         } else if (!m_ledger.record(path, { path, QString(), status, reason })) {
-            Q_EMIT warning(QStringLiteral("cannot record \"%1\" as failed: %2")
+            Q_EMIT warning(QCoreApplication::translate("WatchService", "cannot record \"%1\" as failed: %2")
                                .arg(QDir::toNativeSeparators(path), m_ledger.errorString()));
         }
     } else {
@@ -206,7 +209,8 @@ void WatchService::onBatchFinished()
     for (const int id : m_engine->rowIds()) {
         if (m_engine->rowStatus(id).isEmpty()) {
             m_interrupted = true;
-            Q_EMIT fileEnded(id, statusSkipped(), QStringLiteral("the run was stopped first"));
+            Q_EMIT fileEnded(id, statusSkipped(),
+                             QCoreApplication::translate("WatchService", "the run was stopped first"));
         }
     }
     Q_EMIT stopped(m_interrupted);

@@ -23,18 +23,18 @@
 #include "stamp/watermarkstyle.h"
 #include "window/outputnamemenu.h"
 #include "window/previewwindow.h"
-#include "window/recipientswindow.h"
 #include "window/qualitymenu.h"
+#include "window/recipientswindow.h"
 #include "window/spinedit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QFile>
 #include <QHeaderView>
 #include <QHostAddress>
 #include <QLabel>
@@ -102,6 +102,19 @@ QStringList localPaths(const QMimeData* data)
             paths.append(QDir::toNativeSeparators(url.toLocalFile()));
     }
     return paths;
+}
+
+// A row's status as the list shows it: the engine's words are also what scripts read, so only
+// the cell is translated.
+QString statusCaption(const QString& status)
+{
+    if (status == BatchEngine::statusOk())
+        return TAppForm::tr("OK");
+    if (status == BatchEngine::statusError())
+        return TAppForm::tr("Error");
+    if (status == BatchEngine::statusStopped())
+        return TAppForm::tr("Stopped");
+    return status;
 }
 
 } // namespace
@@ -183,49 +196,49 @@ void TAppForm::createActions()
         return a;
     };
 
-    Add1 = action("Add1", QStringLiteral("Add File..."), "addfile");
+    Add1 = action("Add1", tr("Add File..."), "addfile");
     Add1->setShortcut(QKeySequence::Open);
     connect(Add1, &QAction::triggered, this, &TAppForm::Add1Click);
 
-    Exit1 = action("Exit1", QStringLiteral("Exit"), "exit");
+    Exit1 = action("Exit1", tr("Exit"), "exit");
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Exit1, &QAction::triggered, this, &TAppForm::Exit1Click);
 
-    ShowLog1 = action("ShowLog1", QStringLiteral("Show Log"), "log");
+    ShowLog1 = action("ShowLog1", tr("Show Log"), "log");
     ShowLog1->setCheckable(true);
     connect(ShowLog1, &QAction::toggled, this, &TAppForm::ShowLog1Click);
 
-    Help2 = action("Help2", QStringLiteral("Online Help"), "help");
+    Help2 = action("Help2", tr("Online Help"), "help");
     Help2->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Help2, &QAction::triggered, this, &TAppForm::Help2Click);
 
-    UpdateNotifications1 = action("UpdateNotifications1", QStringLiteral("Update Notifications"));
+    UpdateNotifications1 = action("UpdateNotifications1", tr("Update Notifications"));
     UpdateNotifications1->setCheckable(true);
     UpdateNotifications1->setChecked(true);
     UpdateNotifications1->setEnabled(false);
     connect(UpdateNotifications1, &QAction::triggered, this, &TAppForm::UpdateNotifications1Click);
 
-    SendFeedback1 = action("SendFeedback1", QStringLiteral("Send Feedback..."), "feedback");
+    SendFeedback1 = action("SendFeedback1", tr("Send Feedback..."), "feedback");
     connect(SendFeedback1, &QAction::triggered, this, &TAppForm::SendFeedback1Click);
 
-    About1 = action("About1", QStringLiteral("About..."), "about");
+    About1 = action("About1", tr("About..."), "about");
     connect(About1, &QAction::triggered, this, &TAppForm::About1Click);
 
-    Delete1 = action("Delete1", QStringLiteral("Delete"), "delete");
+    Delete1 = action("Delete1", tr("Delete"), "delete");
     Delete1->setShortcut(QKeySequence::Delete);
     // Only while the list has the focus: Delete in a text box edits the text.
     Delete1->setShortcutContext(Qt::WidgetShortcut);
     connect(Delete1, &QAction::triggered, this, &TAppForm::Delete1Click);
 
-    OpenOutputFolder1 = action("OpenOutputFolder1", QStringLiteral("Open Output Folder"), "folder");
+    OpenOutputFolder1 = action("OpenOutputFolder1", tr("Open Output Folder"), "folder");
     connect(OpenOutputFolder1, &QAction::triggered, this, &TAppForm::OpenOutputFolder1Click);
 
-    PlayOutput1 = action("PlayOutput1", QStringLiteral("Play Output"), "play");
+    PlayOutput1 = action("PlayOutput1", tr("Play Output"), "play");
     connect(PlayOutput1, &QAction::triggered, this, &TAppForm::PlayOutput1Click);
 
-    Preview1 = action("Preview1", QStringLiteral("Preview..."), "preview");
+    Preview1 = action("Preview1", tr("Preview..."), "preview");
     connect(Preview1, &QAction::triggered, this, &TAppForm::Preview1Click);
-    Recipients1 = action("Recipients1", QStringLiteral("Recipients..."));
+    Recipients1 = action("Recipients1", tr("Recipients..."));
     connect(Recipients1, &QAction::triggered, this, &TAppForm::Recipients1Click);
 }
 
@@ -234,13 +247,13 @@ void TAppForm::createMenus()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    File1 = MainMenu1->addMenu(tr("File"));
     File1->setObjectName(QStringLiteral("File1"));
     File1->addAction(Add1);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     File1->addAction(Exit1);
 
-    View1 = MainMenu1->addMenu(QStringLiteral("View"));
+    View1 = MainMenu1->addMenu(tr("View"));
     View1->setObjectName(QStringLiteral("View1"));
     View1->addAction(Preview1);
     View1->addAction(ShowLog1);
@@ -249,7 +262,7 @@ void TAppForm::createMenus()
     m_qualityMenu = new QualityMenu(View1);
     m_outputNameMenu = new OutputNameMenu(View1, this);
 
-    Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+    Help1 = MainMenu1->addMenu(tr("Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     Help1->addAction(Help2);
     Help1->addSeparator()->setObjectName(QStringLiteral("N2"));
@@ -295,10 +308,10 @@ void TAppForm::createToolBar()
         return b;
     };
 
-    ToolButton3 = button("ToolButton3", QStringLiteral("Add File"), QStringLiteral("Add Files to the list"), "addfile");
+    ToolButton3 = button("ToolButton3", tr("Add File"), tr("Add Files to the list"), "addfile");
     connect(ToolButton3, &QToolButton::clicked, this, &TAppForm::ToolButton3Click);
 
-    ToolButton4 = button("ToolButton4", QStringLiteral("Preview"), QStringLiteral("Preview the watermark"), "preview");
+    ToolButton4 = button("ToolButton4", tr("Preview"), tr("Preview the watermark"), "preview");
     connect(ToolButton4, &QToolButton::clicked, this, &TAppForm::Preview1Click);
 
     ToolButton5 = new QWidget(ToolBar1);
@@ -306,10 +319,10 @@ void TAppForm::createToolBar()
     ToolButton5->setFixedWidth(8);
     ToolBar1->addWidget(ToolButton5);
 
-    ToolButton1 = button("ToolButton1", QStringLiteral("Feedback"), QStringLiteral("Send Feedback"), "feedback");
+    ToolButton1 = button("ToolButton1", tr("Feedback"), tr("Send Feedback"), "feedback");
     connect(ToolButton1, &QToolButton::clicked, this, &TAppForm::SendFeedback1Click);
 
-    ToolButton2 = button("ToolButton2", QStringLiteral("About"), QStringLiteral("Show Aboutbox"), "about");
+    ToolButton2 = button("ToolButton2", tr("About"), tr("Show Aboutbox"), "about");
     connect(ToolButton2, &QToolButton::clicked, this, &TAppForm::About1Click);
 }
 
@@ -335,7 +348,7 @@ void TAppForm::createPanels()
 
     ListView1 = new QTableWidget(0, 2, Panel3);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setHorizontalHeaderLabels({ QStringLiteral("Video File"), QStringLiteral("Status") });
+    ListView1->setHorizontalHeaderLabels({ tr("Video File"), tr("Status") });
     ListView1->horizontalHeader()->setHighlightSections(false);
     ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ListView1->horizontalHeader()->setStretchLastSection(false);
@@ -435,19 +448,19 @@ void TAppForm::createSettingsPanel(QWidget* panel)
         return r;
     };
 
-    Label3 = label("Label3", QStringLiteral("Watermark Text:"), 6, 6, 16);
+    Label3 = label("Label3", tr("Watermark Text:"), 6, 6, 16);
     Edit2 = lineEdit("Edit2", QRect(6, 31, 211, 27));
     Edit2->setText(makerWebAddress());
 
-    BitBtn1 = button("BitBtn1", QStringLiteral("Change Font"), QRect(6, 64, 102, 25));
-    BitBtn1->setToolTip(QStringLiteral("Use a TrueType font file of your own"));
+    BitBtn1 = button("BitBtn1", tr("Change Font"), QRect(6, 64, 102, 25));
+    BitBtn1->setToolTip(tr("Use a TrueType font file of your own"));
     connect(BitBtn1, &QPushButton::clicked, this, &TAppForm::BitBtn1Click);
-    BitBtn2 = button("BitBtn2", QStringLiteral("Default Font"), QRect(115, 64, 102, 25));
-    BitBtn2->setToolTip(QStringLiteral("Use the font that comes with the program"));
+    BitBtn2 = button("BitBtn2", tr("Default Font"), QRect(115, 64, 102, 25));
+    BitBtn2->setToolTip(tr("Use the font that comes with the program"));
     connect(BitBtn2, &QPushButton::clicked, this, &TAppForm::BitBtn2Click);
     setFontMarking(false);
 
-    Label5 = label("Label5", QStringLiteral("Font Size:"), 6, 96, 0);
+    Label5 = label("Label5", tr("Font Size:"), 6, 96, 0);
     SpinEdit1 = new SpinEdit(panel);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setFont(WindowFont(12));
@@ -456,14 +469,14 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     SpinEdit1->setGeometry(60, 92, 157, 22);
     SpinEdit1->setAcceptDrops(false);
 
-    Label4 = label("Label4", QStringLiteral("Watermark Location:"), 6, 120, 16);
-    RadioButton1 = radio("RadioButton1", QStringLiteral("Top - Left"), 6, 145);
-    RadioButton2 = radio("RadioButton2", QStringLiteral("Top - Right"), 121, 145);
-    RadioButton3 = radio("RadioButton3", QStringLiteral("Bottom - Left"), 6, 168);
-    RadioButton4 = radio("RadioButton4", QStringLiteral("Bottom - Right"), 121, 168);
+    Label4 = label("Label4", tr("Watermark Location:"), 6, 120, 16);
+    RadioButton1 = radio("RadioButton1", tr("Top - Left"), 6, 145);
+    RadioButton2 = radio("RadioButton2", tr("Top - Right"), 121, 145);
+    RadioButton3 = radio("RadioButton3", tr("Bottom - Left"), 6, 168);
+    RadioButton4 = radio("RadioButton4", tr("Bottom - Right"), 121, 168);
     RadioButton1->setChecked(true);
 
-    Label1 = label("Label1", QStringLiteral("Output:"), 6, 191, 16);
+    Label1 = label("Label1", tr("Output:"), 6, 191, 16);
     ComboBox1 = new QComboBox(panel);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFont(WindowFont(16));
@@ -472,14 +485,14 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     ComboBox1->setGeometry(6, 216, 211, 27);
     ComboBox1->setAcceptDrops(false);
 
-    Label2 = label("Label2", QStringLiteral("Destination:"), 6, 252, 16);
+    Label2 = label("Label2", tr("Destination:"), 6, 252, 16);
     SpeedButton1 = new QToolButton(panel);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setIcon(artwork("folder"));
     SpeedButton1->setIconSize(QSize(16, 16));
-    SpeedButton1->setToolTip(QStringLiteral("Change Destination Folder"));
+    SpeedButton1->setToolTip(tr("Change Destination Folder"));
     SpeedButton1->setGeometry(6, 280, 23, 22);
     connect(SpeedButton1, &QToolButton::clicked, this, &TAppForm::SpeedButton1Click);
     Edit1 = lineEdit("Edit1", QRect(35, 277, 182, 27));
@@ -491,7 +504,7 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     Label2->setBuddy(Edit1);
     SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
 
-    Button1 = button("Button1", QStringLiteral("START"), QRect(6, 310, 211, 37));
+    Button1 = button("Button1", tr("START"), QRect(6, 310, 211, 37));
     Button1->setFont(WindowFont(19));
     connect(Button1, &QPushButton::clicked, this, &TAppForm::Button1Click);
 
@@ -563,12 +576,11 @@ void TAppForm::Ekle(const QString& isim, const QString& tip)
         const int id = m_engine->appendRow(isim, r);
         if (id < 0)
             continue;
-        const QString text
-            = r < 0 ? isim : isim + QStringLiteral(" \u2192 ") + recipients.rows.at(r).value(0);
+        const QString text = r < 0 ? isim : isim + QStringLiteral(" \u2192 ") + recipients.rows.at(r).value(0);
         auto* caption = new QTableWidgetItem(text);
         caption->setData(Qt::UserRole, id);
         caption->setToolTip(text);
-        auto* status = new QTableWidgetItem(m_engine->rowStatus(id));
+        auto* status = new QTableWidgetItem(statusCaption(m_engine->rowStatus(id)));
         m_statusItems.insert(id, status);
         const int row = ListView1->rowCount();
         ListView1->insertRow(row);
@@ -583,9 +595,8 @@ void TAppForm::Recipients1Click()
 {
     if (!m_recipientsWindow) {
         m_recipientsWindow = new RecipientsWindow(this);
-        connect(m_recipientsWindow, &QDialog::accepted, this, [this] {
-            applyRecipients(m_recipientsWindow->list(), m_recipientsWindow->file());
-        });
+        connect(m_recipientsWindow, &QDialog::accepted, this,
+                [this] { applyRecipients(m_recipientsWindow->list(), m_recipientsWindow->file()); });
     }
     m_recipientsWindow->setList(m_engine->recipients(), m_recipientsFile);
     m_recipientsWindow->show();
@@ -600,10 +611,10 @@ void TAppForm::applyRecipients(const Recipients& list, const QString& file)
     if (!file.isEmpty() && !list.names.isEmpty()) {
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(list.toCsv()) < 0) {
-            AppMessageBox::show(this, QStringLiteral("Lumetta"),
-                                QStringLiteral("Cannot save the recipients file \"%1\": %2")
-                                    .arg(QDir::toNativeSeparators(file), out.errorString()),
-                                QMessageBox::Warning);
+            AppMessageBox::show(
+                this, QStringLiteral("Lumetta"),
+                tr("Cannot save the recipients file \"%1\": %2").arg(QDir::toNativeSeparators(file), out.errorString()),
+                QMessageBox::Warning);
             return;
         }
     }
@@ -697,17 +708,16 @@ bool TAppForm::destinationReady()
     const QString folder = QDir(ProgramFolder()).absoluteFilePath(QDir::fromNativeSeparators(typed));
     if (QFileInfo::exists(folder))
         return true;
-    const auto answer
-        = AppMessageBox::show(this, ApplicationTitle(),
-                              QStringLiteral("The destination folder \"%1\" does not exist.\n\nCreate it?")
-                                  .arg(QDir::toNativeSeparators(folder)),
-                              QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+    const auto answer = AppMessageBox::show(
+        this, ApplicationTitle(),
+        tr("The destination folder \"%1\" does not exist.\n\nCreate it?").arg(QDir::toNativeSeparators(folder)),
+        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return false;
     if (!QDir().mkpath(folder)) {
         AppMessageBox::show(
             this, ApplicationTitle(),
-            QStringLiteral("The destination folder \"%1\" could not be created.").arg(QDir::toNativeSeparators(folder)),
+            tr("The destination folder \"%1\" could not be created.").arg(QDir::toNativeSeparators(folder)),
             QMessageBox::Warning);
         return false;
     }
@@ -730,8 +740,7 @@ void TAppForm::SpeedButton1Click()
     QString start = LastChosenFolder;
     if (!start.isEmpty() && !QFileInfo(start).isDir())
         start.clear(); // a vanished folder: the dialog opens at its own default
-    const QString chosen
-        = FileDialogs::getExistingDirectory(this, QStringLiteral("Select folder:"), QStringLiteral("Select"), start);
+    const QString chosen = FileDialogs::getExistingDirectory(this, tr("Select folder:"), tr("Select"), start);
     if (chosen.isEmpty())
         return;
     LastChosenFolder = QDir::toNativeSeparators(chosen);
@@ -741,8 +750,7 @@ void TAppForm::SpeedButton1Click()
 
 void TAppForm::BitBtn1Click()
 {
-    const QString chosen
-        = FileDialogs::getOpenFileName(this, QStringLiteral("True Type Font (*.ttf)"), QStringLiteral("ttf"));
+    const QString chosen = FileDialogs::getOpenFileName(this, tr("True Type Font (*.ttf)"), QStringLiteral("ttf"));
     if (chosen.isEmpty())
         return;
     const QString fontFolder = LocateProgramFiles().fontFolder();
@@ -750,8 +758,8 @@ void TAppForm::BitBtn1Click()
     if (!result.ok) {
         AppMessageBox::show(
             this, ApplicationTitle(),
-            QStringLiteral("The font file \"%1\" could not be copied into the font folder "
-                           "\"%2\": %3\n\nThe previous font stays in use.")
+            tr("The font file \"%1\" could not be copied into the font folder "
+               "\"%2\": %3\n\nThe previous font stays in use.")
                 .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(fontFolder), result.error),
             QMessageBox::Warning);
         return;
@@ -798,8 +806,7 @@ void TAppForm::OpenOutputFolder1Click()
     const QString output = id >= 0 ? m_engine->rowOutput(id) : QString();
     const QString folder = output.isEmpty() ? Edit1->text() : QFileInfo(output).absolutePath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        AppMessageBox::show(this, ApplicationTitle(),
-                            QStringLiteral("The destination folder \"%1\" does not exist.").arg(folder),
+        AppMessageBox::show(this, ApplicationTitle(), tr("The destination folder \"%1\" does not exist.").arg(folder),
                             QMessageBox::Warning);
         return;
     }
@@ -944,8 +951,8 @@ int TAppForm::selectedRowId() const
 void TAppForm::onBatchStarted()
 {
     Recipients1->setEnabled(false);
-    Button1->setText(QStringLiteral("STOP"));
-    Button1->setToolTip(QStringLiteral("Stop the batch; the file being encoded is left as it was"));
+    Button1->setText(tr("STOP"));
+    Button1->setToolTip(tr("Stop the batch; the file being encoded is left as it was"));
     for (QTableWidgetItem* item : std::as_const(m_statusItems)) {
         item->setText(QString());
         item->setToolTip(QString());
@@ -960,7 +967,7 @@ void TAppForm::onRowStatusChanged(int id, const QString& status, const QString& 
     QTableWidgetItem* item = m_statusItems.value(id);
     if (!item)
         return;
-    item->setText(status);
+    item->setText(statusCaption(status));
     item->setToolTip(status.isEmpty() ? QString() : reason);
     // A failed row stands out in a long list.
     if (status == BatchEngine::statusError())
@@ -977,7 +984,7 @@ void TAppForm::onRowProgressChanged(int id, double fraction)
     // A finished row keeps its final status.
     if (!item || !m_engine->rowStatus(id).isEmpty())
         return;
-    item->setText(fraction < 0 ? QStringLiteral("Encoding")
+    item->setText(fraction < 0 ? tr("Encoding")
                                : QString::number(qBound(0, int(fraction * 100), 100)) + QLatin1Char('%'));
 }
 
@@ -997,8 +1004,8 @@ void TAppForm::onCurrentFileChanged(int number, int total)
     const int id = m_engine->rowIdAt(number - 1);
     QTableWidgetItem* item = m_statusItems.value(id);
     if (item && item->text().isEmpty() && m_engine->rowStatus(id).isEmpty())
-        item->setText(QStringLiteral("Encoding"));
-    m_statusText->setText(QStringLiteral("Encoding file %1 of %2").arg(number).arg(total));
+        item->setText(tr("Encoding"));
+    m_statusText->setText(tr("Encoding file %1 of %2").arg(number).arg(total));
 }
 
 void TAppForm::onLogAppended(const QString& text)
@@ -1016,7 +1023,7 @@ void TAppForm::onLogAppended(const QString& text)
 void TAppForm::onBatchFinished()
 {
     Recipients1->setEnabled(true);
-    Button1->setText(QStringLiteral("START"));
+    Button1->setText(tr("START"));
     Button1->setToolTip(QString());
     Button1->setEnabled(true);
     ProgressBar1->setVisible(false);
@@ -1032,11 +1039,11 @@ void TAppForm::onBatchFinished()
         failed += status == BatchEngine::statusError();
         stopped += status == BatchEngine::statusStopped();
     }
-    QString summary = QStringLiteral("Finished: %1 OK").arg(ok);
+    QString summary = tr("Finished: %1 OK").arg(ok);
     if (failed)
-        summary += QStringLiteral(", %1 Error").arg(failed);
+        summary += tr(", %1 Error").arg(failed);
     if (stopped)
-        summary += QStringLiteral(", %1 Stopped").arg(stopped);
+        summary += tr(", %1 Stopped").arg(stopped);
     m_statusText->setText(summary);
     QApplication::beep();
 
@@ -1067,9 +1074,8 @@ void TAppForm::closeEvent(QCloseEvent* event)
         event->ignore();
         if (m_quitWhenFinished)
             return; // already stopping
-        const auto answer
-            = AppMessageBox::show(this, ApplicationTitle(), QStringLiteral("A batch is running. Stop it and quit?"),
-                                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+        const auto answer = AppMessageBox::show(this, ApplicationTitle(), tr("A batch is running. Stop it and quit?"),
+                                                QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
         // The program ends once the running encode has stopped and cleaned up after itself.

@@ -16,7 +16,7 @@ void TAppForm::createStyleControls()
 {
     m_look = WatermarkStyle::load();
 
-    WatermarkStyle1 = new QAction(QStringLiteral("Watermark Style..."), this);
+    WatermarkStyle1 = new QAction(tr("Watermark Style..."), this);
     WatermarkStyle1->setObjectName(QStringLiteral("WatermarkStyle1"));
     connect(WatermarkStyle1, &QAction::triggered, this, &TAppForm::WatermarkStyle1Click);
     View1->insertAction(ShowLog1, WatermarkStyle1);
@@ -25,9 +25,9 @@ void TAppForm::createStyleControls()
     // controls keep their places.
     StyleButton = new QToolButton(Panel4);
     StyleButton->setObjectName(QStringLiteral("StyleButton"));
-    StyleButton->setText(QStringLiteral("Style..."));
-    StyleButton->setToolTip(QStringLiteral("Watermark Style: colours, box, outline, positions and a logo"));
-    StyleButton->setAccessibleName(QStringLiteral("Watermark Style"));
+    StyleButton->setText(tr("Style..."));
+    StyleButton->setToolTip(tr("Watermark Style: colours, box, outline, positions and a logo"));
+    StyleButton->setAccessibleName(tr("Watermark Style"));
     // Out of the tab order, as the folder button is; the View menu reaches it from the keyboard.
     StyleButton->setFocusPolicy(Qt::NoFocus);
     const int width = qMax(StyleButton->sizeHint().width(), 56);
@@ -84,7 +84,6 @@ void TAppForm::onLookChanged()
     WatermarkStyle::copyLook(m_styleWindow->look(), &m_look);
     WatermarkStyle::save(m_look);
     SpinEdit1->setEnabled(!m_look.sizeInPercent);
-    SpinEdit1->setToolTip(m_look.sizeInPercent ? QStringLiteral("The size follows the picture (Watermark Style)")
-                                               : QString());
+    SpinEdit1->setToolTip(m_look.sizeInPercent ? tr("The size follows the picture (Watermark Style)") : QString());
     updatePreview();
 }

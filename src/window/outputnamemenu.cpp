@@ -13,7 +13,7 @@ const QString storedName = QStringLiteral("OutputName");
 // "&" would be read as a shortcut mark in a menu item's text.
 QString itemText(QString pattern)
 {
-    return QStringLiteral("Output Name: %1...").arg(pattern.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    return OutputNameMenu::tr("Output Name: %1...").arg(pattern.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 } // namespace
 
@@ -45,14 +45,13 @@ void OutputNameMenu::edit()
     QString text = m_pattern;
     QString problem;
     for (;;) {
-        QString label = QStringLiteral("The output's name before its extension. Fields: %1.\n"
-                                       "A name another file of the batch writes gets \" (2)\", \" (3)\", ...")
+        QString label = tr("The output's name before its extension. Fields: %1.\n"
+                           "A name another file of the batch writes gets \" (2)\", \" (3)\", ...")
                             .arg(fields);
         if (!problem.isEmpty())
-            label += QStringLiteral("\n\nNot usable: ") + problem + QLatin1Char('.');
+            label += tr("\n\nNot usable: ") + problem + QLatin1Char('.');
         bool ok = false;
-        text
-            = QInputDialog::getText(m_dialogParent, QStringLiteral("Output Name"), label, QLineEdit::Normal, text, &ok);
+        text = QInputDialog::getText(m_dialogParent, tr("Output Name"), label, QLineEdit::Normal, text, &ok);
         if (!ok)
             return;
         problem = OutputName::check(text);

@@ -35,7 +35,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     , m_time(new QLabel(this))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(tr("Preview"));
     resize(560, 380);
 
     m_image->setObjectName(QStringLiteral("PreviewImage"));
@@ -48,7 +48,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
         QStringLiteral("QLabel#PreviewImage { background: #202020; color: #e0e0e0; padding: 12px; }"));
 
     m_note->setObjectName(QStringLiteral("RenderingNote"));
-    m_note->setText(QStringLiteral("Rendering…"));
+    m_note->setText(tr("Rendering…"));
     m_note->setStyleSheet(QStringLiteral(
         "QLabel { background: rgba(0, 0, 0, 160); color: white; padding: 2px 6px; border-radius: 3px; }"));
     m_note->adjustSize();
@@ -59,7 +59,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_slider->setRange(0, SliderSteps);
     m_slider->setValue(DefaultStep);
     m_slider->setEnabled(false);
-    m_slider->setToolTip(QStringLiteral("Time in the clip"));
+    m_slider->setToolTip(tr("Time in the clip"));
     m_time->setObjectName(QStringLiteral("TimeLabel"));
     m_time->setMinimumWidth(m_time->fontMetrics().horizontalAdvance(QStringLiteral("00:00.0 / 00:00.0")));
 
@@ -100,7 +100,7 @@ void PreviewWindow::showSource(const QString& input, const WatermarkSettings& se
         m_note->hide();
         m_duration = -1.0;
         m_slider->setEnabled(false);
-        showMessage(QStringLiteral("Add a video to preview the watermark."));
+        showMessage(tr("Add a video to preview the watermark."));
         updateTitle();
         updateTimeLabel();
         return;
@@ -217,11 +217,10 @@ void PreviewWindow::updateImage()
 void PreviewWindow::updateTitle()
 {
     if (m_frame.isNull() || m_input.isEmpty()) {
-        setWindowTitle(m_input.isEmpty() ? QStringLiteral("Preview")
-                                         : QStringLiteral("Preview - ") + QFileInfo(m_input).fileName());
+        setWindowTitle(m_input.isEmpty() ? tr("Preview") : tr("Preview - %1").arg(QFileInfo(m_input).fileName()));
         return;
     }
-    setWindowTitle(QStringLiteral("Preview - %1 (%2 × %3)")
+    setWindowTitle(tr("Preview - %1 (%2 × %3)")
                        .arg(QFileInfo(m_frameInput).fileName())
                        .arg(m_frame.width())
                        .arg(m_frame.height()));

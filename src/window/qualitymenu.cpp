@@ -13,11 +13,11 @@ const QString storedName = QStringLiteral("Quality");
 QualityMenu::QualityMenu(QMenu* parent)
     : QObject(parent)
 {
-    QMenu* menu = parent->addMenu(QStringLiteral("Output Quality"));
+    QMenu* menu = parent->addMenu(tr("Output Quality"));
     menu->setObjectName(QStringLiteral("OutputQuality1"));
-    m_high = menu->addAction(QStringLiteral("High (close to the source)"));
+    m_high = menu->addAction(tr("High (close to the source)"));
     m_high->setObjectName(QStringLiteral("QualityHigh1"));
-    m_compact = menu->addAction(QStringLiteral("Compact (smaller files)"));
+    m_compact = menu->addAction(tr("Compact (smaller files)"));
     m_compact->setObjectName(QStringLiteral("QualityCompact1"));
     auto* group = new QActionGroup(this);
     for (QAction* action : { m_high, m_compact }) {

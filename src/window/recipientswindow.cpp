@@ -17,7 +17,7 @@ RecipientsWindow::RecipientsWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("RecipientsWindow"));
-    setWindowTitle(QStringLiteral("Recipients"));
+    setWindowTitle(tr("Recipients"));
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("RecipientsSummary"));
     m_summary->setTextFormat(Qt::PlainText);
@@ -33,10 +33,10 @@ RecipientsWindow::RecipientsWindow(QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton* import = button("ImportRecipients", QStringLiteral("Import..."));
-    QPushButton* add = button("AddRecipient", QStringLiteral("Add"));
-    QPushButton* remove = button("RemoveRecipient", QStringLiteral("Remove"));
-    QPushButton* clear = button("ClearRecipients", QStringLiteral("No Recipients"));
+    QPushButton* import = button("ImportRecipients", tr("Import..."));
+    QPushButton* add = button("AddRecipient", tr("Add"));
+    QPushButton* remove = button("RemoveRecipient", tr("Remove"));
+    QPushButton* clear = button("ClearRecipients", tr("No Recipients"));
     connect(import, &QPushButton::clicked, this, &RecipientsWindow::chooseFile);
     connect(add, &QPushButton::clicked, this, &RecipientsWindow::addRecipient);
     connect(remove, &QPushButton::clicked, this, &RecipientsWindow::removeRecipients);
@@ -107,8 +107,8 @@ bool RecipientsWindow::importFile(const QString& path)
 
 void RecipientsWindow::chooseFile()
 {
-    const QString path = FileDialogs::getOpenFileName(this, QStringLiteral("Recipients (*.csv);;All Files (*)"),
-                                                      QStringLiteral("csv"));
+    const QString path
+        = FileDialogs::getOpenFileName(this, tr("Recipients (*.csv);;All Files (*)"), QStringLiteral("csv"));
     if (!path.isEmpty())
         importFile(path);
 }
@@ -141,14 +141,13 @@ void RecipientsWindow::clearList()
 void RecipientsWindow::showSummary()
 {
     m_summary->setText(m_names.isEmpty()
-                           ? QStringLiteral("No recipients: each file is stamped once. Import a CSV file whose first "
-                                            "line names the fields to stamp one copy per recipient.")
-                           : QStringLiteral("%1 — each file is stamped once per recipient. Use the fields in the "
-                                            "text and the output name as %2.")
+                           ? tr("No recipients: each file is stamped once. Import a CSV file whose first "
+                                "line names the fields to stamp one copy per recipient.")
+                           : tr("%1 — each file is stamped once per recipient. Use the fields in the "
+                                "text and the output name as %2.")
                                  .arg(QDir::toNativeSeparators(m_file),
                                       QLatin1Char('{') + m_names.join(QStringLiteral("}, {")) + QLatin1Char('}')));
 }
-
 
 QString RecipientsWindow::lastFile()
 {

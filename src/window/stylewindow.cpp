@@ -37,9 +37,12 @@ const char* const gridNames[3][3] = {
 };
 
 const char* const gridHints[3][3] = {
-    { "Top - Left", "Top", "Top - Right" },
-    { "Left", "Centre", "Right" },
-    { "Bottom - Left", "Bottom", "Bottom - Right" },
+    { QT_TRANSLATE_NOOP("StyleWindow", "Top - Left"), QT_TRANSLATE_NOOP("StyleWindow", "Top"),
+      QT_TRANSLATE_NOOP("StyleWindow", "Top - Right") },
+    { QT_TRANSLATE_NOOP("StyleWindow", "Left"), QT_TRANSLATE_NOOP("StyleWindow", "Centre"),
+      QT_TRANSLATE_NOOP("StyleWindow", "Right") },
+    { QT_TRANSLATE_NOOP("StyleWindow", "Bottom - Left"), QT_TRANSLATE_NOOP("StyleWindow", "Bottom"),
+      QT_TRANSLATE_NOOP("StyleWindow", "Bottom - Right") },
 };
 
 void setSwatch(QToolButton* swatch, const QString& color)
@@ -76,18 +79,18 @@ StyleWindow::StyleWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("StyleWindow"));
-    setWindowTitle(QStringLiteral("Watermark Style"));
+    setWindowTitle(tr("Watermark Style"));
     setModal(false);
 
-    auto* text = new QGroupBox(QStringLiteral("Text"), this);
+    auto* text = new QGroupBox(tr("Text"), this);
     auto* textForm = new QFormLayout(text);
     m_textColor = colorEdit("TextColor");
-    textForm->addRow(QStringLiteral("Colour:"), m_textColor->parentWidget());
+    textForm->addRow(tr("Colour:"), m_textColor->parentWidget());
     m_textOpacity = percentBox("TextOpacity");
-    textForm->addRow(QStringLiteral("Opacity:"), m_textOpacity);
-    m_sizePixels = new QRadioButton(QStringLiteral("Font size in pixels (main window)"), text);
+    textForm->addRow(tr("Opacity:"), m_textOpacity);
+    m_sizePixels = new QRadioButton(tr("Font size in pixels (main window)"), text);
     m_sizePixels->setObjectName(QStringLiteral("SizeInPixels"));
-    m_sizePercent = new QRadioButton(QStringLiteral("Percent of the picture height:"), text);
+    m_sizePercent = new QRadioButton(tr("Percent of the picture height:"), text);
     m_sizePercent->setObjectName(QStringLiteral("SizeInPercent"));
     m_sizePercentValue = new QDoubleSpinBox(text);
     m_sizePercentValue->setObjectName(QStringLiteral("SizePercent"));
@@ -98,32 +101,32 @@ StyleWindow::StyleWindow(QWidget* parent)
     auto* percentRow = new QHBoxLayout;
     percentRow->addWidget(m_sizePercent);
     percentRow->addWidget(m_sizePercentValue);
-    textForm->addRow(QStringLiteral("Size:"), m_sizePixels);
+    textForm->addRow(tr("Size:"), m_sizePixels);
     textForm->addRow(QString(), percentRow);
     m_outlineWidth = new QSpinBox(text);
     m_outlineWidth->setObjectName(QStringLiteral("OutlineWidth"));
     m_outlineWidth->setRange(0, 100);
-    m_outlineWidth->setSuffix(QStringLiteral(" px"));
-    textForm->addRow(QStringLiteral("Outline:"), m_outlineWidth);
+    m_outlineWidth->setSuffix(tr(" px"));
+    textForm->addRow(tr("Outline:"), m_outlineWidth);
     m_outlineColor = colorEdit("OutlineColor");
-    textForm->addRow(QStringLiteral("Outline colour:"), m_outlineColor->parentWidget());
+    textForm->addRow(tr("Outline colour:"), m_outlineColor->parentWidget());
 
-    auto* box = new QGroupBox(QStringLiteral("Box"), this);
+    auto* box = new QGroupBox(tr("Box"), this);
     auto* boxForm = new QFormLayout(box);
-    m_box = new QCheckBox(QStringLiteral("Draw a box behind the text"), box);
-    m_box->setObjectName(QStringLiteral("Box"));
+    m_box = new QCheckBox(tr("Draw a box behind the text"), box);
+    m_box->setObjectName(tr("Box"));
     boxForm->addRow(m_box);
     m_boxColor = colorEdit("BoxColor");
-    boxForm->addRow(QStringLiteral("Colour:"), m_boxColor->parentWidget());
+    boxForm->addRow(tr("Colour:"), m_boxColor->parentWidget());
     m_boxOpacity = percentBox("BoxOpacity");
-    boxForm->addRow(QStringLiteral("Opacity:"), m_boxOpacity);
+    boxForm->addRow(tr("Opacity:"), m_boxOpacity);
     m_boxPadding = new QSpinBox(box);
     m_boxPadding->setObjectName(QStringLiteral("BoxPadding"));
     m_boxPadding->setRange(0, 500);
-    m_boxPadding->setSuffix(QStringLiteral(" px"));
-    boxForm->addRow(QStringLiteral("Padding:"), m_boxPadding);
+    m_boxPadding->setSuffix(tr(" px"));
+    boxForm->addRow(tr("Padding:"), m_boxPadding);
 
-    auto* place = new QGroupBox(QStringLiteral("Position"), this);
+    auto* place = new QGroupBox(tr("Position"), this);
     auto* placeForm = new QFormLayout(place);
     auto* gridWidget = new QWidget(place);
     auto* grid = new QGridLayout(gridWidget);
@@ -137,8 +140,8 @@ StyleWindow::StyleWindow(QWidget* parent)
             b->setObjectName(QLatin1String(gridNames[row][column]));
             b->setCheckable(true);
             b->setFixedSize(28, 22);
-            b->setToolTip(QLatin1String(gridHints[row][column]));
-            b->setAccessibleName(QLatin1String(gridHints[row][column]));
+            b->setToolTip(tr(gridHints[row][column]));
+            b->setAccessibleName(tr(gridHints[row][column]));
             m_grid->addButton(b, gridPositions[row][column]);
             grid->addWidget(b, row, column);
         }
@@ -148,89 +151,88 @@ StyleWindow::StyleWindow(QWidget* parent)
     gridWidget->setStyleSheet(
         QStringLiteral("QToolButton { border: 1px solid palette(mid); background: palette(base); }"
                        "QToolButton:checked { background: palette(highlight); }"));
-    placeForm->addRow(QStringLiteral("Place:"), gridWidget);
+    placeForm->addRow(tr("Place:"), gridWidget);
     m_margin = new QSpinBox(place);
     m_margin->setObjectName(QStringLiteral("Margin"));
     m_margin->setRange(0, 1000);
-    m_margin->setSuffix(QStringLiteral(" px"));
-    placeForm->addRow(QStringLiteral("Margin:"), m_margin);
+    m_margin->setSuffix(tr(" px"));
+    placeForm->addRow(tr("Margin:"), m_margin);
 
-    auto* logo = new QGroupBox(QStringLiteral("Logo"), this);
+    auto* logo = new QGroupBox(tr("Logo"), this);
     auto* logoForm = new QFormLayout(logo);
     auto* fileRow = new QHBoxLayout;
     m_logoFile = new QLineEdit(logo);
     m_logoFile->setObjectName(QStringLiteral("LogoFile"));
-    m_logoFile->setPlaceholderText(QStringLiteral("none"));
+    m_logoFile->setPlaceholderText(tr("none"));
     m_logoFile->setMinimumWidth(180);
-    auto* browse = new QPushButton(QStringLiteral("Browse..."), logo);
+    auto* browse = new QPushButton(tr("Browse..."), logo);
     browse->setObjectName(QStringLiteral("LogoBrowse"));
-    auto* clear = new QPushButton(QStringLiteral("Clear"), logo);
+    auto* clear = new QPushButton(tr("Clear"), logo);
     clear->setObjectName(QStringLiteral("LogoClear"));
     fileRow->addWidget(m_logoFile, 1);
     fileRow->addWidget(browse);
     fileRow->addWidget(clear);
-    logoForm->addRow(QStringLiteral("File:"), fileRow);
+    logoForm->addRow(tr("File:"), fileRow);
     m_logoSize = new QDoubleSpinBox(logo);
     m_logoSize->setObjectName(QStringLiteral("LogoSize"));
     m_logoSize->setRange(0.5, 100.0);
     m_logoSize->setDecimals(1);
-    m_logoSize->setSuffix(QStringLiteral(" % of the height"));
-    logoForm->addRow(QStringLiteral("Size:"), m_logoSize);
+    m_logoSize->setSuffix(tr(" % of the height"));
+    logoForm->addRow(tr("Size:"), m_logoSize);
     m_logoOpacity = percentBox("LogoOpacity");
-    logoForm->addRow(QStringLiteral("Opacity:"), m_logoOpacity);
-    m_logoAlone = new QCheckBox(QStringLiteral("The logo alone, without the text"), logo);
+    logoForm->addRow(tr("Opacity:"), m_logoOpacity);
+    m_logoAlone = new QCheckBox(tr("The logo alone, without the text"), logo);
     m_logoAlone->setObjectName(QStringLiteral("LogoAlone"));
     logoForm->addRow(m_logoAlone);
 
-    auto* motion = new QGroupBox(QStringLiteral("Motion and timing"), this);
+    auto* motion = new QGroupBox(tr("Motion and timing"), this);
     auto* motionForm = new QFormLayout(motion);
     m_motion = new QComboBox(motion);
     m_motion->setObjectName(QStringLiteral("Motion"));
-    m_motion->addItems({ QStringLiteral("None"), QStringLiteral("Bounce"), QStringLiteral("Jump"),
-                         QStringLiteral("Scroll") });
-    motionForm->addRow(QStringLiteral("Motion:"), m_motion);
+    m_motion->addItems({ tr("None"), tr("Bounce"), tr("Jump"), tr("Scroll") });
+    motionForm->addRow(tr("Motion:"), m_motion);
     m_motionSpeed = new QDoubleSpinBox(motion);
     m_motionSpeed->setObjectName(QStringLiteral("MotionSpeed"));
     m_motionSpeed->setRange(0.1, 1000.0);
     m_motionSpeed->setDecimals(1);
-    m_motionSpeed->setSuffix(QStringLiteral(" % of the width per second"));
-    motionForm->addRow(QStringLiteral("Speed:"), m_motionSpeed);
+    m_motionSpeed->setSuffix(tr(" % of the width per second"));
+    motionForm->addRow(tr("Speed:"), m_motionSpeed);
     m_jumpSeconds = new QDoubleSpinBox(motion);
     m_jumpSeconds->setObjectName(QStringLiteral("JumpSeconds"));
     m_jumpSeconds->setRange(0.1, 86400.0);
     m_jumpSeconds->setDecimals(1);
-    m_jumpSeconds->setSuffix(QStringLiteral(" s"));
-    motionForm->addRow(QStringLiteral("Jump every:"), m_jumpSeconds);
+    m_jumpSeconds->setSuffix(tr(" s"));
+    motionForm->addRow(tr("Jump every:"), m_jumpSeconds);
     m_motionSeed = new QSpinBox(motion);
     m_motionSeed->setObjectName(QStringLiteral("MotionSeed"));
     m_motionSeed->setRange(0, 2147483647);
-    m_motionSeed->setToolTip(QStringLiteral("The same seed draws the same places again"));
-    motionForm->addRow(QStringLiteral("Seed:"), m_motionSeed);
+    m_motionSeed->setToolTip(tr("The same seed draws the same places again"));
+    motionForm->addRow(tr("Seed:"), m_motionSeed);
     const auto timeEdit = [motion](const char* name, const QString& placeholder) {
         auto* e = new QLineEdit(motion);
         e->setObjectName(QLatin1String(name));
         e->setPlaceholderText(placeholder);
         return e;
     };
-    m_showFrom = timeEdit("ShowFrom", QStringLiteral("the start (seconds or h:mm:ss)"));
-    m_showUntil = timeEdit("ShowUntil", QStringLiteral("the end"));
-    m_showEvery = timeEdit("ShowEvery", QStringLiteral("always"));
-    m_showFor = timeEdit("ShowFor", QStringLiteral("seconds"));
-    motionForm->addRow(QStringLiteral("Show from:"), m_showFrom);
-    motionForm->addRow(QStringLiteral("Until:"), m_showUntil);
-    motionForm->addRow(QStringLiteral("Every:"), m_showEvery);
-    motionForm->addRow(QStringLiteral("For:"), m_showFor);
+    m_showFrom = timeEdit("ShowFrom", tr("the start (seconds or h:mm:ss)"));
+    m_showUntil = timeEdit("ShowUntil", tr("the end"));
+    m_showEvery = timeEdit("ShowEvery", tr("always"));
+    m_showFor = timeEdit("ShowFor", tr("seconds"));
+    motionForm->addRow(tr("Show from:"), m_showFrom);
+    motionForm->addRow(tr("Until:"), m_showUntil);
+    motionForm->addRow(tr("Every:"), m_showEvery);
+    motionForm->addRow(tr("For:"), m_showFor);
     m_fade = new QDoubleSpinBox(motion);
     m_fade->setObjectName(QStringLiteral("Fade"));
     m_fade->setRange(0.0, 3600.0);
     m_fade->setDecimals(1);
-    m_fade->setSuffix(QStringLiteral(" s"));
-    motionForm->addRow(QStringLiteral("Fade:"), m_fade);
+    m_fade->setSuffix(tr(" s"));
+    motionForm->addRow(tr("Fade:"), m_fade);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Reset | QDialogButtonBox::Close, this);
     QPushButton* resetButton = buttons->button(QDialogButtonBox::Reset);
     resetButton->setObjectName(QStringLiteral("Reset"));
-    resetButton->setText(QStringLiteral("Reset"));
+    resetButton->setText(tr("Reset"));
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close"));
     connect(resetButton, &QPushButton::clicked, this, &StyleWindow::reset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -283,11 +285,11 @@ QLineEdit* StyleWindow::colorEdit(const char* name)
     row->setContentsMargins(0, 0, 0, 0);
     auto* edit = new QLineEdit(holder);
     edit->setObjectName(QLatin1String(name));
-    edit->setPlaceholderText(QStringLiteral("name or #RRGGBB"));
+    edit->setPlaceholderText(tr("name or #RRGGBB"));
     auto* swatch = new QToolButton(holder);
     swatch->setObjectName(QLatin1String(name) + QStringLiteral("Swatch"));
     swatch->setFixedSize(22, 22);
-    swatch->setToolTip(QStringLiteral("Choose a colour"));
+    swatch->setToolTip(tr("Choose a colour"));
     row->addWidget(edit, 1);
     row->addWidget(swatch);
     connect(edit, &QLineEdit::textChanged, swatch, [swatch](const QString& t) { setSwatch(swatch, t); });
@@ -314,8 +316,8 @@ void StyleWindow::chooseColor(QLineEdit* edit)
 
 void StyleWindow::chooseLogo()
 {
-    const QString file = FileDialogs::getOpenFileName(this, QStringLiteral("Logo Images (*.png *.svg);;All Files (*)"),
-                                                      QStringLiteral("png"));
+    const QString file
+        = FileDialogs::getOpenFileName(this, tr("Logo Images (*.png *.svg);;All Files (*)"), QStringLiteral("png"));
     if (!file.isEmpty())
         m_logoFile->setText(file);
 }
