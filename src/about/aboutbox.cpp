@@ -131,6 +131,7 @@ void TAboutBox::buildLayout()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(10, 123, 32, 32);
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->setAccessibleName(tr("Program icon"));
 
     Label2 = new QLabel(Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -211,6 +212,8 @@ void TAboutBox::FormCreate()
                           ? renderSvg(QStringLiteral(":/artwork/lumetta.svg"), QSize(32, 32), devicePixelRatioF())
                           : appIcon.pixmap(QSize(32, 32), devicePixelRatioF()));
     Label2->setText(AppProductName + QLatin1Char(' ') + AppVersion);
+    // Pictures with a name; the rain behind them is painted on the window and never read out.
+    Image2->setAccessibleName(AppProductName);
     Label5->setText(MakerHost());
     Label5->setToolTip(homePage());
 }

@@ -1,8 +1,11 @@
 #include "choicepanel.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 ChoicePanel::ChoicePanel(const QString& caption, QWidget* parent)
     : QFrame(parent)
@@ -11,6 +14,9 @@ ChoicePanel::ChoicePanel(const QString& caption, QWidget* parent)
     // Its own background, not the parent's, so the chosen colour shows.
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
+    // Chosen from the keyboard too: Tab reaches it, Space or Enter chooses it.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(caption);
     setLineWidth(1);
     setChosen(false);
 }
@@ -38,6 +44,22 @@ void ChoicePanel::paintEvent(QPaintEvent* event)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     painter.drawText(contentsRect(), Qt::AlignCenter, m_caption);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentsRect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void ChoicePanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        Q_EMIT clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void ChoicePanel::mousePressEvent(QMouseEvent* event)

@@ -142,6 +142,8 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     buttonRow->addWidget(BitBtn1);
     layout->addWidget(Panel2);
 
+    setTabOrder(Panel4, Panel5);
+    setTabOrder(Panel5, Memo1);
     setTabOrder(Memo1, Edit1);
     setTabOrder(Edit1, BitBtn1);
     for (QWidget* w : { static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(BitBtn1) })

@@ -27,6 +27,7 @@
 #include "window/recipientswindow.h"
 #include "window/spinedit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -117,6 +118,25 @@ QString statusCaption(const QString& status)
     return status;
 }
 
+// Shows a row's status and tells assistive technology: a screen reader reads the cell's name, which
+// is its text, or "Waiting" before the row has any.
+void showStatus(QTableWidgetItem* item, const QString& text)
+{
+    const QString before = item->data(Qt::AccessibleTextRole).toString();
+    const QString name = text.isEmpty() ? TAppForm::tr("Waiting") : text;
+    item->setText(text);
+    item->setData(Qt::AccessibleTextRole, name);
+    QTableWidget* table = item->tableWidget();
+    if (!table || before == name || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
+    QAccessibleTableInterface* cells = list ? list->tableInterface() : nullptr;
+    if (QAccessibleInterface* cell = cells ? cells->cellAt(item->row(), item->column()) : nullptr) {
+        QAccessibleEvent changed(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
 } // namespace
 
 TAppForm::TAppForm(QWidget* parent)
@@ -150,6 +170,7 @@ TAppForm::TAppForm(QWidget* parent)
     connectEngine();
     connectPreview();
     createStyleControls();
+    fitCaptions();
     setClientHeight(DesignedClientHeight);
 
     TimerChecker = new QTimer(this);
@@ -196,49 +217,49 @@ void TAppForm::createActions()
         return a;
     };
 
-    Add1 = action("Add1", tr("Add File..."), "addfile");
+    Add1 = action("Add1", tr("&Add File..."), "addfile");
     Add1->setShortcut(QKeySequence::Open);
     connect(Add1, &QAction::triggered, this, &TAppForm::Add1Click);
 
-    Exit1 = action("Exit1", tr("Exit"), "exit");
+    Exit1 = action("Exit1", tr("E&xit"), "exit");
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Exit1, &QAction::triggered, this, &TAppForm::Exit1Click);
 
-    ShowLog1 = action("ShowLog1", tr("Show Log"), "log");
+    ShowLog1 = action("ShowLog1", tr("Show &Log"), "log");
     ShowLog1->setCheckable(true);
     connect(ShowLog1, &QAction::toggled, this, &TAppForm::ShowLog1Click);
 
-    Help2 = action("Help2", tr("Online Help"), "help");
+    Help2 = action("Help2", tr("Online &Help"), "help");
     Help2->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Help2, &QAction::triggered, this, &TAppForm::Help2Click);
 
-    UpdateNotifications1 = action("UpdateNotifications1", tr("Update Notifications"));
+    UpdateNotifications1 = action("UpdateNotifications1", tr("&Update Notifications"));
     UpdateNotifications1->setCheckable(true);
     UpdateNotifications1->setChecked(true);
     UpdateNotifications1->setEnabled(false);
     connect(UpdateNotifications1, &QAction::triggered, this, &TAppForm::UpdateNotifications1Click);
 
-    SendFeedback1 = action("SendFeedback1", tr("Send Feedback..."), "feedback");
+    SendFeedback1 = action("SendFeedback1", tr("Send &Feedback..."), "feedback");
     connect(SendFeedback1, &QAction::triggered, this, &TAppForm::SendFeedback1Click);
 
-    About1 = action("About1", tr("About..."), "about");
+    About1 = action("About1", tr("&About..."), "about");
     connect(About1, &QAction::triggered, this, &TAppForm::About1Click);
 
-    Delete1 = action("Delete1", tr("Delete"), "delete");
+    Delete1 = action("Delete1", tr("&Delete"), "delete");
     Delete1->setShortcut(QKeySequence::Delete);
     // Only while the list has the focus: Delete in a text box edits the text.
     Delete1->setShortcutContext(Qt::WidgetShortcut);
     connect(Delete1, &QAction::triggered, this, &TAppForm::Delete1Click);
 
-    OpenOutputFolder1 = action("OpenOutputFolder1", tr("Open Output Folder"), "folder");
+    OpenOutputFolder1 = action("OpenOutputFolder1", tr("&Open Output Folder"), "folder");
     connect(OpenOutputFolder1, &QAction::triggered, this, &TAppForm::OpenOutputFolder1Click);
 
-    PlayOutput1 = action("PlayOutput1", tr("Play Output"), "play");
+    PlayOutput1 = action("PlayOutput1", tr("&Play Output"), "play");
     connect(PlayOutput1, &QAction::triggered, this, &TAppForm::PlayOutput1Click);
 
-    Preview1 = action("Preview1", tr("Preview..."), "preview");
+    Preview1 = action("Preview1", tr("&Preview..."), "preview");
     connect(Preview1, &QAction::triggered, this, &TAppForm::Preview1Click);
-    Recipients1 = action("Recipients1", tr("Recipients..."));
+    Recipients1 = action("Recipients1", tr("&Recipients..."));
     connect(Recipients1, &QAction::triggered, this, &TAppForm::Recipients1Click);
 }
 
@@ -247,13 +268,13 @@ void TAppForm::createMenus()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 = MainMenu1->addMenu(tr("File"));
+    File1 = MainMenu1->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     File1->addAction(Add1);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     File1->addAction(Exit1);
 
-    View1 = MainMenu1->addMenu(tr("View"));
+    View1 = MainMenu1->addMenu(tr("&View"));
     View1->setObjectName(QStringLiteral("View1"));
     View1->addAction(Preview1);
     View1->addAction(ShowLog1);
@@ -262,7 +283,7 @@ void TAppForm::createMenus()
     m_qualityMenu = new QualityMenu(View1);
     m_outputNameMenu = new OutputNameMenu(View1, this);
 
-    Help1 = MainMenu1->addMenu(tr("Help"));
+    Help1 = MainMenu1->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
     Help1->addAction(Help2);
     Help1->addSeparator()->setObjectName(QStringLiteral("N2"));
@@ -303,7 +324,8 @@ void TAppForm::createToolBar()
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(71, ToolBarHeight);
+        // 71 wide as laid out; a longer translated caption widens its button instead of being cut.
+        b->setFixedSize(qMax(71, b->sizeHint().width()), ToolBarHeight);
         ToolBar1->addWidget(b);
         return b;
     };
@@ -348,6 +370,11 @@ void TAppForm::createPanels()
 
     ListView1 = new QTableWidget(0, 2, Panel3);
     ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setAccessibleName(tr("Video files"));
+    ListView1->setAccessibleDescription(tr(
+        "The files to stamp and their status. Delete removes the selected rows; the Menu key opens a row's commands."));
+    // Tab moves on to the settings instead of walking the rows' cells; the arrows move within the list.
+    ListView1->setTabKeyNavigation(false);
     ListView1->setHorizontalHeaderLabels({ tr("Video File"), tr("Status") });
     ListView1->horizontalHeader()->setHighlightSections(false);
     ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -386,6 +413,7 @@ void TAppForm::createPanels()
     Memo1 = new QPlainTextEdit(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(tr("Log"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -399,6 +427,7 @@ void TAppForm::createPanels()
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setFixedHeight(ProgressHeight);
     ProgressBar1->setTextVisible(false);
+    ProgressBar1->setAccessibleName(tr("Batch progress"));
     ProgressBar1->setVisible(false);
     clientLayout->addWidget(ProgressBar1);
 
@@ -448,19 +477,19 @@ void TAppForm::createSettingsPanel(QWidget* panel)
         return r;
     };
 
-    Label3 = label("Label3", tr("Watermark Text:"), 6, 6, 16);
+    Label3 = label("Label3", tr("Watermark &Text:"), 6, 6, 16);
     Edit2 = lineEdit("Edit2", QRect(6, 31, 211, 27));
     Edit2->setText(makerWebAddress());
 
-    BitBtn1 = button("BitBtn1", tr("Change Font"), QRect(6, 64, 102, 25));
+    BitBtn1 = button("BitBtn1", tr("&Change Font"), QRect(6, 64, 102, 25));
     BitBtn1->setToolTip(tr("Use a TrueType font file of your own"));
     connect(BitBtn1, &QPushButton::clicked, this, &TAppForm::BitBtn1Click);
-    BitBtn2 = button("BitBtn2", tr("Default Font"), QRect(115, 64, 102, 25));
+    BitBtn2 = button("BitBtn2", tr("Default Fo&nt"), QRect(115, 64, 102, 25));
     BitBtn2->setToolTip(tr("Use the font that comes with the program"));
     connect(BitBtn2, &QPushButton::clicked, this, &TAppForm::BitBtn2Click);
     setFontMarking(false);
 
-    Label5 = label("Label5", tr("Font Size:"), 6, 96, 0);
+    Label5 = label("Label5", tr("Font Si&ze:"), 6, 96, 0);
     SpinEdit1 = new SpinEdit(panel);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setFont(WindowFont(12));
@@ -476,7 +505,7 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     RadioButton4 = radio("RadioButton4", tr("Bottom - Right"), 121, 168);
     RadioButton1->setChecked(true);
 
-    Label1 = label("Label1", tr("Output:"), 6, 191, 16);
+    Label1 = label("Label1", tr("&Output:"), 6, 191, 16);
     ComboBox1 = new QComboBox(panel);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFont(WindowFont(16));
@@ -485,11 +514,11 @@ void TAppForm::createSettingsPanel(QWidget* panel)
     ComboBox1->setGeometry(6, 216, 211, 27);
     ComboBox1->setAcceptDrops(false);
 
-    Label2 = label("Label2", tr("Destination:"), 6, 252, 16);
+    Label2 = label("Label2", tr("&Destination:"), 6, 252, 16);
     SpeedButton1 = new QToolButton(panel);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setFocusPolicy(Qt::StrongFocus);
     SpeedButton1->setIcon(artwork("folder"));
     SpeedButton1->setIconSize(QSize(16, 16));
     SpeedButton1->setToolTip(tr("Change Destination Folder"));
@@ -514,8 +543,9 @@ void TAppForm::createSettingsPanel(QWidget* panel)
 
 void TAppForm::setTabOrder()
 {
-    QWidget* order[] = { ListView1,    Edit2,        BitBtn1,      BitBtn2,   SpinEdit1, RadioButton1,
-                         RadioButton2, RadioButton3, RadioButton4, ComboBox1, Edit1,     Button1 };
+    // Reading order: the list, then the settings from top to bottom, the folder button before its field.
+    QWidget* order[] = { ListView1,    Edit2,        BitBtn1,   BitBtn2,      SpinEdit1, RadioButton1, RadioButton2,
+                         RadioButton3, RadioButton4, ComboBox1, SpeedButton1, Edit1,     Button1 };
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -534,7 +564,47 @@ void TAppForm::connectEngine()
 void TAppForm::setClientHeight(int height)
 {
     // The client area is everything below the menu bar.
-    resize(ClientWidth, height + MainMenu1->sizeHint().height());
+    resize(m_clientWidth, height + MainMenu1->sizeHint().height());
+}
+
+void TAppForm::fitCaptions()
+{
+    // The settings are laid out for the English captions. A longer translation first takes the room
+    // its line has (the size box moves up to its caption); what still does not fit widens the whole
+    // panel by one factor, so the columns stay lined up, and the window by as much.
+    m_clientWidth = ClientWidth;
+    const int right = SettingsWidth - 21; // the controls' right edge as laid out
+    const int sizeLeft = qMax(SpinEdit1->x(), Label5->x() + Label5->sizeHint().width() + 4);
+    SpinEdit1->setGeometry(sizeLeft, SpinEdit1->y(), right - sizeLeft, SpinEdit1->height());
+
+    double factor = 1.0;
+    const auto need = [&factor](const QWidget* w, int room) {
+        if (room > 0)
+            factor = qMax(factor, double(w->sizeHint().width()) / room);
+    };
+    need(Label3, StyleButton->x() - 4 - Label3->x());
+    for (QLabel* l : { Label4, Label1, Label2 })
+        need(l, right - l->x());
+    for (QPushButton* b : { BitBtn1, BitBtn2, Button1 })
+        need(b, b->width());
+    need(RadioButton1, RadioButton2->x() - RadioButton1->x());
+    need(RadioButton3, RadioButton4->x() - RadioButton3->x());
+    need(RadioButton2, right - RadioButton2->x());
+    need(RadioButton4, right - RadioButton4->x());
+    need(SpinEdit1, SpinEdit1->width());
+    if (factor <= 1.0)
+        return;
+    factor = qMin(factor, 2.0);
+    for (QWidget* w : Panel4->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        const int x = qRound(g.x() * factor);
+        w->setGeometry(x, g.y(), qRound((g.x() + g.width()) * factor) - x, g.height());
+        if (qobject_cast<QLabel*>(w))
+            w->adjustSize();
+    }
+    const int width = qRound(SettingsWidth * factor);
+    m_clientWidth += width - SettingsWidth;
+    Panel4->setFixedWidth(width);
 }
 
 void TAppForm::setFontMarking(bool ownFont)
@@ -580,7 +650,8 @@ void TAppForm::Ekle(const QString& isim, const QString& tip)
         auto* caption = new QTableWidgetItem(text);
         caption->setData(Qt::UserRole, id);
         caption->setToolTip(text);
-        auto* status = new QTableWidgetItem(statusCaption(m_engine->rowStatus(id)));
+        auto* status = new QTableWidgetItem;
+        showStatus(status, statusCaption(m_engine->rowStatus(id)));
         m_statusItems.insert(id, status);
         const int row = ListView1->rowCount();
         ListView1->insertRow(row);
@@ -954,7 +1025,7 @@ void TAppForm::onBatchStarted()
     Button1->setText(tr("STOP"));
     Button1->setToolTip(tr("Stop the batch; the file being encoded is left as it was"));
     for (QTableWidgetItem* item : std::as_const(m_statusItems)) {
-        item->setText(QString());
+        showStatus(item, QString());
         item->setToolTip(QString());
     }
     ProgressBar1->setRange(0, 0);
@@ -967,7 +1038,7 @@ void TAppForm::onRowStatusChanged(int id, const QString& status, const QString& 
     QTableWidgetItem* item = m_statusItems.value(id);
     if (!item)
         return;
-    item->setText(statusCaption(status));
+    showStatus(item, statusCaption(status));
     item->setToolTip(status.isEmpty() ? QString() : reason);
     // A failed row stands out in a long list.
     if (status == BatchEngine::statusError())
@@ -984,8 +1055,8 @@ void TAppForm::onRowProgressChanged(int id, double fraction)
     // A finished row keeps its final status.
     if (!item || !m_engine->rowStatus(id).isEmpty())
         return;
-    item->setText(fraction < 0 ? tr("Encoding")
-                               : QString::number(qBound(0, int(fraction * 100), 100)) + QLatin1Char('%'));
+    showStatus(item,
+               fraction < 0 ? tr("Encoding") : QString::number(qBound(0, int(fraction * 100), 100)) + QLatin1Char('%'));
 }
 
 void TAppForm::onOverallProgressChanged(double fraction)
@@ -1004,7 +1075,7 @@ void TAppForm::onCurrentFileChanged(int number, int total)
     const int id = m_engine->rowIdAt(number - 1);
     QTableWidgetItem* item = m_statusItems.value(id);
     if (item && item->text().isEmpty() && m_engine->rowStatus(id).isEmpty())
-        item->setText(tr("Encoding"));
+        showStatus(item, tr("Encoding"));
     m_statusText->setText(tr("Encoding file %1 of %2").arg(number).arg(total));
 }
 
@@ -1062,6 +1133,12 @@ void TAppForm::showEvent(QShowEvent* event)
     m_shownOnce = true;
     // Opens centred on the screen.
     if (QScreen* screen = this->screen()) {
+        // On a small or highly scaled screen the window opens no larger than the screen's room.
+        const QRect room = screen->availableGeometry();
+        const QSize frameExtra = frameGeometry().size() - size();
+        const QSize fits = size().boundedTo(room.size() - frameExtra).expandedTo(minimumSizeHint());
+        if (fits != size())
+            resize(fits);
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());

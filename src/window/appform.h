@@ -114,6 +114,7 @@ private:
     void setStampPosition(int position);
     void onLookChanged();
     void setClientHeight(int height);
+    void fitCaptions();
     void setFontMarking(bool ownFont);
     // False when the destination box names a folder that is not there and the user did not let it
     // be created.
@@ -146,6 +147,7 @@ private:
     QHash<int, QTableWidgetItem*> m_statusItems;
     QLabel* m_statusText = nullptr;
     bool m_shownOnce = false;
+    int m_clientWidth = 0; // as laid out, wider when a translation's captions need it
     bool m_quitWhenFinished = false;
     // Set by a stop request from outside: the program ends with this code once the batch has stopped.
     std::optional<int> m_exitWhenFinished;

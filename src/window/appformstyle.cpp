@@ -16,7 +16,7 @@ void TAppForm::createStyleControls()
 {
     m_look = WatermarkStyle::load();
 
-    WatermarkStyle1 = new QAction(tr("Watermark Style..."), this);
+    WatermarkStyle1 = new QAction(tr("Watermark &Style..."), this);
     WatermarkStyle1->setObjectName(QStringLiteral("WatermarkStyle1"));
     connect(WatermarkStyle1, &QAction::triggered, this, &TAppForm::WatermarkStyle1Click);
     View1->insertAction(ShowLog1, WatermarkStyle1);
@@ -25,11 +25,13 @@ void TAppForm::createStyleControls()
     // controls keep their places.
     StyleButton = new QToolButton(Panel4);
     StyleButton->setObjectName(QStringLiteral("StyleButton"));
-    StyleButton->setText(tr("Style..."));
+    StyleButton->setText(tr("St&yle..."));
     StyleButton->setToolTip(tr("Watermark Style: colours, box, outline, positions and a logo"));
     StyleButton->setAccessibleName(tr("Watermark Style"));
-    // Out of the tab order, as the folder button is; the View menu reaches it from the keyboard.
-    StyleButton->setFocusPolicy(Qt::NoFocus);
+    // In the tab order between the list and the text it styles, where it stands on the screen.
+    StyleButton->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(ListView1, StyleButton);
+    QWidget::setTabOrder(StyleButton, Edit2);
     const int width = qMax(StyleButton->sizeHint().width(), 56);
     StyleButton->setGeometry(217 - width, 5, width, 22);
     StyleButton->raise();

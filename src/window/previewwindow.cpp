@@ -40,6 +40,8 @@ PreviewWindow::PreviewWindow(QWidget* parent)
 
     m_image->setObjectName(QStringLiteral("PreviewImage"));
     m_image->setAlignment(Qt::AlignCenter);
+    m_image->setAccessibleName(tr("Preview picture"));
+    m_image->setAccessibleDescription(tr("A frame of the selected video with the watermark as it will be stamped"));
     m_image->setMinimumSize(320, 180);
     m_image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_image->setWordWrap(true);
@@ -60,6 +62,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     m_slider->setValue(DefaultStep);
     m_slider->setEnabled(false);
     m_slider->setToolTip(tr("Time in the clip"));
+    m_slider->setAccessibleName(tr("Time in the clip"));
     m_time->setObjectName(QStringLiteral("TimeLabel"));
     m_time->setMinimumWidth(m_time->fontMetrics().horizontalAdvance(QStringLiteral("00:00.0 / 00:00.0")));
 

@@ -13,7 +13,7 @@ const QString storedName = QStringLiteral("Quality");
 QualityMenu::QualityMenu(QMenu* parent)
     : QObject(parent)
 {
-    QMenu* menu = parent->addMenu(tr("Output Quality"));
+    QMenu* menu = parent->addMenu(tr("Output &Quality"));
     menu->setObjectName(QStringLiteral("OutputQuality1"));
     m_high = menu->addAction(tr("High (close to the source)"));
     m_high->setObjectName(QStringLiteral("QualityHigh1"));

@@ -85,6 +85,7 @@ StyleWindow::StyleWindow(QWidget* parent)
     auto* text = new QGroupBox(tr("Text"), this);
     auto* textForm = new QFormLayout(text);
     m_textColor = colorEdit("TextColor");
+    m_textColor->setAccessibleName(tr("Text colour"));
     textForm->addRow(tr("Colour:"), m_textColor->parentWidget());
     m_textOpacity = percentBox("TextOpacity");
     textForm->addRow(tr("Opacity:"), m_textOpacity);
@@ -109,6 +110,7 @@ StyleWindow::StyleWindow(QWidget* parent)
     m_outlineWidth->setSuffix(tr(" px"));
     textForm->addRow(tr("Outline:"), m_outlineWidth);
     m_outlineColor = colorEdit("OutlineColor");
+    m_outlineColor->setAccessibleName(tr("Outline colour"));
     textForm->addRow(tr("Outline colour:"), m_outlineColor->parentWidget());
 
     auto* box = new QGroupBox(tr("Box"), this);
@@ -117,6 +119,7 @@ StyleWindow::StyleWindow(QWidget* parent)
     m_box->setObjectName(tr("Box"));
     boxForm->addRow(m_box);
     m_boxColor = colorEdit("BoxColor");
+    m_boxColor->setAccessibleName(tr("Box colour"));
     boxForm->addRow(tr("Colour:"), m_boxColor->parentWidget());
     m_boxOpacity = percentBox("BoxOpacity");
     boxForm->addRow(tr("Opacity:"), m_boxOpacity);
@@ -164,6 +167,7 @@ StyleWindow::StyleWindow(QWidget* parent)
     m_logoFile = new QLineEdit(logo);
     m_logoFile->setObjectName(QStringLiteral("LogoFile"));
     m_logoFile->setPlaceholderText(tr("none"));
+    m_logoFile->setAccessibleName(tr("Logo file"));
     m_logoFile->setMinimumWidth(180);
     auto* browse = new QPushButton(tr("Browse..."), logo);
     browse->setObjectName(QStringLiteral("LogoBrowse"));
@@ -290,6 +294,7 @@ QLineEdit* StyleWindow::colorEdit(const char* name)
     swatch->setObjectName(QLatin1String(name) + QStringLiteral("Swatch"));
     swatch->setFixedSize(22, 22);
     swatch->setToolTip(tr("Choose a colour"));
+    swatch->setAccessibleName(tr("Choose a colour"));
     row->addWidget(edit, 1);
     row->addWidget(swatch);
     connect(edit, &QLineEdit::textChanged, swatch, [swatch](const QString& t) { setSwatch(swatch, t); });
