@@ -5,9 +5,9 @@
     <name>CommandPlanner</name>
     <message numerus="yes">
         <source>Left out: %1, as %2 holds %n sound track(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Left out: %1, as %2 holds %n sound track.</numerusform>
+            <numerusform>Left out: %1, as %2 holds %n sound tracks.</numerusform>
         </translation>
     </message>
 </context>

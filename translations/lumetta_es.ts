@@ -801,19 +801,27 @@ Not usable: </source>
         <source>Preview - %1 (%2 × %3)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A frame of the selected video with the watermark as it will be stamped</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QualityMenu</name>
-    <message>
-        <source>Output Quality</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>High (close to the source)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Compact (smaller files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output &amp;Quality</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1196,6 +1204,22 @@ Not usable: </source>
         <source>Logo Images (*.png *.svg);;All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Text colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1231,6 +1255,10 @@ Not usable: </source>
         <source>File not found!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Program icon</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAppForm</name>
@@ -1244,66 +1272,6 @@ Not usable: </source>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add File...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Log</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Online Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update Notifications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send Feedback...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Output Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recipients...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1347,27 +1315,11 @@ Not usable: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Watermark Text:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Font</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Use a TrueType font file of your own</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Default Font</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Use the font that comes with the program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font Size:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1388,14 +1340,6 @@ Not usable: </source>
     </message>
     <message>
         <source>Bottom - Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Destination:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1475,14 +1419,6 @@ The previous font stays in use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Watermark Style...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Style...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Watermark Style: colours, box, outline, positions and a logo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1492,6 +1428,118 @@ The previous font stays in use.</source>
     </message>
     <message>
         <source>The size follows the picture (Watermark Style)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send &amp;Feedback...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Output Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recipients...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files to stamp and their status. Delete removes the selected rows; the Menu key opens a row&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watermark &amp;Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Fo&amp;nt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Si&amp;ze:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Output:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Destination:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watermark &amp;Style...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;yle...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

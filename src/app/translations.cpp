@@ -14,10 +14,10 @@ QString folder()
     return QDir(LocateProgramFiles().dataFolder()).filePath(QStringLiteral("translations"));
 }
 
-QStringList install(QCoreApplication* app, const QLocale& locale)
+QStringList install(QCoreApplication* app, const QLocale& locale, const QString& from)
 {
     QStringList found;
-    const QString own = folder();
+    const QString own = from;
     // Installed first, so searched last: the English plural forms under any other language's texts.
     auto* plurals = new QTranslator(app);
     if (plurals->load(QStringLiteral("lumetta_en"), own))
@@ -44,6 +44,14 @@ QStringList install(QCoreApplication* app, const QLocale& locale)
         delete qt;
     QCoreApplication::installTranslator(program);
     return found;
+}
+
+void remove(QCoreApplication* app)
+{
+    for (QTranslator* t : app->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 } // namespace Translations

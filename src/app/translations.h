@@ -16,6 +16,9 @@ QString folder();
 // Installs the translators for the locale and returns the languages found (empty for English).
 // English always gets the plural forms of counted texts; a language of the program's own gets
 // its file and Qt's (qtbase_*.qm) for the standard dialogs and buttons.
-QStringList install(QCoreApplication* app, const QLocale& locale = QLocale::system());
+QStringList install(QCoreApplication* app, const QLocale& locale = QLocale::system(), const QString& from = folder());
+
+// Takes out what install() put in: the texts go back to English.
+void remove(QCoreApplication* app);
 
 } // namespace Translations

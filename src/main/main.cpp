@@ -6,9 +6,11 @@
 #include "platform/stopsignals.h"
 #include "window/appform.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
@@ -59,8 +61,9 @@ int main(int argc, char** argv)
         });
     }
 
-    // Start-up check used by the test suite: report the shown windows and the list's rows, then quit after the given
-    // milliseconds, or, given "input", once standard input ends (the test holds the program as long as it needs).
+    // Start-up check used by the test suite: report the shown windows, the menus and the list's rows, then quit after
+    // the given milliseconds, or, given "input", once standard input ends (the test holds the program as long as it
+    // needs).
     const QString report = qEnvironmentVariable("LUMETTA_TEST_REPORT");
     if (report == QLatin1String("input")) {
         std::thread([] {
@@ -77,6 +80,8 @@ int main(int argc, char** argv)
                     out << "window " << w->metaObject()->className() << " " << w->objectName()
                         << " title=" << w->windowTitle() << Qt::endl;
             }
+            for (const QAction* menu : AppForm->menuBar()->actions())
+                out << "menu " << menu->text() << Qt::endl;
             for (int id : AppForm->engine()->rowIds())
                 out << "row " << AppForm->engine()->rowPath(id) << Qt::endl;
             if (report != QLatin1String("input"))

@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <array>
 

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -136,7 +137,11 @@ void TestAppForm::controlTexts()
     QFETCH(QString, expected);
     QObject* o = m_form->findChild<QObject*>(name);
     QVERIFY2(o, qPrintable(name));
-    QCOMPARE(o->property(property.toLatin1().constData()).toString(), expected);
+    // A mnemonic's "&" is not part of the caption the user sees.
+    QString shown = o->property(property.toLatin1().constData()).toString();
+    if (property != QLatin1String("toolTip"))
+        shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    QCOMPARE(shown, expected);
 }
 
 void TestAppForm::defaults()
@@ -225,10 +230,11 @@ void TestAppForm::tabOrder()
 {
     // The focus chain holds every control in the laid-out order.
     const QStringList chain
-        = { QStringLiteral("ListView1"),    QStringLiteral("Edit2"),        QStringLiteral("BitBtn1"),
-            QStringLiteral("BitBtn2"),      QStringLiteral("SpinEdit1"),    QStringLiteral("RadioButton1"),
-            QStringLiteral("RadioButton2"), QStringLiteral("RadioButton3"), QStringLiteral("RadioButton4"),
-            QStringLiteral("ComboBox1"),    QStringLiteral("Edit1"),        QStringLiteral("Button1") };
+        = { QStringLiteral("ListView1"),    QStringLiteral("StyleButton"),  QStringLiteral("Edit2"),
+            QStringLiteral("BitBtn1"),      QStringLiteral("BitBtn2"),      QStringLiteral("SpinEdit1"),
+            QStringLiteral("RadioButton1"), QStringLiteral("RadioButton2"), QStringLiteral("RadioButton3"),
+            QStringLiteral("RadioButton4"), QStringLiteral("ComboBox1"),    QStringLiteral("SpeedButton1"),
+            QStringLiteral("Edit1"),        QStringLiteral("Button1") };
     QStringList inChain;
     QWidget* w = list(m_form.get());
     do {
@@ -238,16 +244,20 @@ void TestAppForm::tabOrder()
     } while (w != list(m_form.get()));
     QCOMPARE(inChain, chain);
 
-    // The Tab key visits them in that order; the corner group is one stop, as usual on the desktop.
+    // The Tab key visits them in that order, with rows in the list too (Tab leaves the list instead of
+    // walking its cells); the corner group is one stop, as usual on the desktop.
+    m_form->Ekle(QStringLiteral("/a.mp4"), QStringLiteral("File"));
+    m_form->Ekle(QStringLiteral("/b.mp4"), QStringLiteral("File"));
     m_form->show();
     QApplication::setActiveWindow(m_form.get());
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     list(m_form.get())->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), list(m_form.get()));
     const QStringList expected
-        = { QStringLiteral("Edit2"),     QStringLiteral("BitBtn1"),      QStringLiteral("BitBtn2"),
-            QStringLiteral("SpinEdit1"), QStringLiteral("RadioButton1"), QStringLiteral("ComboBox1"),
-            QStringLiteral("Edit1"),     QStringLiteral("Button1"),      QStringLiteral("ListView1") };
+        = { QStringLiteral("StyleButton"), QStringLiteral("Edit2"),        QStringLiteral("BitBtn1"),
+            QStringLiteral("BitBtn2"),     QStringLiteral("SpinEdit1"),    QStringLiteral("RadioButton1"),
+            QStringLiteral("ComboBox1"),   QStringLiteral("SpeedButton1"), QStringLiteral("Edit1"),
+            QStringLiteral("Button1"),     QStringLiteral("ListView1") };
     QStringList seen;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -161,7 +161,7 @@ void TestPreviewWindow::opensFromToolbarAndMenu()
     QVERIFY(!preview->isVisible());
 
     QAction* item = child<QAction>(m_form.get(), "Preview1");
-    QCOMPARE(item->text(), QStringLiteral("Preview..."));
+    QCOMPARE(item->text().remove(QLatin1Char('&')), QStringLiteral("Preview..."));
     QVERIFY(child<QMenu>(m_form.get(), "View1")->actions().contains(item));
     item->trigger();
     QVERIFY(preview->isVisible());

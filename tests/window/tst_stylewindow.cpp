@@ -108,7 +108,7 @@ void TestStyleWindow::opensFromMenuAndButton()
     style->close();
 
     QAction* item = child<QAction>(m_form.get(), "WatermarkStyle1");
-    QCOMPARE(item->text(), QStringLiteral("Watermark Style..."));
+    QCOMPARE(item->text().remove(QLatin1Char('&')), QStringLiteral("Watermark Style..."));
     QVERIFY(child<QMenu>(m_form.get(), "View1")->actions().contains(item));
     item->trigger();
     QVERIFY(style->isVisible());
