@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Stamps one line of text onto every frame of each video FILE and writes the result into the destination folder under the input&apos;s name with the format&apos;s extension.</source>
-        <translation>Stempelt eine Textzeile auf jedes Bild jeder Videodatei DATEI und schreibt das Ergebnis unter dem Namen der Eingabe mit der Endung des Formats in den Zielordner.</translation>
+        <translation>Stempelt eine Textzeile auf jedes Bild jeder Videodatei FILE und schreibt das Ergebnis unter dem Namen der Eingabe mit der Endung des Formats in den Zielordner.</translation>
     </message>
     <message>
         <source>The watermark text.</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Instead of FILEs, stamp every video in this folder and every one that lands in it later, until stopped.</source>
-        <translation>Statt DATEIen jedes Video in diesem Ordner stempeln und jedes, das später dort ankommt, bis zum Anhalten.</translation>
+        <translation>Statt FILEs jedes Video in diesem Ordner stempeln und jedes, das später dort ankommt, bis zum Anhalten.</translation>
     </message>
     <message>
         <source>With --watch: watch the subfolders too.</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>--watch takes no FILE, --from or --shard: it takes what lands in its folder.</source>
-        <translation>--watch nimmt keine DATEI, kein --from und kein --shard: Es nimmt, was in seinem Ordner ankommt.</translation>
+        <translation>--watch nimmt keine FILE, kein --from und kein --shard: Es nimmt, was in seinem Ordner ankommt.</translation>
     </message>
     <message>
         <source>--watch needs --dest, the folder the stamped copies go to.</source>

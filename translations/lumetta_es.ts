@@ -5,1661 +5,1670 @@
     <name>BatchEngine</name>
     <message>
         <source>the row was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>se quitó la fila</translation>
     </message>
     <message>
         <source>stopped by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>detenido por el usuario</translation>
     </message>
     <message>
         <source>The output name pattern &quot;%1&quot; cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el patrón de nombre «%1»: %2.</translation>
     </message>
     <message>
         <source>Processing failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el procesamiento: </translation>
     </message>
     <message>
         <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida «%1» es otro archivo de la lista.</translation>
     </message>
     <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hecho: «%1» está completo.</translation>
     </message>
     <message>
         <source>Renamed: the output is &quot;%1&quot;, as &quot;%2&quot; is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrado: la salida es «%1», porque «%2» es %3.</translation>
     </message>
     <message>
         <source>the input itself</source>
-        <translation type="unfinished"></translation>
+        <translation>la propia entrada</translation>
     </message>
     <message>
         <source>the output of an earlier file of this batch</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida de un archivo anterior de este lote</translation>
     </message>
 </context>
 <context>
     <name>BatchInputs</name>
     <message>
         <source>--shard auto needs SLURM_ARRAY_TASK_ID and SLURM_ARRAY_TASK_COUNT (run it as a Slurm array task, or give --shard K/N).</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto necesita SLURM_ARRAY_TASK_ID y SLURM_ARRAY_TASK_COUNT (ejecútelo como tarea de un array de Slurm o indique --shard K/N).</translation>
     </message>
     <message>
         <source>--shard auto cannot use array task %1 of %2 (from %3): submit the array with consecutive task numbers, as --array=0-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto no puede usar la tarea %1 de %2 (de %3): envíe el array con números de tarea consecutivos, como --array=0-%4.</translation>
     </message>
     <message>
         <source>--shard must be K/N with 0 &lt;= K &lt; N, or auto, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard debe ser K/N con 0 &lt;= K &lt; N, o auto, no «%1».</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo %1 de %2</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
     <message>
         <source>cannot write the report &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el informe «%1»: %2</translation>
     </message>
     <message>
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo…</translation>
     </message>
     <message>
         <source>Watching %1 and its subfolders; stamped copies go to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilando %1 y sus subcarpetas; las copias marcadas van a %2.</translation>
     </message>
     <message>
         <source>Watching %1; stamped copies go to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilando %1; las copias marcadas van a %2.</translation>
     </message>
     <message>
         <source>the system sends no notices for %1; only --poll sees what lands there.</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema no envía avisos para %1; solo --poll ve lo que llega allí.</translation>
     </message>
     <message>
         <source>Stamps one line of text onto every frame of each video FILE and writes the result into the destination folder under the input&apos;s name with the format&apos;s extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estampa una línea de texto en cada fotograma de cada vídeo FILE y escribe el resultado en la carpeta de destino con el nombre de la entrada y la extensión del formato.</translation>
     </message>
     <message>
         <source>The watermark text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto de la marca de agua.</translation>
     </message>
     <message>
         <source>TrueType font file (default: Font.ttf of the program&apos;s data folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de fuente TrueType (predeterminado: Font.ttf de la carpeta de datos del programa).</translation>
     </message>
     <message>
         <source>Font size in pixels, 1 to 9999, or N% of the picture height, 0.5% to 50% (default: 24).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente en píxeles, de 1 a 9999, o N% de la altura de la imagen, de 0,5% a 50% (predeterminado: 24).</translation>
     </message>
     <message>
         <source>top-left, top-right, bottom-left or bottom-right.</source>
-        <translation type="unfinished"></translation>
+        <translation>top-left, top-right, bottom-left o bottom-right.</translation>
     </message>
     <message>
         <source>top-left, top, top-right, left, center, right, bottom-left, bottom or bottom-right (default: top-left).</source>
-        <translation type="unfinished"></translation>
+        <translation>top-left, top, top-right, left, center, right, bottom-left, bottom o bottom-right (predeterminado: top-left).</translation>
     </message>
     <message>
         <source>Text colour: a colour name or #RRGGBB (default: black).</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto: un nombre de color o #RRGGBB (predeterminado: black).</translation>
     </message>
     <message>
         <source>Text opacity, 0 to 100 (default: 100).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad del texto, de 0 a 100 (predeterminado: 100).</translation>
     </message>
     <message>
         <source>Draw a box behind the text: on or off (default: on).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar un recuadro detrás del texto: on u off (predeterminado: on).</translation>
     </message>
     <message>
         <source>Box colour: a colour name or #RRGGBB (default: white).</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del recuadro: un nombre de color o #RRGGBB (predeterminado: white).</translation>
     </message>
     <message>
         <source>Box opacity, 0 to 100 (default: 100).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad del recuadro, de 0 a 100 (predeterminado: 100).</translation>
     </message>
     <message>
         <source>Room around the text inside the box, in pixels (default: 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio alrededor del texto dentro del recuadro, en píxeles (predeterminado: 0).</translation>
     </message>
     <message>
         <source>Outline width around the letters, in pixels (default: 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del contorno de las letras, en píxeles (predeterminado: 0).</translation>
     </message>
     <message>
         <source>Outline colour: a colour name or #RRGGBB (default: black).</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del contorno: un nombre de color o #RRGGBB (predeterminado: black).</translation>
     </message>
     <message>
         <source>Distance from the picture&apos;s edges in pixels (default: 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia a los bordes de la imagen en píxeles (predeterminado: 1).</translation>
     </message>
     <message>
         <source>A PNG or SVG logo, drawn beside the text (alone when the text is empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un logotipo PNG o SVG, dibujado junto al texto (solo, si el texto está vacío).</translation>
     </message>
     <message>
         <source>Logo height in percent of the picture height, 0.5 to 100 (default: 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del logotipo en porcentaje de la altura de la imagen, de 0,5 a 100 (predeterminado: 10).</translation>
     </message>
     <message>
         <source>Logo opacity, 0 to 100 (default: 100).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad del logotipo, de 0 a 100 (predeterminado: 100).</translation>
     </message>
     <message>
         <source>How the mark moves, starting at its position: none; bounce[:SPEED], drifting and bouncing off the margins; jump:SECONDS, to a new place every SECONDS; scroll[:SPEED], right to left along its row. SPEED is in percent of the picture&apos;s width per second (default: 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se mueve la marca desde su posición: none; bounce[:SPEED], se desplaza y rebota en los márgenes; jump:SECONDS, salta a otro sitio cada SECONDS segundos; scroll[:SPEED], se desplaza de derecha a izquierda por su fila. SPEED es un porcentaje del ancho de la imagen por segundo (predeterminado: 10).</translation>
     </message>
     <message>
         <source>Whole number the jump&apos;s places are drawn from; the same seed draws the same path (default: 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Número entero del que se sacan los puntos de salto; la misma semilla da el mismo recorrido (predeterminado: 1).</translation>
     </message>
     <message>
         <source>Show the mark from this time on (seconds or hh:mm:ss).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la marca desde este momento (segundos o hh:mm:ss).</translation>
     </message>
     <message>
         <source>Show the mark until this time (seconds or hh:mm:ss).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la marca hasta este momento (segundos o hh:mm:ss).</translation>
     </message>
     <message>
         <source>Show the mark once every PERIOD (seconds or hh:mm:ss), for --show-for each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la marca una vez cada PERIOD (segundos o hh:mm:ss), durante --show-for cada vez.</translation>
     </message>
     <message>
         <source>How long each appearance of --show-every lasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto dura cada aparición de --show-every.</translation>
     </message>
     <message>
         <source>Fade the mark in and out over this many seconds at each appearance (default: 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundido de entrada y salida de la marca durante estos segundos en cada aparición (predeterminado: 0).</translation>
     </message>
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predeterminado: mkv); same conserva el contenedor y el códec de vídeo de cada archivo.</translation>
     </message>
     <message>
         <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la salida antes de su extensión, con los campos %1 (predeterminado: {name}). Un nombre que ya escribe otro archivo del lote recibe « (2)», « (3)», … antes de su extensión.</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer una copia de cada archivo por destinatario de este archivo CSV: su primera línea nombra los campos y cada línea siguiente es un destinatario. Cada campo puede aparecer en el texto y en el nombre de salida como {campo}; un nombre de salida sin ninguno recibe « - {primer campo}».</translation>
     </message>
     <message>
         <source>With --recipients: how many copies of one file one encoder run makes from a single decode; 1 makes each in a run of its own (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --recipients: cuántas copias de un archivo hace una pasada del codificador a partir de una sola decodificación; 1 hace cada una en su propia pasada (predeterminado: %1).</translation>
     </message>
     <message>
         <source>Destination folder (default: the current folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino (predeterminado: la carpeta actual).</translation>
     </message>
     <message>
         <source>How many files to encode at once, or auto: one per processor core, at most %1 (default: auto).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos archivos codificar a la vez, o auto: uno por núcleo de procesador, como máximo %1 (predeterminado: auto).</translation>
     </message>
     <message>
         <source>high (close to the source) or compact (smaller files) (default: high).</source>
-        <translation type="unfinished"></translation>
+        <translation>high (cercana al original) o compact (archivos más pequeños) (predeterminado: high).</translation>
     </message>
     <message>
         <source>Write the encoder&apos;s log to this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir el registro del codificador en este archivo.</translation>
     </message>
     <message>
         <source>Also stamp the files listed in this file, one path a line (&apos;-&apos;: standard input).</source>
-        <translation type="unfinished"></translation>
+        <translation>Estampar también los archivos de esta lista, una ruta por línea («-»: entrada estándar).</translation>
     </message>
     <message>
         <source>Take only part K of N of the sorted inputs (0 &lt;= K &lt; N); &apos;auto&apos; takes K and N from a Slurm array task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar solo la parte K de N de las entradas ordenadas (0 &lt;= K &lt; N); «auto» toma K y N de una tarea de array de Slurm.</translation>
     </message>
     <message>
         <source>Leave a file whose output is already complete as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar tal cual un archivo cuya salida ya está completa.</translation>
     </message>
     <message>
         <source>Append one JSON line per file as it ends to this file (several runs may share it).</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a este archivo una línea JSON por archivo terminado (varias ejecuciones pueden compartirlo).</translation>
     </message>
     <message>
         <source>End a file with an error when it makes no progress for this many seconds; 0 never does (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar un archivo con error si no avanza durante estos segundos; 0 nunca (predeterminado: %1).</translation>
     </message>
     <message>
         <source>Instead of FILEs, stamp every video in this folder and every one that lands in it later, until stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>En lugar de FILEs, estampar cada vídeo de esta carpeta y cada uno que llegue después, hasta que se detenga.</translation>
     </message>
     <message>
         <source>With --watch: watch the subfolders too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: vigilar también las subcarpetas.</translation>
     </message>
     <message>
         <source>With --watch: how long a file&apos;s size and time must stay the same before it is taken (default: 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: cuánto tiempo deben mantenerse el tamaño y la fecha de un archivo antes de tomarlo (predeterminado: 5).</translation>
     </message>
     <message>
         <source>With --watch: also look at the whole folder this often, for shares that send no notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: revisar también toda la carpeta con esta frecuencia, para recursos compartidos que no envían avisos.</translation>
     </message>
     <message>
         <source>With --watch: move each original there after &quot;OK&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: mover allí cada original tras «OK».</translation>
     </message>
     <message>
         <source>With --watch: move each original there after &quot;Error&quot;, with NAME.error.txt beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: mover allí cada original tras «Error», con NAME.error.txt al lado.</translation>
     </message>
     <message>
         <source>Read options from this file, one a line (&quot;--text Hello world&quot;), before the command line&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer opciones de este archivo, una por línea («--text Hola mundo»), antes de las de la línea de órdenes.</translation>
     </message>
     <message>
         <source>Video files to stamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de vídeo que estampar.</translation>
     </message>
     <message>
         <source>cannot read the options file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo de opciones «%1»: %2</translation>
     </message>
     <message>
         <source>the options file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de opciones «%1»: %2</translation>
     </message>
     <message>
         <source>the options file &apos;%1&apos; names another options file.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de opciones «%1» nombra otro archivo de opciones.</translation>
     </message>
     <message>
         <source>--text &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--text «%1»: %2</translation>
     </message>
     <message>
         <source>--size in percent must be from 0.5% to 50%, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--size en porcentaje debe estar entre 0,5% y 50%, no «%1».</translation>
     </message>
     <message>
         <source>--size must be a whole number from 1 to 9999 or a percentage, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--size debe ser un número entero de 1 a 9999 o un porcentaje, no «%1».</translation>
     </message>
     <message>
         <source>unknown corner &apos;%1&apos; (use top-left, top-right, bottom-left or bottom-right).</source>
-        <translation type="unfinished"></translation>
+        <translation>esquina desconocida «%1» (use top-left, top-right, bottom-left o bottom-right).</translation>
     </message>
     <message>
         <source>unknown position &apos;%1&apos; (use top-left, top, top-right, left, center, right, bottom-left, bottom or bottom-right).</source>
-        <translation type="unfinished"></translation>
+        <translation>posición desconocida «%1» (use top-left, top, top-right, left, center, right, bottom-left, bottom o bottom-right).</translation>
     </message>
     <message>
         <source>--%1 must be a colour name or #RRGGBB, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe ser un nombre de color o #RRGGBB, no «%2».</translation>
     </message>
     <message>
         <source>--%1 must be a number from 0 to 100, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe ser un número de 0 a 100, no «%2».</translation>
     </message>
     <message>
         <source>--%1 must be a whole number of pixels from 0 to 9999, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe ser un número entero de píxeles de 0 a 9999, no «%2».</translation>
     </message>
     <message>
         <source>--box must be on or off, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--box debe ser on u off, no «%1».</translation>
     </message>
     <message>
         <source>--logo-size must be from 0.5 to 100, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--logo-size debe estar entre 0,5 y 100, no «%1».</translation>
     </message>
     <message>
         <source>--motion: </source>
-        <translation type="unfinished"></translation>
+        <translation>--motion: </translation>
     </message>
     <message>
         <source>--motion-seed must be a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--motion-seed debe ser un número entero de 0 a 4294967295, no «%1».</translation>
     </message>
     <message>
         <source>--%1 must be a time in seconds or hh:mm:ss, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe ser un tiempo en segundos o hh:mm:ss, no «%2».</translation>
     </message>
     <message>
         <source>--show-every and --show-for go together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show-every y --show-for van juntos.</translation>
     </message>
     <message>
         <source>--show-for must be above 0 and at most --show-every.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show-for debe ser mayor que 0 y como máximo --show-every.</translation>
     </message>
     <message>
         <source>--show-until must come after --show-from.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show-until debe ir después de --show-from.</translation>
     </message>
     <message>
         <source>unknown format &apos;%1&apos; (use %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>formato desconocido «%1» (use %2).</translation>
     </message>
     <message>
         <source>the recipients&apos; field &quot;%1&quot; is hidden by the input&apos;s own {%1}; rename the column to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo de destinatario «%1» queda oculto por el {%1} propio de la entrada; cambie el nombre de la columna para usarlo.</translation>
     </message>
     <message>
         <source>--output-name &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-name «%1»: %2.</translation>
     </message>
     <message>
         <source>unknown quality &apos;%1&apos; (use high or compact).</source>
-        <translation type="unfinished"></translation>
+        <translation>calidad desconocida «%1» (use high o compact).</translation>
     </message>
     <message>
         <source>the destination folder &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de destino «%1» no existe.</translation>
     </message>
     <message>
         <source>the font file &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de fuente «%1» no existe.</translation>
     </message>
     <message>
         <source>--jobs must be auto or a whole number of at least 1, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs debe ser auto o un número entero de al menos 1, no «%1».</translation>
     </message>
     <message>
         <source>--copies-per-run must be a whole number from 1 to 64, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--copies-per-run debe ser un número entero de 1 a 64, no «%1».</translation>
     </message>
     <message>
         <source>--stall must be a whole number of seconds from 0 to 86400, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--stall debe ser un número entero de segundos de 0 a 86400, no «%1».</translation>
     </message>
     <message>
         <source>--watch takes no FILE, --from or --shard: it takes what lands in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch no admite FILE, --from ni --shard: toma lo que llega a su carpeta.</translation>
     </message>
     <message>
         <source>--watch needs --dest, the folder the stamped copies go to.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch necesita --dest, la carpeta donde van las copias marcadas.</translation>
     </message>
     <message>
         <source>the watch folder &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta vigilada «%1» no existe.</translation>
     </message>
     <message>
         <source>--settle must be a number of seconds from 0 to 86400, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle debe ser un número de segundos de 0 a 86400, no «%1».</translation>
     </message>
     <message>
         <source>--poll must be a number of seconds from 0.1 to 86400, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--poll debe ser un número de segundos de 0,1 a 86400, no «%1».</translation>
     </message>
     <message>
         <source>cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta «%1».</translation>
     </message>
     <message>
         <source>the folder &apos;%1&apos; must not hold the watch folder &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta «%1» no debe contener la carpeta vigilada «%2».</translation>
     </message>
     <message>
         <source>cannot read the list &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la lista «%1»: %2</translation>
     </message>
     <message>
         <source>no video file given.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún archivo de vídeo.</translation>
     </message>
     <message>
         <source>cannot write the log &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el registro «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandPlanner</name>
     <message>
         <source>sound track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pista de audio %1</translation>
     </message>
     <message>
         <source>Adapted: %1 becomes %2 (%3), which %4 carries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptado: %1 pasa a ser %2 (%3), que %4 admite.</translation>
     </message>
     <message>
         <source>frames repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>fotogramas repetidos</translation>
     </message>
     <message>
         <source>frames dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>fotogramas descartados</translation>
     </message>
     <message>
         <source>Adapted: picture format %1 becomes %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptado: el formato de imagen %1 pasa a ser %2 para %3.</translation>
     </message>
     <message>
         <source>Adapted: picture size %1x%2 padded to %3x%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptado: el tamaño de imagen %1x%2 se rellena hasta %3x%4.</translation>
     </message>
     <message>
         <source>Adapted: %1 is tagged &quot;%2&quot;, the code %3 knows for &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptado: %1 se etiqueta como «%2», el código que %3 conoce para «%4».</translation>
     </message>
     <message>
         <source>no video stream</source>
-        <translation type="unfinished"></translation>
+        <translation>sin flujo de vídeo</translation>
     </message>
     <message>
         <source>the picture of %1x%2 pixels is too large to decode</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen de %1x%2 píxeles es demasiado grande para decodificarla</translation>
     </message>
     <message>
         <source>Left out: %1, which holds no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido: %1, que no contiene sonido.</translation>
     </message>
     <message numerus="yes">
         <source>Left out: %1, as %2 holds %n sound track(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Omitido: %1, porque %2 admite %n pista de audio.</numerusform>
+            <numerusform>Omitido: %1, porque %2 admite %n pistas de audio.</numerusform>
         </translation>
     </message>
     <message>
         <source>Adapted: %1 is mixed down from %2 to stereo for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptado: %1 se mezcla de %2 a estéreo para %3.</translation>
     </message>
     <message>
         <source>Adapted: %1 is laid out as %2 instead of %3 for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptado: %1 se dispone como %2 en lugar de %3 para %4.</translation>
     </message>
     <message>
         <source>Adapted: %1 is resampled from %2 Hz to %3 Hz for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptado: %1 se remuestrea de %2 Hz a %3 Hz para %4.</translation>
     </message>
     <message>
         <source>subtitle stream %1 (%2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>flujo de subtítulos %1 (%2%3)</translation>
     </message>
     <message>
         <source>Left out: %1, as %2 holds no %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido: %1, porque %2 no admite %3.</translation>
     </message>
     <message>
         <source>picture subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>subtítulos de imagen</translation>
     </message>
     <message>
         <source>subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>subtítulos</translation>
     </message>
     <message>
         <source>Left out: picture stream %1 (%2); only the first picture is stamped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido: flujo de imagen %1 (%2); solo se estampa la primera imagen.</translation>
     </message>
     <message>
         <source>Left out: attachment %1, as %2 holds no attachments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido: adjunto %1, porque %2 no admite adjuntos.</translation>
     </message>
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido: flujo de datos %1 (%2), que %3 no admite.</translation>
     </message>
 </context>
 <context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe</translation>
     </message>
     <message>
         <source>the input cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la entrada: </translation>
     </message>
 </context>
 <context>
     <name>EncodeJob</name>
     <message>
         <source>ffmpeg was not found in the program folder or on the search path.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ffmpeg en la carpeta del programa ni en la ruta de búsqueda.</translation>
     </message>
     <message>
         <source>No destination folder is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta de destino.</translation>
     </message>
     <message>
         <source>The destination folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de destino «%1» no existe.</translation>
     </message>
     <message>
         <source>The output would replace the input file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida sustituiría al archivo de entrada.</translation>
     </message>
     <message>
         <source>Unknown output format &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de salida desconocido «%1».</translation>
     </message>
     <message>
         <source>the row was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>se quitó la fila</translation>
     </message>
     <message>
         <source>
 Commencing processing...
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Iniciando el procesamiento…
+</translation>
     </message>
     <message>
         <source>ffmpeg could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ffmpeg: %1</translation>
     </message>
     <message>
         <source>The font file &quot;%1&quot; %2; the text would be drawn in &quot;%3&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de fuente «%1» %2; el texto se dibujaría con «%3» en su lugar.</translation>
     </message>
     <message>
         <source>cannot be read as a font</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer como fuente</translation>
     </message>
     <message>
         <source>does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe</translation>
     </message>
     <message>
         <source>ffmpeg crashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg se bloqueó.</translation>
     </message>
     <message>
         <source>exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>código de salida %1</translation>
     </message>
     <message>
         <source>ffmpeg wrote no output.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg no escribió ninguna salida.</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir «%1»: %2</translation>
     </message>
     <message>
         <source>Processing completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento completado correctamente.</translation>
     </message>
     <message>
         <source>Not kept from the shared run (%1); made again on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se conservó de la pasada compartida (%1); se rehízo por separado.</translation>
     </message>
     <message>
         <source>Processing failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el procesamiento: </translation>
     </message>
 </context>
 <context>
     <name>FontInstaller</name>
     <message>
         <source>cannot create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>The file holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene imagen.</translation>
     </message>
     <message>
         <source>No decoder for the picture&apos;s codec (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay decodificador para el códec de imagen (%1).</translation>
     </message>
     <message>
         <source>No file is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo abierto.</translation>
     </message>
     <message>
         <source>The video has no picture at %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vídeo no tiene imagen en %1 s.</translation>
     </message>
 </context>
 <context>
     <name>GraphRunner</name>
     <message>
         <source>The filter graph reads an input that is not there: [%1].</source>
-        <translation type="unfinished"></translation>
+        <translation>El grafo de filtros lee una entrada que no existe: [%1].</translation>
     </message>
     <message>
         <source>The filter graph leaves an output unused: [%1].</source>
-        <translation type="unfinished"></translation>
+        <translation>El grafo de filtros deja una salida sin usar: [%1].</translation>
     </message>
     <message>
         <source>The filter graph has no output [vout].</source>
-        <translation type="unfinished"></translation>
+        <translation>El grafo de filtros no tiene salida [vout].</translation>
     </message>
     <message>
         <source>The filter graph gave no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>El grafo de filtros no produjo ninguna imagen.</translation>
     </message>
 </context>
 <context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTANTE</translation>
     </message>
 </context>
 <context>
     <name>LogoImage</name>
     <message>
         <source>The logo &quot;%1&quot; does not say its size in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo «%1» no indica su tamaño en píxeles.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; is not a readable SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo «%1» no es un archivo SVG legible.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo «%1» no existe.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo «%1» no es un archivo.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el logotipo «%1»: %2</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; is a damaged PNG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo «%1» es un archivo PNG dañado.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; is neither a PNG nor an SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo «%1» no es un archivo PNG ni SVG.</translation>
     </message>
 </context>
 <context>
     <name>MediaProbe</name>
     <message>
         <source>not a regular file: </source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal: </translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
 </context>
 <context>
     <name>OptionsFile</name>
     <message>
         <source>line %1 is not an option (they start with --): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no es una opción (empiezan por --): %2</translation>
     </message>
 </context>
 <context>
     <name>OutputCheck</name>
     <message>
         <source>The output cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la salida: </translation>
     </message>
     <message>
         <source>The output holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida no contiene imagen.</translation>
     </message>
     <message>
         <source>The output lasts %1 s, the input %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida dura %1 s; la entrada, %2 s.</translation>
     </message>
     <message>
         <source>The input cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la entrada: </translation>
     </message>
 </context>
 <context>
     <name>OutputFormats</name>
     <message>
         <source>no extension</source>
-        <translation type="unfinished"></translation>
+        <translation>sin extensión</translation>
     </message>
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptado: la imagen %1 pasa a ser %2, el códec habitual de %3.</translation>
     </message>
 </context>
 <context>
     <name>OutputName</name>
     <message>
         <source>unknown field &quot;{%1}&quot; (use %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>campo desconocido «{%1}» (use %2)</translation>
     </message>
     <message>
         <source>the name pattern is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el patrón de nombre está vacío</translation>
     </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de salida: %1…</translation>
     </message>
     <message>
         <source>The output&apos;s name before its extension. Fields: %1.
 A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la salida antes de su extensión. Campos: %1.
+Un nombre que ya escribe otro archivo del lote recibe « (2)», « (3)», …</translation>
     </message>
     <message>
         <source>
 
 Not usable: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+No utilizable: </translation>
     </message>
     <message>
         <source>Output Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de salida</translation>
     </message>
 </context>
 <context>
     <name>PartFiles</name>
     <message>
         <source>Cannot create a file in &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear un archivo en «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Rendering…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando…</translation>
     </message>
     <message>
         <source>Time in the clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Momento del clip</translation>
     </message>
     <message>
         <source>Add a video to preview the watermark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada un vídeo para ver la vista previa de la marca de agua.</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa - %1</translation>
     </message>
     <message>
         <source>Preview - %1 (%2 × %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa - %1 (%2 × %3)</translation>
     </message>
     <message>
         <source>Preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de vista previa</translation>
     </message>
     <message>
         <source>A frame of the selected video with the watermark as it will be stamped</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fotograma del vídeo seleccionado con la marca de agua tal como se estampará</translation>
     </message>
 </context>
 <context>
     <name>QualityMenu</name>
     <message>
         <source>High (close to the source)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta (cercana al original)</translation>
     </message>
     <message>
         <source>Compact (smaller files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacta (archivos más pequeños)</translation>
     </message>
     <message>
         <source>Output &amp;Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calidad de salida</translation>
     </message>
 </context>
 <context>
     <name>ReadWatch</name>
     <message>
         <source>no progress for %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>sin avance durante %1 s</translation>
     </message>
 </context>
 <context>
     <name>Recipients</name>
     <message>
         <source>The recipients file &quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destinatarios «%1» %2</translation>
     </message>
     <message>
         <source>is empty: its first line must name the fields, and each further line is one recipient.</source>
-        <translation type="unfinished"></translation>
+        <translation>está vacío: su primera línea debe nombrar los campos y cada línea siguiente es un destinatario.</translation>
     </message>
     <message>
         <source>has text after a closing quote on line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene texto tras unas comillas de cierre en la línea %1.</translation>
     </message>
     <message>
         <source>has a quote opened on line %1 that never closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene unas comillas abiertas en la línea %1 que nunca se cierran.</translation>
     </message>
     <message>
         <source>has no name for field %1 on its first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene nombre para el campo %1 en su primera línea.</translation>
     </message>
     <message>
         <source>names the field &quot;%1&quot; twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>nombra dos veces el campo «%1».</translation>
     </message>
     <message>
         <source>names the fields (%1) but lists no recipient: add one line per recipient after the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>nombra los campos (%1) pero ningún destinatario: añada una línea por destinatario después de la primera.</translation>
     </message>
     <message>
         <source>has %1 values for recipient %2, but its first line names %3 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 valores para el destinatario %2, pero su primera línea nombra %3 campos.</translation>
     </message>
     <message>
         <source>Cannot read the recipients file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de destinatarios «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>RecipientsWindow</name>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatarios</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>No Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin destinatarios</translation>
     </message>
     <message>
         <source>Recipients (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatarios (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>No recipients: each file is stamped once. Import a CSV file whose first line names the fields to stamp one copy per recipient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin destinatarios: cada archivo se estampa una vez. Importe un archivo CSV cuya primera línea nombre los campos para estampar una copia por destinatario.</translation>
     </message>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — cada archivo se estampa una vez por destinatario. Use los campos en el texto y en el nombre de salida como %2.</translation>
     </message>
 </context>
 <context>
     <name>StampFilter</name>
     <message>
         <source>The video&apos;s frame rate is unknown, so {timecode} cannot be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desconoce la velocidad de fotogramas del vídeo, así que no se puede dibujar {timecode}.</translation>
     </message>
     <message>
         <source>The picture&apos;s size is unknown, so the moving logo and text cannot be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desconoce el tamaño de la imagen, así que no se pueden colocar el logotipo y el texto en movimiento.</translation>
     </message>
     <message>
         <source>The text cannot be measured: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede medir el texto: %1.</translation>
     </message>
 </context>
 <context>
     <name>StampMotion</name>
     <message>
         <source>the speed of &apos;%1&apos; must be a percentage of the picture&apos;s width per second, above 0 and at most 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>la velocidad de «%1» debe ser un porcentaje del ancho de la imagen por segundo, mayor que 0 y como máximo 1000.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs the seconds between jumps, at least 0.1 (jump:5).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» necesita los segundos entre saltos, al menos 0.1 (jump:5).</translation>
     </message>
     <message>
         <source>unknown motion &apos;%1&apos; (use none, bounce[:SPEED], jump:SECONDS or scroll[:SPEED]).</source>
-        <translation type="unfinished"></translation>
+        <translation>movimiento desconocido «%1» (use none, bounce[:SPEED], jump:SECONDS o scroll[:SPEED]).</translation>
     </message>
 </context>
 <context>
     <name>StampPreview</name>
     <message>
         <source>The file holds no picture to stamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene imagen que estampar.</translation>
     </message>
     <message>
         <source>The logo %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el logotipo %1: %2</translation>
     </message>
     <message>
         <source>No picture is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna imagen cargada.</translation>
     </message>
     <message>
         <source>The font file &quot;%1&quot; %2; the text would be drawn in &quot;%3&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de fuente «%1» %2; el texto se dibujaría con «%3» en su lugar.</translation>
     </message>
     <message>
         <source>cannot be read as a font</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer como fuente</translation>
     </message>
     <message>
         <source>does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe</translation>
     </message>
 </context>
 <context>
     <name>StampText</name>
     <message>
         <source>The text cannot hold a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto no puede contener un carácter NUL.</translation>
     </message>
     <message>
         <source>{timecode} can only stand once, at the end of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>{timecode} solo puede aparecer una vez, al final del texto.</translation>
     </message>
 </context>
 <context>
     <name>StyleWindow</name>
     <message>
         <source>Top - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba - Izq.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Top - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba - Der.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Bottom - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo - Izq.</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Bottom - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo - Der.</translation>
     </message>
     <message>
         <source>Watermark Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de la marca de agua</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad:</translation>
     </message>
     <message>
         <source>Font size in pixels (main window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño en píxeles (ventana principal)</translation>
     </message>
     <message>
         <source>Percent of the picture height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de la altura:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Outline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno:</translation>
     </message>
     <message>
         <source>Outline colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del contorno:</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuadro</translation>
     </message>
     <message>
         <source>Draw a box behind the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar un recuadro detrás del texto</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno:</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar:</translation>
     </message>
     <message>
         <source>Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen:</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source> % of the height</source>
-        <translation type="unfinished"></translation>
+        <translation> % de la altura</translation>
     </message>
     <message>
         <source>The logo alone, without the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el logotipo, sin el texto</translation>
     </message>
     <message>
         <source>Motion and timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento y tiempos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebote</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>Motion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento:</translation>
     </message>
     <message>
         <source> % of the width per second</source>
-        <translation type="unfinished"></translation>
+        <translation> % del ancho por segundo</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Jump every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar cada:</translation>
     </message>
     <message>
         <source>The same seed draws the same places again</source>
-        <translation type="unfinished"></translation>
+        <translation>La misma semilla vuelve a dar los mismos lugares</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla:</translation>
     </message>
     <message>
         <source>the start (seconds or h:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>el inicio (segundos o h:mm:ss)</translation>
     </message>
     <message>
         <source>the end</source>
-        <translation type="unfinished"></translation>
+        <translation>el final</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>siempre</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>Show from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar desde:</translation>
     </message>
     <message>
         <source>Until:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <source>Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada:</translation>
     </message>
     <message>
         <source>For:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante:</translation>
     </message>
     <message>
         <source>Fade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundido:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>name or #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre o #RRGGBB</translation>
     </message>
     <message>
         <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un color</translation>
     </message>
     <message>
         <source>Logo Images (*.png *.svg);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de logotipo (*.png *.svg);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Outline colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del contorno</translation>
     </message>
     <message>
         <source>Box colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del recuadro</translation>
     </message>
     <message>
         <source>Logo file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo del logotipo</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Credits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos…</translation>
     </message>
     <message>
         <source>How to uninstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo desinstalar…</translation>
     </message>
     <message>
         <source>License...</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia…</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encontró el archivo!</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono del programa</translation>
     </message>
 </context>
 <context>
     <name>TAppForm</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Add Files to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos a la lista</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Preview the watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la marca de agua</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinión</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar opinión</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Show Aboutbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ventana Acerca de</translation>
     </message>
     <message>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de vídeo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Use a TrueType font file of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar un archivo de fuente TrueType propio</translation>
     </message>
     <message>
         <source>Use the font that comes with the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la fuente incluida con el programa</translation>
     </message>
     <message>
         <source>Watermark Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la marca de agua:</translation>
     </message>
     <message>
         <source>Top - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba - Izq.</translation>
     </message>
     <message>
         <source>Top - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba - Der.</translation>
     </message>
     <message>
         <source>Bottom - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo - Izq.</translation>
     </message>
     <message>
         <source>Bottom - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo - Der.</translation>
     </message>
     <message>
         <source>Change Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la carpeta de destino</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>INICIAR</translation>
     </message>
     <message>
         <source>Cannot save the recipients file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo de destinatarios «%1»: %2</translation>
     </message>
     <message>
         <source>The destination folder &quot;%1&quot; does not exist.
 
 Create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de destino «%1» no existe.
+
+¿Desea crearla?</translation>
     </message>
     <message>
         <source>The destination folder &quot;%1&quot; could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de destino «%1».</translation>
     </message>
     <message>
         <source>Select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta:</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>True Type Font (*.ttf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente TrueType (*.ttf)</translation>
     </message>
     <message>
         <source>The font file &quot;%1&quot; could not be copied into the font folder &quot;%2&quot;: %3
 
 The previous font stays in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo de fuente «%1» en la carpeta de fuentes «%2»: %3
+
+Se sigue usando la fuente anterior.</translation>
     </message>
     <message>
         <source>The destination folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de destino «%1» no existe.</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>DETENER</translation>
     </message>
     <message>
         <source>Stop the batch; the file being encoded is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el lote; el archivo que se está codificando queda como estaba</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificando</translation>
     </message>
     <message>
         <source>Encoding file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificando archivo %1 de %2</translation>
     </message>
     <message>
         <source>Finished: %1 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado: %1 correctos</translation>
     </message>
     <message>
         <source>, %1 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 con error</translation>
     </message>
     <message>
         <source>, %1 Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 detenidos</translation>
     </message>
     <message>
         <source>A batch is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un lote en curso. ¿Detenerlo y salir?</translation>
     </message>
     <message>
         <source>Watermark Style: colours, box, outline, positions and a logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de la marca de agua: colores, recuadro, contorno, posiciones y logotipo</translation>
     </message>
     <message>
         <source>Watermark Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de la marca de agua</translation>
     </message>
     <message>
         <source>The size follows the picture (Watermark Style)</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño se adapta a la imagen (Estilo de la marca de agua)</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera</translation>
     </message>
     <message>
         <source>&amp;Add File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir archivo…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Show &amp;Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;registro</translation>
     </message>
     <message>
         <source>Online &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda en línea</translation>
     </message>
     <message>
         <source>&amp;Update Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos de act&amp;ualización</translation>
     </message>
     <message>
         <source>Send &amp;Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar &amp;opinión…</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de…</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de &amp;salida</translation>
     </message>
     <message>
         <source>&amp;Play Output</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir salida</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa…</translation>
     </message>
     <message>
         <source>&amp;Recipients...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destinatarios…</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de vídeo</translation>
     </message>
     <message>
         <source>The files to stamp and their status. Delete removes the selected rows; the Menu key opens a row&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos que estampar y su estado. Supr quita las filas seleccionadas; la tecla Menú abre las órdenes de una fila.</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Batch progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso del lote</translation>
     </message>
     <message>
         <source>Watermark &amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto de la marca:</translation>
     </message>
     <message>
         <source>&amp;Change Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar fuente</translation>
     </message>
     <message>
         <source>Default Fo&amp;nt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente &amp;predet.</translation>
     </message>
     <message>
         <source>Font Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tama&amp;ño:</translation>
     </message>
     <message>
         <source>&amp;Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salida:</translation>
     </message>
     <message>
         <source>&amp;Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destino:</translation>
     </message>
     <message>
         <source>Watermark &amp;Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estilo de la marca de agua…</translation>
     </message>
     <message>
         <source>St&amp;yle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Est&amp;ilo…</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>I like it!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Me gusta!</translation>
     </message>
     <message>
         <source>I dislike it!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No me gusta!</translation>
     </message>
     <message>
         <source>We would really appreciate your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le agradeceremos mucho su opinión.</translation>
     </message>
     <message>
         <source>What did you like or dislike?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué le gustó o no le gustó?</translation>
     </message>
     <message>
         <source>Include my e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir mi correo:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>%1 feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinión sobre %1</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Invalid e-mail address!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Dirección de correo no válida!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado</translation>
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemos recibido su opinión.<byte value="xd"/><byte value="xd"/>¡Gracias!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo salió mal. No se pudo entregar su opinión.<byte value="xd"/><byte value="xd"/>Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>
     <name>TNewVer</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TextMeasure</name>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria insuficiente</translation>
     </message>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto no se puede dibujar con la fuente «%1»</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotice</name>
     <message>
         <source>UPDATE AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTUALIZACIÓN DISPONIBLE</translation>
     </message>
     <message>
         <source>Click to download %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para descargar %1 %2</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>
     <name>WatchService</name>
     <message>
         <source>cannot create the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta «%1».</translation>
     </message>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir «%1»: %2</translation>
     </message>
     <message>
         <source>the watch folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta vigilada «%1» no existe.</translation>
     </message>
     <message>
         <source>cannot create the folder &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta «%1»</translation>
     </message>
     <message>
         <source>cannot move &quot;%1&quot; into &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede mover «%1» a «%2»: %3</translation>
     </message>
     <message>
         <source>cannot record &quot;%1&quot; as done: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede anotar «%1» como hecho: %2</translation>
     </message>
     <message>
         <source>cannot record &quot;%1&quot; as failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede anotar «%1» como fallido: %2</translation>
     </message>
     <message>
         <source>the run was stopped first</source>
-        <translation type="unfinished"></translation>
+        <translation>la ejecución se detuvo antes</translation>
     </message>
 </context>
 </TS>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Stamps one line of text onto every frame of each video FILE and writes the result into the destination folder under the input&apos;s name with the format&apos;s extension.</source>
-        <translation>Appose une ligne de texte sur chaque image de chaque vidéo FICHIER et écrit le résultat dans le dossier de destination, sous le nom de l&apos;entrée avec l&apos;extension du format.</translation>
+        <translation>Appose une ligne de texte sur chaque image de chaque vidéo FILE et écrit le résultat dans le dossier de destination, sous le nom de l&apos;entrée avec l&apos;extension du format.</translation>
     </message>
     <message>
         <source>The watermark text.</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Instead of FILEs, stamp every video in this folder and every one that lands in it later, until stopped.</source>
-        <translation>Au lieu de FICHIERs, marquer chaque vidéo de ce dossier et chacune qui y arrive ensuite, jusqu&apos;à l&apos;arrêt.</translation>
+        <translation>Au lieu de FILEs, marquer chaque vidéo de ce dossier et chacune qui y arrive ensuite, jusqu&apos;à l&apos;arrêt.</translation>
     </message>
     <message>
         <source>With --watch: watch the subfolders too.</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>--watch takes no FILE, --from or --shard: it takes what lands in its folder.</source>
-        <translation>--watch n&apos;accepte ni FICHIER, ni --from, ni --shard : il prend ce qui arrive dans son dossier.</translation>
+        <translation>--watch n&apos;accepte ni FILE, ni --from, ni --shard : il prend ce qui arrive dans son dossier.</translation>
     </message>
     <message>
         <source>--watch needs --dest, the folder the stamped copies go to.</source>

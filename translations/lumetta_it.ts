@@ -5,1661 +5,1670 @@
     <name>BatchEngine</name>
     <message>
         <source>the row was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga è stata rimossa</translation>
     </message>
     <message>
         <source>stopped by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>interrotto dall&apos;utente</translation>
     </message>
     <message>
         <source>The output name pattern &quot;%1&quot; cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile usare lo schema del nome «%1»: %2.</translation>
     </message>
     <message>
         <source>Processing failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione non riuscita: </translation>
     </message>
     <message>
         <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output «%1» è un altro file dell&apos;elenco.</translation>
     </message>
     <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Già fatto: «%1» è completo.</translation>
     </message>
     <message>
         <source>Renamed: the output is &quot;%1&quot;, as &quot;%2&quot; is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinominato: l&apos;output è «%1», perché «%2» è %3.</translation>
     </message>
     <message>
         <source>the input itself</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;input stesso</translation>
     </message>
     <message>
         <source>the output of an earlier file of this batch</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;output di un file precedente di questo lotto</translation>
     </message>
 </context>
 <context>
     <name>BatchInputs</name>
     <message>
         <source>--shard auto needs SLURM_ARRAY_TASK_ID and SLURM_ARRAY_TASK_COUNT (run it as a Slurm array task, or give --shard K/N).</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto richiede SLURM_ARRAY_TASK_ID e SLURM_ARRAY_TASK_COUNT (eseguilo come task di un array Slurm o indica --shard K/N).</translation>
     </message>
     <message>
         <source>--shard auto cannot use array task %1 of %2 (from %3): submit the array with consecutive task numbers, as --array=0-%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto non può usare il task %1 di %2 (da %3): invia l&apos;array con numeri di task consecutivi, come --array=0-%4.</translation>
     </message>
     <message>
         <source>--shard must be K/N with 0 &lt;= K &lt; N, or auto, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard deve essere K/N con 0 &lt;= K &lt; N, oppure auto, non «%1».</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa «%1 --help» per maggiori informazioni.</translation>
     </message>
     <message>
         <source>file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>file %1 di %2</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
     <message>
         <source>cannot write the report &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere il rapporto «%1»: %2</translation>
     </message>
     <message>
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruzione in corso...</translation>
     </message>
     <message>
         <source>Watching %1 and its subfolders; stamped copies go to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorveglio %1 e le sue sottocartelle; le copie marcate vanno in %2.</translation>
     </message>
     <message>
         <source>Watching %1; stamped copies go to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorveglio %1; le copie marcate vanno in %2.</translation>
     </message>
     <message>
         <source>the system sends no notices for %1; only --poll sees what lands there.</source>
-        <translation type="unfinished"></translation>
+        <translation>il sistema non invia avvisi per %1; solo --poll vede ciò che vi arriva.</translation>
     </message>
     <message>
         <source>Stamps one line of text onto every frame of each video FILE and writes the result into the destination folder under the input&apos;s name with the format&apos;s extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime una riga di testo su ogni fotogramma di ciascun video FILE e scrive il risultato nella cartella di destinazione con il nome dell&apos;input e l&apos;estensione del formato.</translation>
     </message>
     <message>
         <source>The watermark text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo della filigrana.</translation>
     </message>
     <message>
         <source>TrueType font file (default: Font.ttf of the program&apos;s data folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>File di carattere TrueType (predefinito: Font.ttf della cartella dati del programma).</translation>
     </message>
     <message>
         <source>Font size in pixels, 1 to 9999, or N% of the picture height, 0.5% to 50% (default: 24).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del carattere in pixel, da 1 a 9999, oppure N% dell&apos;altezza dell&apos;immagine, da 0,5% a 50% (predefinito: 24).</translation>
     </message>
     <message>
         <source>top-left, top-right, bottom-left or bottom-right.</source>
-        <translation type="unfinished"></translation>
+        <translation>top-left, top-right, bottom-left o bottom-right.</translation>
     </message>
     <message>
         <source>top-left, top, top-right, left, center, right, bottom-left, bottom or bottom-right (default: top-left).</source>
-        <translation type="unfinished"></translation>
+        <translation>top-left, top, top-right, left, center, right, bottom-left, bottom o bottom-right (predefinito: top-left).</translation>
     </message>
     <message>
         <source>Text colour: a colour name or #RRGGBB (default: black).</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del testo: un nome di colore o #RRGGBB (predefinito: black).</translation>
     </message>
     <message>
         <source>Text opacity, 0 to 100 (default: 100).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità del testo, da 0 a 100 (predefinito: 100).</translation>
     </message>
     <message>
         <source>Draw a box behind the text: on or off (default: on).</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna un riquadro dietro il testo: on o off (predefinito: on).</translation>
     </message>
     <message>
         <source>Box colour: a colour name or #RRGGBB (default: white).</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del riquadro: un nome di colore o #RRGGBB (predefinito: white).</translation>
     </message>
     <message>
         <source>Box opacity, 0 to 100 (default: 100).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità del riquadro, da 0 a 100 (predefinito: 100).</translation>
     </message>
     <message>
         <source>Room around the text inside the box, in pixels (default: 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio attorno al testo dentro il riquadro, in pixel (predefinito: 0).</translation>
     </message>
     <message>
         <source>Outline width around the letters, in pixels (default: 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore del contorno delle lettere, in pixel (predefinito: 0).</translation>
     </message>
     <message>
         <source>Outline colour: a colour name or #RRGGBB (default: black).</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del contorno: un nome di colore o #RRGGBB (predefinito: black).</translation>
     </message>
     <message>
         <source>Distance from the picture&apos;s edges in pixels (default: 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza dai bordi dell&apos;immagine in pixel (predefinito: 1).</translation>
     </message>
     <message>
         <source>A PNG or SVG logo, drawn beside the text (alone when the text is empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un logo PNG o SVG, disegnato accanto al testo (da solo se il testo è vuoto).</translation>
     </message>
     <message>
         <source>Logo height in percent of the picture height, 0.5 to 100 (default: 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza del logo in percentuale dell&apos;altezza dell&apos;immagine, da 0,5 a 100 (predefinito: 10).</translation>
     </message>
     <message>
         <source>Logo opacity, 0 to 100 (default: 100).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità del logo, da 0 a 100 (predefinito: 100).</translation>
     </message>
     <message>
         <source>How the mark moves, starting at its position: none; bounce[:SPEED], drifting and bouncing off the margins; jump:SECONDS, to a new place every SECONDS; scroll[:SPEED], right to left along its row. SPEED is in percent of the picture&apos;s width per second (default: 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si muove il marchio partendo dalla sua posizione: none; bounce[:SPEED], scivola e rimbalza sui margini; jump:SECONDS, salta in un nuovo punto ogni SECONDS secondi; scroll[:SPEED], scorre da destra a sinistra lungo la sua riga. SPEED è in percentuale della larghezza dell&apos;immagine al secondo (predefinito: 10).</translation>
     </message>
     <message>
         <source>Whole number the jump&apos;s places are drawn from; the same seed draws the same path (default: 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero intero da cui vengono estratti i punti dei salti; lo stesso seme dà lo stesso percorso (predefinito: 1).</translation>
     </message>
     <message>
         <source>Show the mark from this time on (seconds or hh:mm:ss).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il marchio da questo momento (secondi o hh:mm:ss).</translation>
     </message>
     <message>
         <source>Show the mark until this time (seconds or hh:mm:ss).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il marchio fino a questo momento (secondi o hh:mm:ss).</translation>
     </message>
     <message>
         <source>Show the mark once every PERIOD (seconds or hh:mm:ss), for --show-for each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il marchio una volta ogni PERIOD (secondi o hh:mm:ss), per --show-for ogni volta.</translation>
     </message>
     <message>
         <source>How long each appearance of --show-every lasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto dura ogni apparizione di --show-every.</translation>
     </message>
     <message>
         <source>Fade the mark in and out over this many seconds at each appearance (default: 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvenza in entrata e in uscita del marchio su questi secondi a ogni apparizione (predefinito: 0).</translation>
     </message>
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predefinito: mkv); same mantiene il contenitore e il codec video di ogni file.</translation>
     </message>
     <message>
         <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome dell&apos;output prima dell&apos;estensione, con i campi %1 (predefinito: {name}). Un nome già scritto da un altro file del lotto riceve « (2)», « (3)», ... prima dell&apos;estensione.</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una copia di ogni file per ciascun destinatario di questo file CSV: la prima riga indica i campi, ogni riga successiva è un destinatario. Ogni campo può comparire nel testo e nel nome dell&apos;output come {campo}; un nome di output senza campi riceve « - {primo campo}».</translation>
     </message>
     <message>
         <source>With --recipients: how many copies of one file one encoder run makes from a single decode; 1 makes each in a run of its own (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --recipients: quante copie di un file produce un passaggio dell&apos;encoder da una sola decodifica; 1 produce ciascuna in un passaggio proprio (predefinito: %1).</translation>
     </message>
     <message>
         <source>Destination folder (default: the current folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione (predefinita: la cartella corrente).</translation>
     </message>
     <message>
         <source>How many files to encode at once, or auto: one per processor core, at most %1 (default: auto).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti file codificare contemporaneamente, oppure auto: uno per core del processore, al massimo %1 (predefinito: auto).</translation>
     </message>
     <message>
         <source>high (close to the source) or compact (smaller files) (default: high).</source>
-        <translation type="unfinished"></translation>
+        <translation>high (vicina all&apos;originale) o compact (file più piccoli) (predefinito: high).</translation>
     </message>
     <message>
         <source>Write the encoder&apos;s log to this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il registro dell&apos;encoder in questo file.</translation>
     </message>
     <message>
         <source>Also stamp the files listed in this file, one path a line (&apos;-&apos;: standard input).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca anche i file elencati in questo file, un percorso per riga («-»: input standard).</translation>
     </message>
     <message>
         <source>Take only part K of N of the sorted inputs (0 &lt;= K &lt; N); &apos;auto&apos; takes K and N from a Slurm array task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendi solo la parte K di N degli input ordinati (0 &lt;= K &lt; N); «auto» ricava K e N da un task di un array Slurm.</translation>
     </message>
     <message>
         <source>Leave a file whose output is already complete as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia invariato un file il cui output è già completo.</translation>
     </message>
     <message>
         <source>Append one JSON line per file as it ends to this file (several runs may share it).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi a questo file una riga JSON per ogni file terminato (più esecuzioni possono condividerlo).</translation>
     </message>
     <message>
         <source>End a file with an error when it makes no progress for this many seconds; 0 never does (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina un file con errore se non avanza per questi secondi; 0 mai (predefinito: %1).</translation>
     </message>
     <message>
         <source>Instead of FILEs, stamp every video in this folder and every one that lands in it later, until stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invece dei FILE, marca ogni video di questa cartella e ognuno che vi arriva in seguito, fino all&apos;interruzione.</translation>
     </message>
     <message>
         <source>With --watch: watch the subfolders too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: sorveglia anche le sottocartelle.</translation>
     </message>
     <message>
         <source>With --watch: how long a file&apos;s size and time must stay the same before it is taken (default: 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: per quanto tempo dimensione e data di un file devono restare invariate prima che venga preso (predefinito: 5).</translation>
     </message>
     <message>
         <source>With --watch: also look at the whole folder this often, for shares that send no notifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: controlla anche l&apos;intera cartella con questa frequenza, per le condivisioni che non inviano notifiche.</translation>
     </message>
     <message>
         <source>With --watch: move each original there after &quot;OK&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: sposta lì ogni originale dopo «OK».</translation>
     </message>
     <message>
         <source>With --watch: move each original there after &quot;Error&quot;, with NAME.error.txt beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: sposta lì ogni originale dopo «Error», con NAME.error.txt accanto.</translation>
     </message>
     <message>
         <source>Read options from this file, one a line (&quot;--text Hello world&quot;), before the command line&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi le opzioni da questo file, una per riga («--text Ciao mondo»), prima di quelle della riga di comando.</translation>
     </message>
     <message>
         <source>Video files to stamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>File video da marcare.</translation>
     </message>
     <message>
         <source>cannot read the options file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il file di opzioni «%1»: %2</translation>
     </message>
     <message>
         <source>the options file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di opzioni «%1»: %2</translation>
     </message>
     <message>
         <source>the options file &apos;%1&apos; names another options file.</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di opzioni «%1» indica un altro file di opzioni.</translation>
     </message>
     <message>
         <source>--text &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--text «%1»: %2</translation>
     </message>
     <message>
         <source>--size in percent must be from 0.5% to 50%, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--size in percentuale deve essere tra 0,5% e 50%, non «%1».</translation>
     </message>
     <message>
         <source>--size must be a whole number from 1 to 9999 or a percentage, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--size deve essere un numero intero da 1 a 9999 o una percentuale, non «%1».</translation>
     </message>
     <message>
         <source>unknown corner &apos;%1&apos; (use top-left, top-right, bottom-left or bottom-right).</source>
-        <translation type="unfinished"></translation>
+        <translation>angolo sconosciuto «%1» (usa top-left, top-right, bottom-left o bottom-right).</translation>
     </message>
     <message>
         <source>unknown position &apos;%1&apos; (use top-left, top, top-right, left, center, right, bottom-left, bottom or bottom-right).</source>
-        <translation type="unfinished"></translation>
+        <translation>posizione sconosciuta «%1» (usa top-left, top, top-right, left, center, right, bottom-left, bottom o bottom-right).</translation>
     </message>
     <message>
         <source>--%1 must be a colour name or #RRGGBB, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 deve essere un nome di colore o #RRGGBB, non «%2».</translation>
     </message>
     <message>
         <source>--%1 must be a number from 0 to 100, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 deve essere un numero da 0 a 100, non «%2».</translation>
     </message>
     <message>
         <source>--%1 must be a whole number of pixels from 0 to 9999, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 deve essere un numero intero di pixel da 0 a 9999, non «%2».</translation>
     </message>
     <message>
         <source>--box must be on or off, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--box deve essere on o off, non «%1».</translation>
     </message>
     <message>
         <source>--logo-size must be from 0.5 to 100, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--logo-size deve essere tra 0,5 e 100, non «%1».</translation>
     </message>
     <message>
         <source>--motion: </source>
-        <translation type="unfinished"></translation>
+        <translation>--motion: </translation>
     </message>
     <message>
         <source>--motion-seed must be a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--motion-seed deve essere un numero intero da 0 a 4294967295, non «%1».</translation>
     </message>
     <message>
         <source>--%1 must be a time in seconds or hh:mm:ss, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 deve essere un tempo in secondi o hh:mm:ss, non «%2».</translation>
     </message>
     <message>
         <source>--show-every and --show-for go together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show-every e --show-for vanno insieme.</translation>
     </message>
     <message>
         <source>--show-for must be above 0 and at most --show-every.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show-for deve essere maggiore di 0 e al massimo --show-every.</translation>
     </message>
     <message>
         <source>--show-until must come after --show-from.</source>
-        <translation type="unfinished"></translation>
+        <translation>--show-until deve venire dopo --show-from.</translation>
     </message>
     <message>
         <source>unknown format &apos;%1&apos; (use %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>formato sconosciuto «%1» (usa %2).</translation>
     </message>
     <message>
         <source>the recipients&apos; field &quot;%1&quot; is hidden by the input&apos;s own {%1}; rename the column to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo destinatario «%1» è nascosto dal {%1} proprio dell&apos;input; rinomina la colonna per usarlo.</translation>
     </message>
     <message>
         <source>--output-name &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-name «%1»: %2.</translation>
     </message>
     <message>
         <source>unknown quality &apos;%1&apos; (use high or compact).</source>
-        <translation type="unfinished"></translation>
+        <translation>qualità sconosciuta «%1» (usa high o compact).</translation>
     </message>
     <message>
         <source>the destination folder &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella di destinazione «%1» non esiste.</translation>
     </message>
     <message>
         <source>the font file &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di carattere «%1» non esiste.</translation>
     </message>
     <message>
         <source>--jobs must be auto or a whole number of at least 1, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs deve essere auto o un numero intero almeno pari a 1, non «%1».</translation>
     </message>
     <message>
         <source>--copies-per-run must be a whole number from 1 to 64, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--copies-per-run deve essere un numero intero da 1 a 64, non «%1».</translation>
     </message>
     <message>
         <source>--stall must be a whole number of seconds from 0 to 86400, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--stall deve essere un numero intero di secondi da 0 a 86400, non «%1».</translation>
     </message>
     <message>
         <source>--watch takes no FILE, --from or --shard: it takes what lands in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch non accetta FILE, --from né --shard: prende ciò che arriva nella sua cartella.</translation>
     </message>
     <message>
         <source>--watch needs --dest, the folder the stamped copies go to.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch richiede --dest, la cartella in cui vanno le copie marcate.</translation>
     </message>
     <message>
         <source>the watch folder &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella sorvegliata «%1» non esiste.</translation>
     </message>
     <message>
         <source>--settle must be a number of seconds from 0 to 86400, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle deve essere un numero di secondi da 0 a 86400, non «%1».</translation>
     </message>
     <message>
         <source>--poll must be a number of seconds from 0.1 to 86400, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--poll deve essere un numero di secondi da 0,1 a 86400, non «%1».</translation>
     </message>
     <message>
         <source>cannot create the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella «%1».</translation>
     </message>
     <message>
         <source>the folder &apos;%1&apos; must not hold the watch folder &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella «%1» non deve contenere la cartella sorvegliata «%2».</translation>
     </message>
     <message>
         <source>cannot read the list &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere l&apos;elenco «%1»: %2</translation>
     </message>
     <message>
         <source>no video file given.</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun file video indicato.</translation>
     </message>
     <message>
         <source>cannot write the log &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere il registro «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandPlanner</name>
     <message>
         <source>sound track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>traccia audio %1</translation>
     </message>
     <message>
         <source>Adapted: %1 becomes %2 (%3), which %4 carries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattato: %1 diventa %2 (%3), che %4 supporta.</translation>
     </message>
     <message>
         <source>frames repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>fotogrammi ripetuti</translation>
     </message>
     <message>
         <source>frames dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>fotogrammi scartati</translation>
     </message>
     <message>
         <source>Adapted: picture format %1 becomes %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattato: il formato dell&apos;immagine %1 diventa %2 per %3.</translation>
     </message>
     <message>
         <source>Adapted: picture size %1x%2 padded to %3x%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattato: la dimensione dell&apos;immagine %1x%2 viene estesa a %3x%4.</translation>
     </message>
     <message>
         <source>Adapted: %1 is tagged &quot;%2&quot;, the code %3 knows for &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattato: %1 viene etichettato «%2», il codice che %3 conosce per «%4».</translation>
     </message>
     <message>
         <source>no video stream</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun flusso video</translation>
     </message>
     <message>
         <source>the picture of %1x%2 pixels is too large to decode</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine di %1x%2 pixel è troppo grande da decodificare</translation>
     </message>
     <message>
         <source>Left out: %1, which holds no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escluso: %1, che non contiene audio.</translation>
     </message>
     <message numerus="yes">
         <source>Left out: %1, as %2 holds %n sound track(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Escluso: %1, perché %2 contiene %n traccia audio.</numerusform>
+            <numerusform>Escluso: %1, perché %2 contiene %n tracce audio.</numerusform>
         </translation>
     </message>
     <message>
         <source>Adapted: %1 is mixed down from %2 to stereo for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattato: %1 viene ridotto da %2 a stereo per %3.</translation>
     </message>
     <message>
         <source>Adapted: %1 is laid out as %2 instead of %3 for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattato: %1 viene disposto come %2 anziché %3 per %4.</translation>
     </message>
     <message>
         <source>Adapted: %1 is resampled from %2 Hz to %3 Hz for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattato: %1 viene ricampionato da %2 Hz a %3 Hz per %4.</translation>
     </message>
     <message>
         <source>subtitle stream %1 (%2%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>flusso di sottotitoli %1 (%2%3)</translation>
     </message>
     <message>
         <source>Left out: %1, as %2 holds no %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escluso: %1, perché %2 non contiene %3.</translation>
     </message>
     <message>
         <source>picture subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>sottotitoli grafici</translation>
     </message>
     <message>
         <source>subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>sottotitoli</translation>
     </message>
     <message>
         <source>Left out: picture stream %1 (%2); only the first picture is stamped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escluso: flusso video %1 (%2); viene marcata solo la prima immagine.</translation>
     </message>
     <message>
         <source>Left out: attachment %1, as %2 holds no attachments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escluso: allegato %1, perché %2 non contiene allegati.</translation>
     </message>
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escluso: flusso di dati %1 (%2), che %3 non contiene.</translation>
     </message>
 </context>
 <context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste</translation>
     </message>
     <message>
         <source>the input cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere l&apos;input: </translation>
     </message>
 </context>
 <context>
     <name>EncodeJob</name>
     <message>
         <source>ffmpeg was not found in the program folder or on the search path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg non è stato trovato nella cartella del programma né nel percorso di ricerca.</translation>
     </message>
     <message>
         <source>No destination folder is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella di destinazione impostata.</translation>
     </message>
     <message>
         <source>The destination folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di destinazione «%1» non esiste.</translation>
     </message>
     <message>
         <source>The output would replace the input file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output sostituirebbe il file di input.</translation>
     </message>
     <message>
         <source>Unknown output format &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di output sconosciuto «%1».</translation>
     </message>
     <message>
         <source>the row was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga è stata rimossa</translation>
     </message>
     <message>
         <source>
 Commencing processing...
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Inizio dell&apos;elaborazione...
+</translation>
     </message>
     <message>
         <source>ffmpeg could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare ffmpeg: %1</translation>
     </message>
     <message>
         <source>The font file &quot;%1&quot; %2; the text would be drawn in &quot;%3&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di carattere «%1» %2; il testo verrebbe disegnato invece in «%3».</translation>
     </message>
     <message>
         <source>cannot be read as a font</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere letto come carattere</translation>
     </message>
     <message>
         <source>does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste</translation>
     </message>
     <message>
         <source>ffmpeg crashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg si è arrestato in modo anomalo.</translation>
     </message>
     <message>
         <source>exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>codice di uscita %1</translation>
     </message>
     <message>
         <source>ffmpeg wrote no output.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg non ha scritto alcun output.</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere «%1»: %2</translation>
     </message>
     <message>
         <source>Processing completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione completata correttamente.</translation>
     </message>
     <message>
         <source>Not kept from the shared run (%1); made again on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tenuto dal passaggio condiviso (%1); rifatto separatamente.</translation>
     </message>
     <message>
         <source>Processing failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione non riuscita: </translation>
     </message>
 </context>
 <context>
     <name>FontInstaller</name>
     <message>
         <source>cannot create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>The file holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene immagini.</translation>
     </message>
     <message>
         <source>No decoder for the picture&apos;s codec (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun decoder per il codec dell&apos;immagine (%1).</translation>
     </message>
     <message>
         <source>No file is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file aperto.</translation>
     </message>
     <message>
         <source>The video has no picture at %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il video non ha immagini a %1 s.</translation>
     </message>
 </context>
 <context>
     <name>GraphRunner</name>
     <message>
         <source>The filter graph reads an input that is not there: [%1].</source>
-        <translation type="unfinished"></translation>
+        <translation>Il grafo dei filtri legge un input che non esiste: [%1].</translation>
     </message>
     <message>
         <source>The filter graph leaves an output unused: [%1].</source>
-        <translation type="unfinished"></translation>
+        <translation>Il grafo dei filtri lascia inutilizzato un output: [%1].</translation>
     </message>
     <message>
         <source>The filter graph has no output [vout].</source>
-        <translation type="unfinished"></translation>
+        <translation>Il grafo dei filtri non ha l&apos;output [vout].</translation>
     </message>
     <message>
         <source>The filter graph gave no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il grafo dei filtri non ha prodotto immagini.</translation>
     </message>
 </context>
 <context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTANTE</translation>
     </message>
 </context>
 <context>
     <name>LogoImage</name>
     <message>
         <source>The logo &quot;%1&quot; does not say its size in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo «%1» non indica la sua dimensione in pixel.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; is not a readable SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo «%1» non è un file SVG leggibile.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo «%1» non esiste.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo «%1» non è un file.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il logo «%1»: %2</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; is a damaged PNG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo «%1» è un file PNG danneggiato.</translation>
     </message>
     <message>
         <source>The logo &quot;%1&quot; is neither a PNG nor an SVG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo «%1» non è né un file PNG né un file SVG.</translation>
     </message>
 </context>
 <context>
     <name>MediaProbe</name>
     <message>
         <source>not a regular file: </source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale: </translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è vuoto</translation>
     </message>
 </context>
 <context>
     <name>OptionsFile</name>
     <message>
         <source>line %1 is not an option (they start with --): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga %1 non è un&apos;opzione (iniziano con --): %2</translation>
     </message>
 </context>
 <context>
     <name>OutputCheck</name>
     <message>
         <source>The output cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;output: </translation>
     </message>
     <message>
         <source>The output holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output non contiene immagini.</translation>
     </message>
     <message>
         <source>The output lasts %1 s, the input %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;output dura %1 s, l&apos;input %2 s.</translation>
     </message>
     <message>
         <source>The input cannot be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;input: </translation>
     </message>
 </context>
 <context>
     <name>OutputFormats</name>
     <message>
         <source>no extension</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna estensione</translation>
     </message>
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattato: l&apos;immagine %1 diventa %2, il codec abituale di %3.</translation>
     </message>
 </context>
 <context>
     <name>OutputName</name>
     <message>
         <source>unknown field &quot;{%1}&quot; (use %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>campo sconosciuto «{%1}» (usa %2)</translation>
     </message>
     <message>
         <source>the name pattern is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>lo schema del nome è vuoto</translation>
     </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome output: %1...</translation>
     </message>
     <message>
         <source>The output&apos;s name before its extension. Fields: %1.
 A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome dell&apos;output prima dell&apos;estensione. Campi: %1.
+Un nome già scritto da un altro file del lotto riceve « (2)», « (3)», ...</translation>
     </message>
     <message>
         <source>
 
 Not usable: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Non utilizzabile: </translation>
     </message>
     <message>
         <source>Output Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome output</translation>
     </message>
 </context>
 <context>
     <name>PartFiles</name>
     <message>
         <source>Cannot create a file in &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare un file in «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Rendering…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione…</translation>
     </message>
     <message>
         <source>Time in the clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto della clip</translation>
     </message>
     <message>
         <source>Add a video to preview the watermark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un video per vedere l&apos;anteprima della filigrana.</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima - %1</translation>
     </message>
     <message>
         <source>Preview - %1 (%2 × %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima - %1 (%2 × %3)</translation>
     </message>
     <message>
         <source>Preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di anteprima</translation>
     </message>
     <message>
         <source>A frame of the selected video with the watermark as it will be stamped</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fotogramma del video selezionato con la filigrana come verrà impressa</translation>
     </message>
 </context>
 <context>
     <name>QualityMenu</name>
     <message>
         <source>High (close to the source)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta (vicina all&apos;originale)</translation>
     </message>
     <message>
         <source>Compact (smaller files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatta (file più piccoli)</translation>
     </message>
     <message>
         <source>Output &amp;Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qualità output</translation>
     </message>
 </context>
 <context>
     <name>ReadWatch</name>
     <message>
         <source>no progress for %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun avanzamento da %1 s</translation>
     </message>
 </context>
 <context>
     <name>Recipients</name>
     <message>
         <source>The recipients file &quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei destinatari «%1» %2</translation>
     </message>
     <message>
         <source>is empty: its first line must name the fields, and each further line is one recipient.</source>
-        <translation type="unfinished"></translation>
+        <translation>è vuoto: la prima riga deve indicare i campi e ogni riga successiva è un destinatario.</translation>
     </message>
     <message>
         <source>has text after a closing quote on line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ha del testo dopo le virgolette di chiusura alla riga %1.</translation>
     </message>
     <message>
         <source>has a quote opened on line %1 that never closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ha virgolette aperte alla riga %1 che non vengono mai chiuse.</translation>
     </message>
     <message>
         <source>has no name for field %1 on its first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha un nome per il campo %1 nella prima riga.</translation>
     </message>
     <message>
         <source>names the field &quot;%1&quot; twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>indica due volte il campo «%1».</translation>
     </message>
     <message>
         <source>names the fields (%1) but lists no recipient: add one line per recipient after the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>indica i campi (%1) ma nessun destinatario: aggiungi una riga per destinatario dopo la prima.</translation>
     </message>
     <message>
         <source>has %1 values for recipient %2, but its first line names %3 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>ha %1 valori per il destinatario %2, ma la prima riga indica %3 campi.</translation>
     </message>
     <message>
         <source>Cannot read the recipients file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file dei destinatari «%1»: %2</translation>
     </message>
 </context>
 <context>
     <name>RecipientsWindow</name>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatari</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa...</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>No Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun destinatario</translation>
     </message>
     <message>
         <source>Recipients (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatari (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>No recipients: each file is stamped once. Import a CSV file whose first line names the fields to stamp one copy per recipient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun destinatario: ogni file viene marcato una volta. Importa un file CSV la cui prima riga indichi i campi per marcare una copia per destinatario.</translation>
     </message>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ogni file viene marcato una volta per destinatario. Usa i campi nel testo e nel nome dell&apos;output come %2.</translation>
     </message>
 </context>
 <context>
     <name>StampFilter</name>
     <message>
         <source>The video&apos;s frame rate is unknown, so {timecode} cannot be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frequenza dei fotogrammi del video è sconosciuta, quindi {timecode} non può essere disegnato.</translation>
     </message>
     <message>
         <source>The picture&apos;s size is unknown, so the moving logo and text cannot be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione dell&apos;immagine è sconosciuta, quindi logo e testo in movimento non possono essere posizionati.</translation>
     </message>
     <message>
         <source>The text cannot be measured: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile misurare il testo: %1.</translation>
     </message>
 </context>
 <context>
     <name>StampMotion</name>
     <message>
         <source>the speed of &apos;%1&apos; must be a percentage of the picture&apos;s width per second, above 0 and at most 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>la velocità di «%1» deve essere una percentuale della larghezza dell&apos;immagine al secondo, maggiore di 0 e al massimo 1000.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs the seconds between jumps, at least 0.1 (jump:5).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» richiede i secondi tra i salti, almeno 0.1 (jump:5).</translation>
     </message>
     <message>
         <source>unknown motion &apos;%1&apos; (use none, bounce[:SPEED], jump:SECONDS or scroll[:SPEED]).</source>
-        <translation type="unfinished"></translation>
+        <translation>movimento sconosciuto «%1» (usa none, bounce[:SPEED], jump:SECONDS o scroll[:SPEED]).</translation>
     </message>
 </context>
 <context>
     <name>StampPreview</name>
     <message>
         <source>The file holds no picture to stamp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene immagini da marcare.</translation>
     </message>
     <message>
         <source>The logo %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il logo %1: %2</translation>
     </message>
     <message>
         <source>No picture is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine caricata.</translation>
     </message>
     <message>
         <source>The font file &quot;%1&quot; %2; the text would be drawn in &quot;%3&quot; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di carattere «%1» %2; il testo verrebbe disegnato invece in «%3».</translation>
     </message>
     <message>
         <source>cannot be read as a font</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere letto come carattere</translation>
     </message>
     <message>
         <source>does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste</translation>
     </message>
 </context>
 <context>
     <name>StampText</name>
     <message>
         <source>The text cannot hold a NUL character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo non può contenere un carattere NUL.</translation>
     </message>
     <message>
         <source>{timecode} can only stand once, at the end of the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>{timecode} può comparire una sola volta, alla fine del testo.</translation>
     </message>
 </context>
 <context>
     <name>StyleWindow</name>
     <message>
         <source>Top - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto - Sinistra</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Top - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto - Destra</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>Bottom - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso - Sinistra</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>Bottom - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso - Destra</translation>
     </message>
     <message>
         <source>Watermark Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile filigrana</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore:</translation>
     </message>
     <message>
         <source>Opacity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità:</translation>
     </message>
     <message>
         <source>Font size in pixels (main window)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione in pixel (finestra principale)</translation>
     </message>
     <message>
         <source>Percent of the picture height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentuale dell&apos;altezza:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Outline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno:</translation>
     </message>
     <message>
         <source>Outline colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore contorno:</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadro</translation>
     </message>
     <message>
         <source>Draw a box behind the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna un riquadro dietro il testo</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura:</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto:</translation>
     </message>
     <message>
         <source>Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine:</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source> % of the height</source>
-        <translation type="unfinished"></translation>
+        <translation> % dell&apos;altezza</translation>
     </message>
     <message>
         <source>The logo alone, without the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo il logo, senza testo</translation>
     </message>
     <message>
         <source>Motion and timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento e tempi</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimbalzo</translation>
     </message>
     <message>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorrimento</translation>
     </message>
     <message>
         <source>Motion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento:</translation>
     </message>
     <message>
         <source> % of the width per second</source>
-        <translation type="unfinished"></translation>
+        <translation> % della larghezza al secondo</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità:</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Jump every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta ogni:</translation>
     </message>
     <message>
         <source>The same seed draws the same places again</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo stesso seme ridà gli stessi punti</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seme:</translation>
     </message>
     <message>
         <source>the start (seconds or h:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;inizio (secondi o h:mm:ss)</translation>
     </message>
     <message>
         <source>the end</source>
-        <translation type="unfinished"></translation>
+        <translation>la fine</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>sempre</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondi</translation>
     </message>
     <message>
         <source>Show from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra da:</translation>
     </message>
     <message>
         <source>Until:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino a:</translation>
     </message>
     <message>
         <source>Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni:</translation>
     </message>
     <message>
         <source>For:</source>
-        <translation type="unfinished"></translation>
+        <translation>Per:</translation>
     </message>
     <message>
         <source>Fade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvenza:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>name or #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>nome o #RRGGBB</translation>
     </message>
     <message>
         <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un colore</translation>
     </message>
     <message>
         <source>Logo Images (*.png *.svg);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini logo (*.png *.svg);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del testo</translation>
     </message>
     <message>
         <source>Outline colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del contorno</translation>
     </message>
     <message>
         <source>Box colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del riquadro</translation>
     </message>
     <message>
         <source>Logo file</source>
-        <translation type="unfinished"></translation>
+        <translation>File del logo</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Credits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimenti...</translation>
     </message>
     <message>
         <source>How to uninstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Come disinstallare...</translation>
     </message>
     <message>
         <source>License...</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenza...</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenza</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato!</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona del programma</translation>
     </message>
 </context>
 <context>
     <name>TAppForm</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Add Files to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file all&apos;elenco</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Preview the watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della filigrana</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia commenti</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Show Aboutbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra Informazioni</translation>
     </message>
     <message>
         <source>Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>File video</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Use a TrueType font file of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un tuo file di carattere TrueType</translation>
     </message>
     <message>
         <source>Use the font that comes with the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il carattere fornito con il programma</translation>
     </message>
     <message>
         <source>Watermark Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione filigrana:</translation>
     </message>
     <message>
         <source>Top - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto - Sinistra</translation>
     </message>
     <message>
         <source>Top - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto - Destra</translation>
     </message>
     <message>
         <source>Bottom - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso - Sinistra</translation>
     </message>
     <message>
         <source>Bottom - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso - Destra</translation>
     </message>
     <message>
         <source>Change Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia cartella di destinazione</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>AVVIA</translation>
     </message>
     <message>
         <source>Cannot save the recipients file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file dei destinatari «%1»: %2</translation>
     </message>
     <message>
         <source>The destination folder &quot;%1&quot; does not exist.
 
 Create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di destinazione «%1» non esiste.
+
+Crearla?</translation>
     </message>
     <message>
         <source>The destination folder &quot;%1&quot; could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di destinazione «%1».</translation>
     </message>
     <message>
         <source>Select folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella:</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>True Type Font (*.ttf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere TrueType (*.ttf)</translation>
     </message>
     <message>
         <source>The font file &quot;%1&quot; could not be copied into the font folder &quot;%2&quot;: %3
 
 The previous font stays in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file di carattere «%1» nella cartella dei caratteri «%2»: %3
+
+Resta in uso il carattere precedente.</translation>
     </message>
     <message>
         <source>The destination folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di destinazione «%1» non esiste.</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>FERMA</translation>
     </message>
     <message>
         <source>Stop the batch; the file being encoded is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma il lotto; il file in codifica resta com&apos;era</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica</translation>
     </message>
     <message>
         <source>Encoding file %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica del file %1 di %2</translation>
     </message>
     <message>
         <source>Finished: %1 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminato: %1 OK</translation>
     </message>
     <message>
         <source>, %1 Error</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 con errore</translation>
     </message>
     <message>
         <source>, %1 Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 interrotti</translation>
     </message>
     <message>
         <source>A batch is running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un lotto. Interromperlo e uscire?</translation>
     </message>
     <message>
         <source>Watermark Style: colours, box, outline, positions and a logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile filigrana: colori, riquadro, contorno, posizioni e logo</translation>
     </message>
     <message>
         <source>Watermark Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile filigrana</translation>
     </message>
     <message>
         <source>The size follows the picture (Watermark Style)</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione segue l&apos;immagine (Stile filigrana)</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>&amp;Add File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi file...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Show &amp;Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;registro</translation>
     </message>
     <message>
         <source>Online &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida online</translation>
     </message>
     <message>
         <source>&amp;Update Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche di a&amp;ggiornamento</translation>
     </message>
     <message>
         <source>Send &amp;Feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia &amp;commenti...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Open Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella di &amp;output</translation>
     </message>
     <message>
         <source>&amp;Play Output</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riproduci output</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anteprima...</translation>
     </message>
     <message>
         <source>&amp;Recipients...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destinatari...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Video files</source>
-        <translation type="unfinished"></translation>
+        <translation>File video</translation>
     </message>
     <message>
         <source>The files to stamp and their status. Delete removes the selected rows; the Menu key opens a row&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file da marcare e il loro stato. Canc rimuove le righe selezionate; il tasto Menu apre i comandi di una riga.</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Batch progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento del lotto</translation>
     </message>
     <message>
         <source>Watermark &amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testo filigrana:</translation>
     </message>
     <message>
         <source>&amp;Change Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambia carattere</translation>
     </message>
     <message>
         <source>Default Fo&amp;nt</source>
-        <translation type="unfinished"></translation>
+        <translation>Carattere pre&amp;def.</translation>
     </message>
     <message>
         <source>Font Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimen&amp;sione:</translation>
     </message>
     <message>
         <source>&amp;Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Output:</translation>
     </message>
     <message>
         <source>&amp;Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destinazione:</translation>
     </message>
     <message>
         <source>Watermark &amp;Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stile filigrana...</translation>
     </message>
     <message>
         <source>St&amp;yle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sti&amp;le...</translation>
     </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
     <message>
         <source>I like it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi piace!</translation>
     </message>
     <message>
         <source>I dislike it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mi piace!</translation>
     </message>
     <message>
         <source>We would really appreciate your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci farebbe davvero piacere ricevere i tuoi commenti.</translation>
     </message>
     <message>
         <source>What did you like or dislike?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa ti è piaciuto o non ti è piaciuto?</translation>
     </message>
     <message>
         <source>Include my e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi la mia e-mail:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>%1 feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Commenti su %1</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Invalid e-mail address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo e-mail non valido!</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviato</translation>
     </message>
     <message>
         <source>Your feedback is received.<byte value="xd"/><byte value="xd"/>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbiamo ricevuto i tuoi commenti.<byte value="xd"/><byte value="xd"/>Grazie!</translation>
     </message>
     <message>
         <source>Something went wrong. Your feedback could not be delivered.<byte value="xd"/><byte value="xd"/>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcosa è andato storto. Non è stato possibile inviare i tuoi commenti.<byte value="xd"/><byte value="xd"/>Riprova più tardi.</translation>
     </message>
 </context>
 <context>
     <name>TNewVer</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>TextMeasure</name>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria esaurita</translation>
     </message>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il testo non può essere disegnato con il carattere «%1»</translation>
     </message>
 </context>
 <context>
     <name>UpdateNotice</name>
     <message>
         <source>UPDATE AVAILABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>AGGIORNAMENTO DISPONIBILE</translation>
     </message>
     <message>
         <source>Click to download %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per scaricare %1 %2</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
 </context>
 <context>
     <name>WatchService</name>
     <message>
         <source>cannot create the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella «%1».</translation>
     </message>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere «%1»: %2</translation>
     </message>
     <message>
         <source>the watch folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella sorvegliata «%1» non esiste.</translation>
     </message>
     <message>
         <source>cannot create the folder &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella «%1»</translation>
     </message>
     <message>
         <source>cannot move &quot;%1&quot; into &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile spostare «%1» in «%2»: %3</translation>
     </message>
     <message>
         <source>cannot record &quot;%1&quot; as done: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile registrare «%1» come completato: %2</translation>
     </message>
     <message>
         <source>cannot record &quot;%1&quot; as failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile registrare «%1» come non riuscito: %2</translation>
     </message>
     <message>
         <source>the run was stopped first</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esecuzione è stata interrotta prima</translation>
     </message>
 </context>
 </TS>

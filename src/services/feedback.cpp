@@ -101,6 +101,7 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the e-mail box; Enter starts a new line.
     Memo1->setTabChangesFocus(true);
+    Label2->setBuddy(Memo1); // screen readers name the box after its caption
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TFeedbackForm::limitMemo);
     auto* memoBox = new QVBoxLayout;
     memoBox->setContentsMargins(3, 3, 3, 3);
@@ -119,6 +120,7 @@ TFeedbackForm::TFeedbackForm(QWidget* parent)
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFont(WindowFont(13));
+    Label3->setBuddy(Edit1);
     Edit1->setMaxLength(EmailMaxLength);
     emailRow->addWidget(Label3);
     emailRow->addWidget(Edit1, 1);

@@ -399,6 +399,16 @@ void TAppForm::createPanels()
         updateRowCommands();
         PopupMenu1->popup(ListView1->viewport()->mapToGlobal(pos));
     });
+    // Shift+F10 opens the same menu at the current row, as the Menu key does where the system sends it.
+    auto* rowMenu = new QAction(this);
+    rowMenu->setObjectName(QStringLiteral("RowMenu1"));
+    rowMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    rowMenu->setShortcutContext(Qt::WidgetShortcut);
+    ListView1->addAction(rowMenu);
+    connect(rowMenu, &QAction::triggered, this, [this] {
+        const QRect row = ListView1->visualRect(ListView1->currentIndex());
+        Q_EMIT ListView1->customContextMenuRequested(row.isValid() ? row.center() : QPoint(0, 0));
+    });
     panel3Layout->addWidget(ListView1);
 
     Panel4 = new QWidget(Panel2);

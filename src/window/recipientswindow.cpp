@@ -24,6 +24,8 @@ RecipientsWindow::RecipientsWindow(QWidget* parent)
     m_summary->setWordWrap(true);
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("RecipientsTable"));
+    m_table->setAccessibleName(tr("Recipients"));
+    m_table->setTabKeyNavigation(false); // Tab moves on to the buttons; the arrows move between cells
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
 
