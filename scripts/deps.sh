@@ -16,6 +16,8 @@ PACKAGES=(
     fonts-wqy-zenhei
     openssl
     dbus qt6-wayland
+    # the accessibility checks as a screen reader sees them: a virtual display and the AT-SPI bus
+    xvfb xauth at-spi2-core
     procps
     slurm-wlm munge jq
     librsvg2-bin
