@@ -324,8 +324,11 @@ void TAppForm::createToolBar()
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        // 71 wide as laid out; a longer translated caption widens its button instead of being cut.
-        b->setFixedSize(qMax(71, b->sizeHint().width()), ToolBarHeight);
+        // 71 wide as laid out; a translated caption wider than that widens its button instead of
+        // being cut. The style's hint counts the icon or the caption, whichever is wider.
+        const int caption = b->fontMetrics().horizontalAdvance(text);
+        const int needed = b->sizeHint().width() - qMax(b->iconSize().width(), caption) + caption;
+        b->setFixedSize(qMax(71, needed), ToolBarHeight);
         ToolBar1->addWidget(b);
         return b;
     };
@@ -592,15 +595,20 @@ void TAppForm::fitCaptions()
         if (room > 0)
             factor = qMax(factor, double(w->sizeHint().width()) / room);
     };
+    // Captions without a frame may run on into the panel's margin, as the English ones were laid out.
+    const int edge = SettingsWidth - 6;
     need(Label3, StyleButton->x() - 4 - Label3->x());
     for (QLabel* l : { Label4, Label1, Label2 })
-        need(l, right - l->x());
+        need(l, edge - l->x());
     for (QPushButton* b : { BitBtn1, BitBtn2, Button1 })
         need(b, b->width());
     need(RadioButton1, RadioButton2->x() - RadioButton1->x());
     need(RadioButton3, RadioButton4->x() - RadioButton3->x());
-    need(RadioButton2, right - RadioButton2->x());
-    need(RadioButton4, right - RadioButton4->x());
+    need(RadioButton2, edge - RadioButton2->x());
+    need(RadioButton4, edge - RadioButton4->x());
+    // The radio buttons take the width their caption needs, within that room.
+    for (QRadioButton* r : { RadioButton1, RadioButton2, RadioButton3, RadioButton4 })
+        r->resize(qMax(r->width(), r->sizeHint().width()), r->height());
     need(SpinEdit1, SpinEdit1->width());
     if (factor <= 1.0)
         return;

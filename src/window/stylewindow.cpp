@@ -17,6 +17,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -253,8 +257,20 @@ StyleWindow::StyleWindow(QWidget* parent)
     right->addStretch(1);
     columns->addLayout(left);
     columns->addLayout(right);
+    // The groups scroll only when the screen has less room than they need (200% on a 1080p screen);
+    // otherwise the window opens at their full size and shows no scroll bar.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("StyleContent"));
+    content->setLayout(columns);
+    columns->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("StyleScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the fields, and the area follows the focus
+    m_scroll->setWidget(content);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
+    layout->addWidget(m_scroll, 1);
     layout->addWidget(buttons);
 
     setLook(WatermarkSettings());
@@ -455,4 +471,28 @@ void StyleWindow::updateEnabled()
         const bool bad = !e->text().trimmed().isEmpty() && !StampMotion::parseTime(e->text(), &seconds);
         e->setStyleSheet(bad ? QStringLiteral("QLineEdit { border: 1px solid red; }") : QString());
     }
+}
+
+void StyleWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_sized)
+        return;
+    m_sized = true;
+    const QWidget* content = m_scroll->widget();
+    const QMargins margins = layout()->contentsMargins();
+    const QSize bar(m_scroll->verticalScrollBar()->sizeHint().width(),
+                    m_scroll->horizontalScrollBar()->sizeHint().height());
+    QSize full = content->sizeHint() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    full.rheight() += layout()->spacing() + layout()->itemAt(1)->sizeHint().height();
+    QSize room = full;
+    if (const QScreen* s = screen())
+        room = s->availableGeometry().size() - (frameGeometry().size() - size());
+    // A side that does not fit scrolls, and the other side makes room for its scroll bar.
+    QSize size = full.boundedTo(room);
+    if (full.height() > room.height())
+        size.rwidth() = qMin(room.width(), size.width() + bar.width());
+    if (full.width() > room.width())
+        size.rheight() = qMin(room.height(), size.height() + bar.height());
+    resize(size);
 }

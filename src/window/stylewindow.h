@@ -11,6 +11,7 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class QScrollArea;
 class QToolButton;
 
 // The "Watermark Style" window: colours, opacity, box, outline, margin, size in percent, the nine
@@ -33,7 +34,12 @@ Q_SIGNALS:
     void lookChanged();
     void positionChanged(int position);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QScrollArea* m_scroll = nullptr;
+    bool m_sized = false;
     QLineEdit* colorEdit(const char* name);
     QSpinBox* percentBox(const char* name);
     void chooseColor(QLineEdit* edit);

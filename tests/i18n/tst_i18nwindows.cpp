@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -88,6 +89,11 @@ Caption captionOf(QWidget* w)
         if (g->title().isEmpty())
             return {};
         return { g->title(), g->minimumSizeHint().width(), g->width() };
+    }
+    if (auto* t = qobject_cast<QToolButton*>(w); t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
+        // The style's hint counts the wider of the icon and the caption; the caption is what must fit.
+        const int caption = t->fontMetrics().horizontalAdvance(t->text());
+        return { t->text(), t->sizeHint().width() - qMax(t->iconSize().width(), caption) + caption, t->width() };
     }
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         if (b->text().isEmpty())
