@@ -1,8 +1,8 @@
-#include "videotools.h"
-#include "testpaths.h"
 #include "engine/commandplanner.h"
-#include "media/mediaprobe.h"
 #include "engine/outputformats.h"
+#include "media/mediaprobe.h"
+#include "testpaths.h"
+#include "videotools.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -34,6 +34,7 @@ private Q_SLOTS:
     void installedCliStamps();
     void watchUnitRunsInstalledCli();
     void watchUnitVerifies();
+    void installedProgramsSpeakTheSessionLanguage();
 
 private:
     QString usr(const QString& relative) const { return m_root.filePath(QStringLiteral("usr/") + relative); }
@@ -97,6 +98,13 @@ void TestInstall::installedTree()
         QStringLiteral("usr/share/man/man1/lumetta.1.gz"),
         QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(appId()),
     };
+    // The program's translations (English holds its plural forms only) and the translated manual pages.
+    expected << QStringLiteral("usr/share/lumetta/translations/lumetta_en.qm");
+    for (const QString& language : QStringLiteral(LUMETTA_LANGUAGES).split(QLatin1Char(','))) {
+        expected << QStringLiteral("usr/share/lumetta/translations/lumetta_%1.qm").arg(language);
+        for (const char* page : { "lumetta", "lumetta-cli" })
+            expected << QStringLiteral("usr/share/man/%1/man1/%2.1.gz").arg(language, QLatin1String(page));
+    }
     expected.sort();
     QCOMPARE(found, expected);
 }
@@ -165,8 +173,11 @@ void TestInstall::validators_data()
         << QStringList { QStringLiteral("validate"), QStringLiteral("--no-net"),
                          usr(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId())) }
         << QStringLiteral("out") << QStringLiteral("^[EW]:");
-    for (const char* page : { "lumetta", "lumetta-cli" }) {
-        QTest::newRow(qPrintable(QStringLiteral("manual page %1(1)").arg(QLatin1String(page))))
+    QStringList pages { QStringLiteral("man1/lumetta"), QStringLiteral("man1/lumetta-cli") };
+    for (const char* language : { "de", "ja" })
+        pages << QStringLiteral("%1/man1/lumetta").arg(QLatin1String(language));
+    for (const QString& page : std::as_const(pages)) {
+        QTest::newRow(qPrintable(QStringLiteral("manual page %1(1)").arg(page)))
             << QStringLiteral("man")
             << QStringList { QStringLiteral("--warnings"),
                              QStringLiteral("-E"),
@@ -174,7 +185,7 @@ void TestInstall::validators_data()
                              QStringLiteral("-l"),
                              QStringLiteral("-Tutf8"),
                              QStringLiteral("-Z"),
-                             usr(QStringLiteral("share/man/man1/%1.1.gz").arg(QLatin1String(page))) }
+                             usr(QStringLiteral("share/man/%1.1.gz").arg(page)) }
             << QStringLiteral("err") << QStringLiteral(".");
     }
 }
@@ -306,9 +317,9 @@ void TestInstall::installedCliStamps()
         s.fontFileName = font;
         const QString file = out.filePath(QStringLiteral("reference.mkv"));
         // The batch's own planned command, as lumetta-cli runs it.
-        const EncodePlan plan = CommandPlanner::plan(MediaProbe::probe(m_clip), m_clip, file,
-                                                     *OutputFormats::find(s.formatText), s.quality,
-                                                     WatermarkPiece { StampFilter::filterText(s), {} });
+        const EncodePlan plan
+            = CommandPlanner::plan(MediaProbe::probe(m_clip), m_clip, file, *OutputFormats::find(s.formatText),
+                                   s.quality, WatermarkPiece { StampFilter::filterText(s), {} });
         run(QStringLiteral("ffmpeg"), plan.arguments);
         return frameBytes(file);
     };
@@ -395,6 +406,22 @@ void TestInstall::watchUnitVerifies()
     const QByteArray said = p.readAllStandardOutput() + p.readAllStandardError();
     // It exits with 0 over lines it ignores; anything it says is a finding.
     QVERIFY2(p.exitCode() == 0 && said.trimmed().isEmpty(), said.constData());
+}
+
+// The installed programs find their translations under share/lumetta, as the build's do beside bin.
+void TestInstall::installedProgramsSpeakTheSessionLanguage()
+{
+    QProcessEnvironment env = userEnvironment();
+    for (const char* name : { "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(usr(QStringLiteral("bin/lumetta-cli")), { QStringLiteral("--help") });
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString help = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(help.contains(QStringLiteral("Zielordner (Vorgabe: der aktuelle Ordner).")), qPrintable(help));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)
