@@ -1549,7 +1549,7 @@ Die bisherige Schrift bleibt in Gebrauch.</translation>
     </message>
     <message>
         <source>St&amp;yle...</source>
-        <translation>S&amp;til …</translation>
+        <translation>St&amp;il …</translation>
     </message>
 </context>
 <context>

@@ -1497,11 +1497,11 @@ La police précédente reste utilisée.</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>A&amp;ffichage</translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Ai&amp;de</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>Video files</source>
@@ -1529,7 +1529,7 @@ La police précédente reste utilisée.</translation>
     </message>
     <message>
         <source>Default Fo&amp;nt</source>
-        <translation>Police par dé&amp;faut</translation>
+        <translation>Police par défa&amp;ut</translation>
     </message>
     <message>
         <source>Font Si&amp;ze:</source>

@@ -1529,7 +1529,7 @@ Resta in uso il carattere precedente.</translation>
     </message>
     <message>
         <source>Default Fo&amp;nt</source>
-        <translation>Carattere pre&amp;def.</translation>
+        <translation>Carattere p&amp;redef.</translation>
     </message>
     <message>
         <source>Font Si&amp;ze:</source>

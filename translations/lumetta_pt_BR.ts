@@ -1529,7 +1529,7 @@ A fonte anterior continua em uso.</translation>
     </message>
     <message>
         <source>Default Fo&amp;nt</source>
-        <translation>Fonte pa&amp;drão</translation>
+        <translation>Fonte &amp;padrão</translation>
     </message>
     <message>
         <source>Font Si&amp;ze:</source>

@@ -1530,7 +1530,7 @@ The previous font stays in use.</source>
     </message>
     <message>
         <source>Default Fo&amp;nt</source>
-        <translation>Ш&amp;рифт по умолч.</translation>
+        <translation>Шрифт по &amp;умолч.</translation>
     </message>
     <message>
         <source>Font Si&amp;ze:</source>
@@ -1538,7 +1538,7 @@ The previous font stays in use.</source>
     </message>
     <message>
         <source>&amp;Output:</source>
-        <translation>&amp;Формат:</translation>
+        <translation>Ф&amp;ормат:</translation>
     </message>
     <message>
         <source>&amp;Destination:</source>

@@ -1540,7 +1540,7 @@ The previous font stays in use.</source>
     </message>
     <message>
         <source>&amp;Destination:</source>
-        <translation>He&amp;def:</translation>
+        <translation>Hede&amp;f:</translation>
     </message>
     <message>
         <source>Watermark &amp;Style...</source>

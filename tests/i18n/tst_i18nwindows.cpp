@@ -22,6 +22,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -121,6 +123,8 @@ private Q_SLOTS:
 
     void captionsFit_data();
     void captionsFit();
+    void mnemonicsAreUnique_data();
+    void mnemonicsAreUnique();
     void screenshots_data();
     void screenshots();
     void controlsHaveNames_data();
@@ -199,6 +203,44 @@ void TestI18nWindows::captionsFit()
                             .arg(room.height())));
     if (w != m_form.get())
         w->close();
+}
+
+void TestI18nWindows::mnemonicsAreUnique_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// In the main window Alt and a letter reaches one place only: a menu, a labelled field or a button.
+void TestI18nWindows::mnemonicsAreUnique()
+{
+    QFETCH(QString, language);
+    useLanguage(language);
+    m_form = std::make_unique<TAppForm>();
+    AppForm = m_form.get();
+    QStringList captions;
+    for (const QAction* menu : m_form->menuBar()->actions())
+        captions << menu->text();
+    for (const QLabel* l : m_form->findChildren<QLabel*>()) {
+        if (l->buddy())
+            captions << l->text();
+    }
+    for (const QAbstractButton* b : m_form->findChildren<QAbstractButton*>())
+        captions << b->text();
+    static const QRegularExpression mnemonic(QStringLiteral("&([^&\\s])"));
+    QHash<QString, QString> seen;
+    QStringList twice;
+    for (const QString& caption : std::as_const(captions)) {
+        const QRegularExpressionMatch m = mnemonic.match(QString(caption).remove(QStringLiteral("&&")));
+        if (!m.hasMatch())
+            continue;
+        const QString key = m.captured(1).toLower();
+        if (seen.contains(key))
+            twice << QStringLiteral("\"%1\" and \"%2\"").arg(seen.value(key), caption);
+        seen.insert(key, caption);
+    }
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
 }
 
 void TestI18nWindows::screenshots_data()
