@@ -1637,6 +1637,13 @@ Die bisherige Schrift bleibt in Gebrauch.</translation>
     </message>
 </context>
 <context>
+    <name>VideoFiles</name>
+    <message>
+        <source>Video Files (%1);;All Files (*)</source>
+        <translation>Videodateien (%1);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>WatchService</name>
     <message>
         <source>cannot create the folder &quot;%1&quot;.</source>

@@ -1637,6 +1637,13 @@ Se sigue usando la fuente anterior.</translation>
     </message>
 </context>
 <context>
+    <name>VideoFiles</name>
+    <message>
+        <source>Video Files (%1);;All Files (*)</source>
+        <translation>Archivos de vídeo (%1);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>WatchService</name>
     <message>
         <source>cannot create the folder &quot;%1&quot;.</source>

@@ -1637,6 +1637,13 @@ La police précédente reste utilisée.</translation>
     </message>
 </context>
 <context>
+    <name>VideoFiles</name>
+    <message>
+        <source>Video Files (%1);;All Files (*)</source>
+        <translation>Fichiers vidéo (%1);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
     <name>WatchService</name>
     <message>
         <source>cannot create the folder &quot;%1&quot;.</source>

@@ -1637,6 +1637,13 @@ Resta in uso il carattere precedente.</translation>
     </message>
 </context>
 <context>
+    <name>VideoFiles</name>
+    <message>
+        <source>Video Files (%1);;All Files (*)</source>
+        <translation>File video (%1);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
     <name>WatchService</name>
     <message>
         <source>cannot create the folder &quot;%1&quot;.</source>

@@ -1637,6 +1637,13 @@ A fonte anterior continua em uso.</translation>
     </message>
 </context>
 <context>
+    <name>VideoFiles</name>
+    <message>
+        <source>Video Files (%1);;All Files (*)</source>
+        <translation>Arquivos de vídeo (%1);;Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>WatchService</name>
     <message>
         <source>cannot create the folder &quot;%1&quot;.</source>

@@ -1638,6 +1638,13 @@ The previous font stays in use.</source>
     </message>
 </context>
 <context>
+    <name>VideoFiles</name>
+    <message>
+        <source>Video Files (%1);;All Files (*)</source>
+        <translation>Видеофайлы (%1);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
     <name>WatchService</name>
     <message>
         <source>cannot create the folder &quot;%1&quot;.</source>

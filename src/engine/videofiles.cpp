@@ -1,5 +1,6 @@
 #include "videofiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -46,5 +47,5 @@ QString VideoFiles::openDialogFilter()
     QStringList patterns;
     for (const QString& ext : extensions())
         patterns.append(QLatin1Char('*') + ext);
-    return QStringLiteral("Video Files (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(");;All Files (*)");
+    return QCoreApplication::translate("VideoFiles", "Video Files (%1);;All Files (*)").arg(patterns.join(QLatin1Char(' ')));
 }
