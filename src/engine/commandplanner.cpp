@@ -197,11 +197,10 @@ PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, cons
         const TraceMark trace = traces.value(k);
         const QString in = QStringLiteral("[wm_in%1]").arg(suffix);
         if (trace.isNull())
-            return std::pair { in, QString() };
+            return std::pair<QString, QString> { in, QString() };
         const QString from = QStringLiteral("[tr_in%1]").arg(suffix);
-        return std::pair { from,
-                           TraceGraph::piece(trace, pixelFormat, p.width, p.height, from, in, suffix)
-                               + QLatin1Char(';') };
+        return std::pair<QString, QString> { from, TraceGraph::piece(trace, pixelFormat, p.width, p.height, from, in, suffix)
+                                     + QStringLiteral(";") };
     };
     plan.graph = QStringLiteral("[0:%1]").arg(p.index) + before.join(QLatin1Char(','));
     if (watermarks.size() == 1) {
