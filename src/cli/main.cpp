@@ -585,7 +585,8 @@ int main(int argc, char* argv[])
             return usageError(why);
         // The file's own fields come first: a recipient's field of the same name is never filled in.
         for (const QString& field : recipients->names) {
-            if (QStringList { QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("timecode"),
+            if (!parser.isSet(identifyOption)
+                && QStringList { QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("timecode"),
                               QStringLiteral("format") }
                     .contains(field))
                 QTextStream(stderr) << QCoreApplication::applicationName() << ": the recipients' field \"" << field

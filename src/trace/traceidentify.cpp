@@ -32,11 +32,22 @@ QString errorText(int code)
 TraceIdentify::Result TraceIdentify::read(const QString& path, const QByteArray& key, ReadWatch* watch,
                                           const std::function<void(double)>& progress)
 {
+    return read(path, QList<QByteArray> { key }, watch, progress).constFirst();
+}
+
+QList<TraceIdentify::Result> TraceIdentify::read(const QString& path, const QList<QByteArray>& keys, ReadWatch* watch,
+                                                 const std::function<void(double)>& progress)
+{
     Result result;
-    if (const QString kind = MediaProbe::irregularKind(path); !kind.isEmpty()) {
-        result.error = kind;
-        return result;
-    }
+    QList<Result> results;
+    const auto failed = [&](const QString& why) {
+        result.error = watch && watch->ended() ? watch->reason() : why;
+        for (qsizetype k = 0; k < keys.size(); ++k)
+            results << result;
+        return results;
+    };
+    if (const QString kind = MediaProbe::irregularKind(path); !kind.isEmpty())
+        return failed(kind);
     ReadInterrupt interrupt;
     interrupt.watch = watch;
     AVFormatContext* format = nullptr;
@@ -51,10 +62,6 @@ TraceIdentify::Result TraceIdentify::read(const QString& path, const QByteArray&
         avcodec_free_context(&decoder);
         avformat_close_input(&format);
     });
-    const auto failed = [&](const QString& why) {
-        result.error = watch && watch->ended() ? watch->reason() : why;
-        return result;
-    };
 
     const QByteArray url = QByteArrayLiteral("file:") + QFile::encodeName(path);
     int rc = openWatchedInput(&format, url, &interrupt);
@@ -83,7 +90,9 @@ TraceIdentify::Result TraceIdentify::read(const QString& path, const QByteArray&
     for (unsigned i = 0; i < format->nb_streams; ++i)
         format->streams[i]->discard = int(i) == stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 
-    TraceDetector detector(TraceMark::cellsOf(key));
+    std::vector<TraceDetector> detectors;
+    for (const QByteArray& key : keys)
+        detectors.emplace_back(TraceMark::cellsOf(key));
     const double timeBase = av_q2d(st->time_base);
     const double duration = format->duration > 0 ? double(format->duration) / AV_TIME_BASE : 0.0;
     double firstSeconds = -1.0;
@@ -121,7 +130,8 @@ TraceIdentify::Result TraceIdentify::read(const QString& path, const QByteArray&
             return true;
         for (size_t i = 0; i < small.size(); ++i)
             luma[i] = float(small[i]) / 257.0f;
-        detector.addFrame(seconds, luma.data());
+        for (TraceDetector& detector : detectors)
+            detector.addFrame(seconds, luma.data());
         if (progress && duration > 0) {
             const double share = std::min(1.0, (seconds - firstSeconds) / std::min(duration, MaxSeconds));
             if (share - lastTold >= 0.01) {
@@ -171,14 +181,17 @@ TraceIdentify::Result TraceIdentify::read(const QString& path, const QByteArray&
             avcodec_send_packet(decoder, packet); // a damaged packet costs that picture only
         av_packet_unref(packet);
     }
-    result.frames = detector.frames();
+    result.frames = detectors.empty() ? 0 : detectors.front().frames();
     if (result.frames == 0)
         return failed(decodeError.isEmpty() ? QStringLiteral("No picture of the file could be decoded.")
                                             : QStringLiteral("No picture of the file could be decoded: %1.").arg(decodeError));
-    result.reading = detector.read();
+    for (const TraceDetector& detector : detectors) {
+        result.reading = detector.read();
+        results << result;
+    }
     if (progress)
         progress(1.0);
-    return result;
+    return results;
 }
 
 void TraceIdentify::match(Result* result, const QByteArray& key, const QStringList& firstFields)

@@ -30,6 +30,9 @@ public:
     // progress is told shares from 0 to 1 now and then.
     static Result read(const QString& path, const QByteArray& key, ReadWatch* watch = nullptr,
                        const std::function<void(double)>& progress = {});
+    // One decode read with several keys: a result per key, in their order.
+    static QList<Result> read(const QString& path, const QList<QByteArray>& keys, ReadWatch* watch = nullptr,
+                              const std::function<void(double)>& progress = {});
     // Matches a reading against the recipients, given by each one's first field (their codeword's
     // source): result->match.recipient is then an index into firstFields.
     static void match(Result* result, const QByteArray& key, const QStringList& firstFields);

@@ -42,7 +42,7 @@ CliRun lumettaCli(const QStringList& args, const QProcessEnvironment& environmen
 
 QString csv(const QStringList& rows)
 {
-    return QStringLiteral("email,name\n") + rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return QStringLiteral("email,who\n") + rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 } // namespace
@@ -181,7 +181,7 @@ void TestTraceIdentify::reencodedCopyIsNamed()
     const CliRun r = lumettaCli({ QStringLiteral("--identify"), leaked, QStringLiteral("--recipients"), m_big,
                                   QStringLiteral("--trace-key"), path(QStringLiteral("trace.key")) });
     QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-    QVERIFY2(r.out.startsWith(QStringLiteral("email: bo@example.com\nname: Bo Baker\n")), qPrintable(r.out));
+    QVERIFY2(r.out.startsWith(QStringLiteral("email: bo@example.com\nwho: Bo Baker\n")), qPrintable(r.out));
     QVERIFY2(r.out.contains(QStringLiteral(" slots agree\n")), qPrintable(r.out));
     qInfo("%s", qPrintable(r.out.section(QLatin1Char('\n'), 2, 3)));
 }
@@ -199,7 +199,7 @@ void TestTraceIdentify::listReorderedAndExtended()
         const CliRun r = lumettaCli({ QStringLiteral("--identify"), leaked, QStringLiteral("--recipients"), list,
                                       QStringLiteral("--trace-key"), path(QStringLiteral("trace.key")) });
         QVERIFY2(r.exitCode == 0, qPrintable(r.out + r.err));
-        QVERIFY2(r.out.startsWith(QStringLiteral("email: cy@example.com\nname: Cy Carter\n")), qPrintable(r.out));
+        QVERIFY2(r.out.startsWith(QStringLiteral("email: cy@example.com\nwho: Cy Carter\n")), qPrintable(r.out));
         if (first.isEmpty())
             first = r.out.section(QLatin1Char('\n'), 2, 2);
         else
