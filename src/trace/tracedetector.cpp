@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -98,26 +97,29 @@ TraceDetector::Reading TraceDetector::read() const
     for (size_t h = 0; h < Crops.size(); ++h) {
         for (int step = 0; step < PhaseSteps; ++step) {
             const double phase = step * TraceSlots::SlotSeconds / PhaseSteps;
-            // Per half-slot: the sum of the correlations and how many frames made it.
-            std::map<qint64, std::pair<double, int>> halves;
+            // Per half-slot from the first one's start: the sum of the correlations and how many
+            // frames made it. Half 0 starts at most one half before the first frame.
+            const double origin = start + phase - (phase > 0 ? half : 0.0);
+            std::vector<double> sums;
+            std::vector<int> counts;
             for (size_t f = 0; f < m_times.size(); ++f) {
-                auto& [sum, count] = halves[qint64(std::floor((m_times[f] - start - phase) / half))];
-                sum += m_correlations[f][h];
-                ++count;
+                const size_t index = size_t(std::max(0.0, std::floor((m_times[f] - origin) / half)));
+                if (index >= sums.size()) {
+                    sums.resize(index + 1, 0.0);
+                    counts.resize(index + 1, 0);
+                }
+                sums[index] += m_correlations[f][h];
+                ++counts[index];
             }
             std::vector<double> folded(size_t(TraceSlots::CodewordBits), 0.0);
             std::vector<bool> seen(size_t(TraceSlots::CodewordBits), false);
             double energy = 0;
-            const qint64 first = halves.begin()->first - ((halves.begin()->first % 2) + 2) % 2;
-            for (const auto& [index, value] : halves) {
-                if (((index % 2) + 2) % 2 != 0)
+            for (size_t index = 0; index + 1 < sums.size(); index += 2) {
+                if (counts[index] == 0 || counts[index + 1] == 0)
                     continue;
-                const auto second = halves.find(index + 1);
-                if (second == halves.end())
-                    continue;
-                const double slot = value.first / value.second - second->second.first / second->second.second;
+                const double slot = sums[index] / counts[index] - sums[index + 1] / counts[index + 1];
                 energy += slot * slot;
-                const size_t position = size_t(((index - first) / 2) % TraceSlots::CodewordBits);
+                const size_t position = (index / 2) % size_t(TraceSlots::CodewordBits);
                 folded[position] += slot;
                 seen[position] = true;
             }

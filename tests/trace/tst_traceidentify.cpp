@@ -176,7 +176,8 @@ void TestTraceIdentify::reencodedCopyIsNamed()
     QFETCH(QString, extension);
     const QString copy = copyOf(QStringLiteral("shared"), QStringLiteral("bo@example.com"));
     QVERIFY(!copy.isEmpty());
-    const QString leaked = excerpt(copy, QStringLiteral("leak-%1.%2").arg(QTest::currentDataTag()).arg(extension).replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('%'), QLatin1Char('p')), 7.3, seconds, encode);
+    static int number = 0;
+    const QString leaked = excerpt(copy, QStringLiteral("leak%1.%2").arg(++number).arg(extension), 7.3, seconds, encode);
     QVERIFY(!leaked.isEmpty());
     const CliRun r = lumettaCli({ QStringLiteral("--identify"), leaked, QStringLiteral("--recipients"), m_big,
                                   QStringLiteral("--trace-key"), path(QStringLiteral("trace.key")) });

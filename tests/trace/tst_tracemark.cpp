@@ -36,13 +36,15 @@ QByteArray keyOf(quint32 seed)
     return key;
 }
 
-// A synthetic copy: moving noise and a drifting gradient, with the mark at amplitude levels
-// (as the detector sees it, after shrinking) added by the frame's time; none when amplitude is 0.
-TraceDetector::Reading readSynthetic(const QByteArray& key, const TraceCodeword& codeword, double amplitude,
-                                     double seconds, double offset, double fps, quint32 seed)
+// A synthetic copy: moving noise and a drifting gradient, with the mark of markKey's cells at
+// amplitude levels (as the detector sees it, after shrinking) added by the frame's time; none when
+// amplitude is 0. Read with readKey's cells.
+TraceDetector::Reading readSynthetic(const QByteArray& markKey, const TraceCodeword& codeword, double amplitude,
+                                     double seconds, double offset, double fps, quint32 seed,
+                                     const QByteArray& readKey = QByteArray())
 {
-    const std::vector<qint8> cells = TraceMark::cellsOf(key);
-    TraceDetector detector(cells);
+    const std::vector<qint8> cells = TraceMark::cellsOf(markKey);
+    TraceDetector detector(TraceMark::cellsOf(readKey.isEmpty() ? markKey : readKey));
     // The pattern as the copy carries it, shrunk to the detector's size.
     std::vector<float> pattern(size_t(TraceDetector::Width * TraceDetector::Height));
     for (int y = 0; y < TraceDetector::Height; ++y)
@@ -56,10 +58,11 @@ TraceDetector::Reading readSynthetic(const QByteArray& key, const TraceCodeword&
     for (int n = 0; n < int(seconds * fps); ++n) {
         const double t = n / fps;
         const int sign = TraceSlots::signAt(codeword, t + offset);
-        for (size_t i = 0; i < luma.size(); ++i) {
-            const double x = double(i % TraceDetector::Width);
-            luma[i] = float(100 + 40 * std::sin(x / 9 + t) + random.bounded(20.0) + amplitude * sign * pattern[i]);
-        }
+        std::array<float, TraceDetector::Width> wave;
+        for (int x = 0; x < TraceDetector::Width; ++x)
+            wave[size_t(x)] = float(100 + 40 * std::sin(x / 9.0 + t));
+        for (size_t i = 0; i < luma.size(); ++i)
+            luma[i] = wave[i % TraceDetector::Width] + float(random.bounded(20.0)) + float(amplitude * sign) * pattern[i];
         detector.addFrame(t, luma.data());
     }
     return detector.read();
@@ -190,7 +193,8 @@ void TestTraceMark::syntheticCopyIsNamed()
     for (int i = 0; i < 1000; ++i)
         codewords << TraceMark::codewordOf(key, QStringLiteral("recipient %1").arg(i));
     const TraceDetector::Reading reading = readSynthetic(key, codewords.at(417), 0.3, seconds, offset, fps, 5);
-    QCOMPARE(reading.slots, std::min(TraceSlots::CodewordBits, int(seconds / TraceSlots::SlotSeconds) - 1));
+    // Every slot the excerpt holds both halves of is read (a slot cut at either end may be too).
+    QVERIFY(reading.slots >= std::min(TraceSlots::CodewordBits, int(seconds / TraceSlots::SlotSeconds) - 1));
     const TraceMatch match = TraceMatch::match(reading, codewords);
     QCOMPARE(match.recipient, 417);
     QCOMPARE(match.agree, match.slots);
@@ -209,7 +213,8 @@ void TestTraceMark::noAccusationWithoutTheMark()
     for (quint32 clip = 0; clip < 60; ++clip) {
         const bool otherKey = clip % 2 == 1;
         const TraceDetector::Reading reading = otherKey
-            ? readSynthetic(keyOf(1000 + clip), codewords.at(int(clip)), 0.3, 30.0, 3.3, 30.0, clip)
+            ? readSynthetic(keyOf(1000 + clip), TraceMark::codewordOf(keyOf(1000 + clip), QStringLiteral("recipient 1")),
+                            0.3, 30.0, 3.3, 30.0, clip, key)
             : readSynthetic(key, codewords.at(0), 0.0, 30.0, 3.3, 30.0, clip);
         const TraceMatch match = TraceMatch::match(reading, codewords);
         QVERIFY2(!match.named(), qPrintable(QStringLiteral("clip %1: %2 of %3").arg(clip).arg(match.agree).arg(match.slots)));
