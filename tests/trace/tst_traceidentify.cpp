@@ -27,7 +27,7 @@ CliRun lumettaCli(const QStringList& args, const QProcessEnvironment& environmen
     QProcess p;
     p.setProcessEnvironment(environment);
     p.setStandardInputFile(QProcess::nullDevice());
-    p.start(testpaths::lumetta(), args);
+    p.start(testpaths::binDir() + QStringLiteral("/lumetta-cli"), args);
     CliRun r;
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
