@@ -46,8 +46,19 @@ QList<TraceIdentify::Result> TraceIdentify::read(const QString& path, const QLis
             results << result;
         return results;
     };
-    if (const QString kind = MediaProbe::irregularKind(path); !kind.isEmpty())
-        return failed(kind);
+    // The probe says in plain words what is wrong with a file (and keeps the library's own
+    // messages off the terminal), as it does for the batch.
+    const MediaInfo info = MediaProbe::probe(path, 0.0, watch);
+    if (!info.readable())
+        return failed(info.error);
+    if (!info.hasPicture)
+        return failed(QStringLiteral("The file holds no picture."));
+    if (av_image_check_size(unsigned(std::max(0, info.picture.width)), unsigned(std::max(0, info.picture.height)), 0,
+                            nullptr)
+        < 0)
+        return failed(QStringLiteral("the picture of %1x%2 pixels is too large to decode")
+                          .arg(info.picture.width)
+                          .arg(info.picture.height));
     ReadInterrupt interrupt;
     interrupt.watch = watch;
     AVFormatContext* format = nullptr;

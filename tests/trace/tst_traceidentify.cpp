@@ -299,7 +299,7 @@ void TestTraceIdentify::hostileInputsEnd_data()
     QTest::newRow("named pipe") << "fifo" << "not a regular file: a named pipe";
     QTest::newRow("dangling link") << "dangling link" << "No such file or directory";
     QTest::newRow("link to /dev/zero") << "link to /dev/zero" << "not a regular file: a character device";
-    QTest::newRow("header of 30000x30000") << "30000x30000" << "No picture of the file could be decoded";
+    QTest::newRow("header of 30000x30000") << "30000x30000" << "Picture size 30000x30000 is invalid";
     QTest::newRow("header of 100 hours, 2 s of frames") << "100 hours stated" << "";
 }
 
