@@ -22,7 +22,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
-
 #include <cmath>
 
 namespace {
@@ -50,10 +49,10 @@ Run run(const QString& program, const QStringList& args)
 
 Run ffmpeg(const QStringList& args)
 {
-    return run(QStringLiteral("ffmpeg"),
-               QStringList { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                             QStringLiteral("-y") }
-                   + args);
+    return run(
+        QStringLiteral("ffmpeg"),
+        QStringList { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y") }
+            + args);
 }
 
 QString lumettaCli()
@@ -77,7 +76,8 @@ double ssim(const QString& video, const QString& source)
                       { QStringLiteral("-nostdin"), QStringLiteral("-i"), video, QStringLiteral("-i"), source,
                         QStringLiteral("-lavfi"), QStringLiteral("[0:v][1:v]ssim"), QStringLiteral("-f"),
                         QStringLiteral("null"), QStringLiteral("-") });
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("All:([0-9.]+)")).match(QString::fromUtf8(r.err));
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("All:([0-9.]+)")).match(QString::fromUtf8(r.err));
     return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
 }
 
@@ -100,9 +100,13 @@ int main(int argc, char* argv[])
 
     // A moving test picture under an evolving cell world, slowly zoomed: motion everywhere.
     const QString source = path(QStringLiteral("source.mp4"));
-    if (ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 QStringLiteral("testsrc2=s=%1x%2:r=30:d=70").arg(width).arg(height), QStringLiteral("-f"),
-                 QStringLiteral("lavfi"), QStringLiteral("-i"),
+    if (ffmpeg({ QStringLiteral("-f"),
+                 QStringLiteral("lavfi"),
+                 QStringLiteral("-i"),
+                 QStringLiteral("testsrc2=s=%1x%2:r=30:d=70").arg(width).arg(height),
+                 QStringLiteral("-f"),
+                 QStringLiteral("lavfi"),
+                 QStringLiteral("-i"),
                  QStringLiteral("life=s=%1x%2:r=30:ratio=0.2:mold=20:life_color=#d0b080:death_color=#203040")
                      .arg(width / 4)
                      .arg(height / 4),
@@ -111,9 +115,17 @@ int main(int argc, char* argv[])
                                 "noise=alls=4:allf=t")
                      .arg(width)
                      .arg(height),
-                 QStringLiteral("-t"), QStringLiteral("70"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                 QStringLiteral("-crf"), QStringLiteral("12"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
-                 QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), source })
+                 QStringLiteral("-t"),
+                 QStringLiteral("70"),
+                 QStringLiteral("-c:v"),
+                 QStringLiteral("libx264"),
+                 QStringLiteral("-crf"),
+                 QStringLiteral("12"),
+                 QStringLiteral("-preset"),
+                 QStringLiteral("veryfast"),
+                 QStringLiteral("-pix_fmt"),
+                 QStringLiteral("yuv420p"),
+                 source })
             .exitCode
         != 0) {
         out << "the source could not be made" << Qt::endl;
@@ -151,10 +163,9 @@ int main(int argc, char* argv[])
         for (const double t : { 1.1, 7.3, 20.0, 33.6, 51.9 }) {
             QByteArray frames[2];
             for (int k = 0; k < 2; ++k) {
-                const EncodePlan plan = CommandPlanner::planFrame(info, source, t, QStringLiteral("pipe:1"), format,
-                                                                  WatermarkPiece { QStringLiteral("null"), {} },
-                                                                  QStringLiteral("yuv420p"),
-                                                                  k == 0 ? TraceMark() : mark);
+                const EncodePlan plan = CommandPlanner::planFrame(
+                    info, source, t, QStringLiteral("pipe:1"), format, WatermarkPiece { QStringLiteral("null"), {} },
+                    QStringLiteral("yuv420p"), k == 0 ? TraceMark() : mark);
                 QStringList args = plan.arguments;
                 args.last() = QStringLiteral("pipe:1");
                 frames[k] = run(QStringLiteral("ffmpeg"), args).out;
@@ -188,10 +199,19 @@ int main(int argc, char* argv[])
         for (int k = 0; k < 2; ++k) {
             const QString folder = path(k == 0 ? QStringLiteral("plain") : QStringLiteral("marked"));
             QDir().mkpath(folder);
-            QStringList args { QStringLiteral("--recipients"), path(QStringLiteral("one.csv")), QStringLiteral("--format"),
-                               QStringLiteral("mp4"), QStringLiteral("--text"), QString(), QStringLiteral("--box"),
-                               QStringLiteral("off"), QStringLiteral("--jobs"), QStringLiteral("1"),
-                               QStringLiteral("--dest"), folder, source };
+            QStringList args { QStringLiteral("--recipients"),
+                               path(QStringLiteral("one.csv")),
+                               QStringLiteral("--format"),
+                               QStringLiteral("mp4"),
+                               QStringLiteral("--text"),
+                               QString(),
+                               QStringLiteral("--box"),
+                               QStringLiteral("off"),
+                               QStringLiteral("--jobs"),
+                               QStringLiteral("1"),
+                               QStringLiteral("--dest"),
+                               folder,
+                               source };
             if (k == 1)
                 args << QStringLiteral("--trace") << QStringLiteral("--trace-key") << path(QStringLiteral("trace.key"));
             const double before = platform::finishedChildrenCpuSeconds();
@@ -237,15 +257,17 @@ int main(int argc, char* argv[])
         QString extension;
     };
     const auto x264 = [](const QString& crf, const QString& filters) {
-        QStringList a { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                        QStringLiteral("veryfast"), QStringLiteral("-crf"), crf };
+        QStringList a { QStringLiteral("-c:v"),     QStringLiteral("libx264"), QStringLiteral("-preset"),
+                        QStringLiteral("veryfast"), QStringLiteral("-crf"),    crf };
         if (!filters.isEmpty())
             a << QStringLiteral("-vf") << filters;
         return a;
     };
     const QList<Row> rows {
-        { QStringLiteral("x264 CRF 28, 640x360"), 60, x264(QStringLiteral("28"), QStringLiteral("scale=640:360")), QStringLiteral("mp4") },
-        { QStringLiteral("VP9, 480p"), 60,
+        { QStringLiteral("x264 CRF 28, 640x360"), 60, x264(QStringLiteral("28"), QStringLiteral("scale=640:360")),
+          QStringLiteral("mp4") },
+        { QStringLiteral("VP9, 480p"),
+          60,
           { QStringLiteral("-vf"), QStringLiteral("scale=-2:480"), QStringLiteral("-c:v"), QStringLiteral("libvpx-vp9"),
             QStringLiteral("-b:v"), QStringLiteral("0"), QStringLiteral("-crf"), QStringLiteral("36"),
             QStringLiteral("-deadline"), QStringLiteral("realtime"), QStringLiteral("-cpu-used"), QStringLiteral("8") },
@@ -255,10 +277,13 @@ int main(int argc, char* argv[])
         { QStringLiteral("2% cut from every edge, scaled back"), 60,
           x264(QStringLiteral("23"), QStringLiteral("crop=iw*0.96:ih*0.96,scale=%1:%2").arg(width).arg(height)),
           QStringLiteral("mp4") },
-        { QStringLiteral("30 fps to 25 fps"), 60, x264(QStringLiteral("23"), QStringLiteral("fps=25")), QStringLiteral("mp4") },
-        { QStringLiteral("30 s, CRF 23, 720p"), 30, x264(QStringLiteral("23"), QStringLiteral("scale=-2:720")), QStringLiteral("mp4") },
+        { QStringLiteral("30 fps to 25 fps"), 60, x264(QStringLiteral("23"), QStringLiteral("fps=25")),
+          QStringLiteral("mp4") },
+        { QStringLiteral("30 s, CRF 23, 720p"), 30, x264(QStringLiteral("23"), QStringLiteral("scale=-2:720")),
+          QStringLiteral("mp4") },
     };
-    out << Qt::endl << "| Excerpt (from 7.3 s) | Named | Slots agreeing | Chance | Identify time |" << Qt::endl
+    out << Qt::endl
+        << "| Excerpt (from 7.3 s) | Named | Slots agreeing | Chance | Identify time |" << Qt::endl
         << "|---|---|---|---|---|" << Qt::endl;
     QString readTime;
     for (const Row& row : rows) {
@@ -286,7 +311,8 @@ int main(int argc, char* argv[])
         if (row.name.startsWith(QLatin1String("brightness")))
             readTime = QString::number(took, 'f', 1);
     }
-    out << Qt::endl << "--identify on a 60 s " << height << "p excerpt (brightness row): " << readTime << " s" << Qt::endl;
+    out << Qt::endl
+        << "--identify on a 60 s " << height << "p excerpt (brightness row): " << readTime << " s" << Qt::endl;
 
     // 4. Clips without the mark, and the marked copy read with other keys: nobody may be named.
     int accusations = 0;

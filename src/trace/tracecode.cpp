@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
-
 #include <cmath>
 
 qint64 TraceSlots::slotAt(double seconds)

@@ -1,7 +1,6 @@
 #include "tracedetector.h"
 
 #include <QSet>
-
 #include <algorithm>
 #include <cmath>
 

@@ -26,9 +26,9 @@ QString TraceGraph::minusExpression(const TraceCodeword& codeword)
     const QString perHalf = QString::number(2.0 / TraceSlots::SlotSeconds, 'g', 17);
     return QStringLiteral("st(0\\,mod(floor(t*%1)\\,%2))+eq(mod(floor(%3/pow(2\\,mod(ld(0)\\,32)))\\,2)\\,"
                           "mod(floor(t*%4)\\,2))")
-        .arg(perSlot)
-        .arg(TraceSlots::CodewordBits)
-        .arg(word, perHalf)
+               .arg(perSlot)
+               .arg(TraceSlots::CodewordBits)
+               .arg(word, perHalf)
         // st() yields its value; subtracting it again leaves the comparison alone.
         + QStringLiteral("-ld(0)");
 }
@@ -51,11 +51,9 @@ QString TraceGraph::piece(const TraceMark& mark, const QString& pixelFormat, int
         row = y == TraceMark::Rows - 1 ? QString::number(bits)
                                        : QStringLiteral("if(eq(Y\\,%1)\\,%2\\,%3)").arg(y).arg(bits).arg(row);
     }
-    const QString luma
-        = QStringLiteral("%1+%2*(2*mod(floor(%3/pow(2\\,X))\\,2)-1)").arg(middle).arg(step).arg(row);
-    const QString flip = QStringLiteral("lutyuv=y=%1-val:u=val:v=val:a=val:enable='%2'")
-                             .arg(top)
-                             .arg(minusExpression(mark.codeword));
+    const QString luma = QStringLiteral("%1+%2*(2*mod(floor(%3/pow(2\\,X))\\,2)-1)").arg(middle).arg(step).arg(row);
+    const QString flip
+        = QStringLiteral("lutyuv=y=%1-val:u=val:v=val:a=val:enable='%2'").arg(top).arg(minusExpression(mark.codeword));
     const QString a = QStringLiteral("[tr_a%1]").arg(suffix);
     const QString p = QStringLiteral("[tr_p%1]").arg(suffix);
     const QString b = QStringLiteral("[tr_b%1]").arg(suffix);
@@ -71,6 +69,6 @@ QString TraceGraph::piece(const TraceMark& mark, const QString& pixelFormat, int
               .arg(middle)
               .arg(width)
               .arg(height)
-        + p + QLatin1Char(';') + a + p + QStringLiteral("blend=all_mode=grainmerge") + b + QLatin1Char(';') + b
-        + flip + outLabel;
+        + p + QLatin1Char(';') + a + p + QStringLiteral("blend=all_mode=grainmerge") + b + QLatin1Char(';') + b + flip
+        + outLabel;
 }

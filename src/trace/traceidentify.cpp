@@ -194,8 +194,9 @@ QList<TraceIdentify::Result> TraceIdentify::read(const QString& path, const QLis
     }
     result.frames = detectors.empty() ? 0 : detectors.front().frames();
     if (result.frames == 0)
-        return failed(decodeError.isEmpty() ? QStringLiteral("No picture of the file could be decoded.")
-                                            : QStringLiteral("No picture of the file could be decoded: %1.").arg(decodeError));
+        return failed(decodeError.isEmpty()
+                          ? QStringLiteral("No picture of the file could be decoded.")
+                          : QStringLiteral("No picture of the file could be decoded: %1.").arg(decodeError));
     for (const TraceDetector& detector : detectors) {
         result.reading = detector.read();
         results << result;
@@ -220,9 +221,9 @@ QString TraceIdentify::describe(const Result& result, const Fields& fields)
                                .arg(m.chance >= 1.0 ? QStringLiteral("1") : QString::number(m.chance, 'g', 2));
     QString agreement = QStringLiteral("%1 of %2 slots agree").arg(m.agree).arg(m.slots);
     if (!m.named())
-        return QStringLiteral("no trace mark found\n") + (m.slots > 0 ? QStringLiteral("best: ") + agreement
-                                                                          + QStringLiteral("; ") + chance + QLatin1Char('\n')
-                                                                    : QStringLiteral("no slot could be read\n"));
+        return QStringLiteral("no trace mark found\n")
+            + (m.slots > 0 ? QStringLiteral("best: ") + agreement + QStringLiteral("; ") + chance + QLatin1Char('\n')
+                           : QStringLiteral("no slot could be read\n"));
     QString text;
     for (const auto& [name, value] : fields)
         text += name + QStringLiteral(": ") + value + QLatin1Char('\n');

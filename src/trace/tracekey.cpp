@@ -10,15 +10,16 @@
 QString TraceKey::defaultPath()
 {
     // One folder for the window and the command line, whose application names differ.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/lumetta/trace.key");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/lumetta/trace.key");
 }
 
 QByteArray TraceKey::parse(const QByteArray& bytes, QString* error)
 {
     const QByteArray digits = bytes.trimmed();
     const bool hex = digits.size() == 2 * Bytes && std::all_of(digits.begin(), digits.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    });
+                         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+                     });
     if (!hex) {
         *error = QStringLiteral("it does not hold a trace key (%1 hexadecimal digits)").arg(2 * Bytes);
         return QByteArray();
@@ -31,7 +32,8 @@ QByteArray TraceKey::read(const QString& path, QString* error)
     QFile file(path);
     // A key is one line; anything much longer is not one, and is not read whole.
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The trace key %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *error = QStringLiteral("The trace key %1 cannot be read: %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString());
         return QByteArray();
     }
     QString why;
@@ -52,7 +54,8 @@ QByteArray TraceKey::obtain(const QString& path, QString* error, bool* created)
         return read(target, error);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("The folder %1 for the trace key cannot be made.").arg(QDir::toNativeSeparators(folder));
+        *error
+            = QStringLiteral("The folder %1 for the trace key cannot be made.").arg(QDir::toNativeSeparators(folder));
         return QByteArray();
     }
     QByteArray key(Bytes, Qt::Uninitialized);

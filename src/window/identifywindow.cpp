@@ -39,7 +39,9 @@ IdentifyWindow::IdentifyWindow(QWidget* parent)
         return row;
     };
     auto* form = new QFormLayout;
-    form->addRow(tr("Video:"), browse(m_video, tr("Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)"), QStringLiteral("mp4")));
+    form->addRow(tr("Video:"),
+                 browse(m_video, tr("Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)"),
+                        QStringLiteral("mp4")));
     form->addRow(tr("Recipients:"), browse(m_list, tr("Recipients (*.csv);;All Files (*)"), QStringLiteral("csv")));
 
     m_progress = new QProgressBar(this);
@@ -128,7 +130,12 @@ void IdentifyWindow::identify()
     m_reader = std::make_unique<std::thread>([self, video, key, list = *list, watch] {
         TraceIdentify::Result result = TraceIdentify::read(video, key, watch, [self](double share) {
             QMetaObject::invokeMethod(
-                self, [self, share] { if (self) self->m_progress->setValue(int(share * 100)); }, Qt::QueuedConnection);
+                self,
+                [self, share] {
+                    if (self)
+                        self->m_progress->setValue(int(share * 100));
+                },
+                Qt::QueuedConnection);
         });
         QString answer;
         if (!result.error.isEmpty()) {
@@ -138,11 +145,17 @@ void IdentifyWindow::identify()
             for (const QStringList& row : list.rows)
                 firstFields << row.value(0);
             TraceIdentify::match(&result, key, firstFields);
-            answer = TraceIdentify::describe(result, result.match.named() ? list.fields(result.match.recipient)
-                                                                          : Recipients::Fields())
+            answer = TraceIdentify::describe(
+                         result, result.match.named() ? list.fields(result.match.recipient) : Recipients::Fields())
                          .trimmed();
         }
-        QMetaObject::invokeMethod(self, [self, answer] { if (self) self->done(answer); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self, answer] {
+                if (self)
+                    self->done(answer);
+            },
+            Qt::QueuedConnection);
     });
 }
 

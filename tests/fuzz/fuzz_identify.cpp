@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     result.reading.bits.assign(size_t(TraceSlots::CodewordBits), 0);
     const int slots = int(size % size_t(TraceSlots::CodewordBits)) + 1;
     for (int j = 0; j < slots; ++j)
-        result.reading.bits[size_t(j)] = codeword.test(size_t((j + 7) % TraceSlots::CodewordBits)) != (j % 5 == int(size % 5)) ? 1 : -1;
+        result.reading.bits[size_t(j)]
+            = codeword.test(size_t((j + 7) % TraceSlots::CodewordBits)) != (j % 5 == int(size % 5)) ? 1 : -1;
     result.reading.slots = slots;
     TraceIdentify::match(&result, key, firstFields);
     const TraceMatch& m = result.match;

@@ -21,7 +21,8 @@ struct CliRun
     QString err;
 };
 
-CliRun lumettaCli(const QStringList& args, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+CliRun lumettaCli(const QStringList& args,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
                   int timeoutMs = 300000)
 {
     QProcess p;
@@ -81,14 +82,26 @@ void TestTraceIdentify::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     // 50 s of a picture in real motion: a moving test picture under an evolving cell world.
-    QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                      QStringLiteral("testsrc2=s=640x360:r=30:d=50"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+    QCOMPARE(ffmpeg({ QStringLiteral("-f"),
+                      QStringLiteral("lavfi"),
+                      QStringLiteral("-i"),
+                      QStringLiteral("testsrc2=s=640x360:r=30:d=50"),
+                      QStringLiteral("-f"),
+                      QStringLiteral("lavfi"),
                       QStringLiteral("-i"),
                       QStringLiteral("life=s=640x360:r=30:ratio=0.2:mold=20:life_color=#d0b080:death_color=#203040"),
-                      QStringLiteral("-filter_complex"), QStringLiteral("[0][1]blend=all_mode=average:shortest=1"),
-                      QStringLiteral("-t"), QStringLiteral("50"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                      QStringLiteral("-crf"), QStringLiteral("14"), QStringLiteral("-preset"),
-                      QStringLiteral("veryfast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                      QStringLiteral("-filter_complex"),
+                      QStringLiteral("[0][1]blend=all_mode=average:shortest=1"),
+                      QStringLiteral("-t"),
+                      QStringLiteral("50"),
+                      QStringLiteral("-c:v"),
+                      QStringLiteral("libx264"),
+                      QStringLiteral("-crf"),
+                      QStringLiteral("14"),
+                      QStringLiteral("-preset"),
+                      QStringLiteral("veryfast"),
+                      QStringLiteral("-pix_fmt"),
+                      QStringLiteral("yuv420p"),
                       QStringLiteral("file:") + path(QStringLiteral("source.mp4")) })
                  .exitCode,
              0);
@@ -108,25 +121,25 @@ void TestTraceIdentify::initTestCase()
 
     // The three copies from one decode, and Bo's made alone.
     QVERIFY(QDir().mkpath(path(QStringLiteral("shared"))) && QDir().mkpath(path(QStringLiteral("alone"))));
-    const CliRun shared = lumettaCli({ QStringLiteral("--trace"), QStringLiteral("--trace-key"),
-                                       path(QStringLiteral("trace.key")), QStringLiteral("--recipients"),
-                                       path(QStringLiteral("marked.csv")), QStringLiteral("--copies-per-run"),
-                                       QStringLiteral("3"), QStringLiteral("--format"), QStringLiteral("mp4"),
-                                       QStringLiteral("--dest"), path(QStringLiteral("shared")),
-                                       path(QStringLiteral("source.mp4")) });
+    const CliRun shared = lumettaCli(
+        { QStringLiteral("--trace"), QStringLiteral("--trace-key"), path(QStringLiteral("trace.key")),
+          QStringLiteral("--recipients"), path(QStringLiteral("marked.csv")), QStringLiteral("--copies-per-run"),
+          QStringLiteral("3"), QStringLiteral("--format"), QStringLiteral("mp4"), QStringLiteral("--dest"),
+          path(QStringLiteral("shared")), path(QStringLiteral("source.mp4")) });
     QVERIFY2(shared.exitCode == 0, qPrintable(shared.out + shared.err));
     writeFile(path(QStringLiteral("bo.csv")), csv({ m_marked.at(1) }).toUtf8());
-    const CliRun alone = lumettaCli({ QStringLiteral("--trace"), QStringLiteral("--trace-key"),
-                                      path(QStringLiteral("trace.key")), QStringLiteral("--recipients"),
-                                      path(QStringLiteral("bo.csv")), QStringLiteral("--format"), QStringLiteral("mp4"),
-                                      QStringLiteral("--dest"), path(QStringLiteral("alone")),
-                                      path(QStringLiteral("source.mp4")) });
+    const CliRun alone
+        = lumettaCli({ QStringLiteral("--trace"), QStringLiteral("--trace-key"), path(QStringLiteral("trace.key")),
+                       QStringLiteral("--recipients"), path(QStringLiteral("bo.csv")), QStringLiteral("--format"),
+                       QStringLiteral("mp4"), QStringLiteral("--dest"), path(QStringLiteral("alone")),
+                       path(QStringLiteral("source.mp4")) });
     QVERIFY2(alone.exitCode == 0, qPrintable(alone.out + alone.err));
 }
 
 QString TestTraceIdentify::copyOf(const QString& folder, const QString& email) const
 {
-    const QStringList found = QDir(path(folder)).entryList({ QStringLiteral("*") + email + QStringLiteral("*") }, QDir::Files);
+    const QStringList found
+        = QDir(path(folder)).entryList({ QStringLiteral("*") + email + QStringLiteral("*") }, QDir::Files);
     return found.size() == 1 ? QDir(path(folder)).filePath(found.first()) : QString();
 }
 
@@ -135,8 +148,8 @@ QString TestTraceIdentify::excerpt(const QString& from, const QString& name, dou
 {
     const QString out = path(name);
     const Result r = ffmpeg(QStringList { QStringLiteral("-ss"), QString::number(start), QStringLiteral("-t"),
-                                          QString::number(seconds), QStringLiteral("-i"), QStringLiteral("file:") + from,
-                                          QStringLiteral("-an") }
+                                          QString::number(seconds), QStringLiteral("-i"),
+                                          QStringLiteral("file:") + from, QStringLiteral("-an") }
                             + encode + QStringList { QStringLiteral("file:") + out });
     return r.exitCode == 0 ? out : QString();
 }
@@ -147,19 +160,20 @@ void TestTraceIdentify::reencodedCopyIsNamed_data()
     QTest::addColumn<QStringList>("encode");
     QTest::addColumn<QString>("extension");
     const auto x264 = [](const QString& crf, const QString& filters) {
-        QStringList a { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                        QStringLiteral("veryfast"), QStringLiteral("-crf"), crf };
+        QStringList a { QStringLiteral("-c:v"),     QStringLiteral("libx264"), QStringLiteral("-preset"),
+                        QStringLiteral("veryfast"), QStringLiteral("-crf"),    crf };
         if (!filters.isEmpty())
             a << QStringLiteral("-vf") << filters;
         return a;
     };
     // Each excerpt starts 7.3 s in: not on a slot's edge.
-    QTest::newRow("x264 CRF 28, scaled down to 480x270") << 40.0 << x264(QStringLiteral("28"), QStringLiteral("scale=480:270")) << "mp4";
-    QTest::newRow("VP9") << 40.0
-                         << QStringList { QStringLiteral("-c:v"), QStringLiteral("libvpx-vp9"), QStringLiteral("-b:v"),
-                                          QStringLiteral("0"), QStringLiteral("-crf"), QStringLiteral("36"),
-                                          QStringLiteral("-deadline"), QStringLiteral("realtime"),
-                                          QStringLiteral("-cpu-used"), QStringLiteral("8") }
+    QTest::newRow("x264 CRF 28, scaled down to 480x270")
+        << 40.0 << x264(QStringLiteral("28"), QStringLiteral("scale=480:270")) << "mp4";
+    QTest::newRow("VP9") << 40.0 << QStringList { QStringLiteral("-c:v"),      QStringLiteral("libvpx-vp9"),
+                                                  QStringLiteral("-b:v"),      QStringLiteral("0"),
+                                                  QStringLiteral("-crf"),      QStringLiteral("36"),
+                                                  QStringLiteral("-deadline"), QStringLiteral("realtime"),
+                                                  QStringLiteral("-cpu-used"), QStringLiteral("8") }
                          << "webm";
     QTest::newRow("brightness +10%, contrast -10%")
         << 40.0 << x264(QStringLiteral("23"), QStringLiteral("eq=brightness=0.1:contrast=0.9")) << "mp4";
@@ -177,7 +191,8 @@ void TestTraceIdentify::reencodedCopyIsNamed()
     const QString copy = copyOf(QStringLiteral("shared"), QStringLiteral("bo@example.com"));
     QVERIFY(!copy.isEmpty());
     static int number = 0;
-    const QString leaked = excerpt(copy, QStringLiteral("leak%1.%2").arg(++number).arg(extension), 7.3, seconds, encode);
+    const QString leaked
+        = excerpt(copy, QStringLiteral("leak%1.%2").arg(++number).arg(extension), 7.3, seconds, encode);
     QVERIFY(!leaked.isEmpty());
     const CliRun r = lumettaCli({ QStringLiteral("--identify"), leaked, QStringLiteral("--recipients"), m_big,
                                   QStringLiteral("--trace-key"), path(QStringLiteral("trace.key")) });
@@ -235,15 +250,18 @@ void TestTraceIdentify::noMarkIsNobody_data()
 {
     QTest::addColumn<QString>("video");
     QTest::addColumn<QString>("key");
-    QTest::newRow("the unmarked source") << "source.mp4" << "trace.key";
-    QTest::newRow("a marked copy, read with another key") << "shared" << "other.key";
+    QTest::newRow("the unmarked source") << "source.mp4"
+                                         << "trace.key";
+    QTest::newRow("a marked copy, read with another key") << "shared"
+                                                          << "other.key";
 }
 
 void TestTraceIdentify::noMarkIsNobody()
 {
     QFETCH(QString, video);
     QFETCH(QString, key);
-    const QString file = video == QLatin1String("shared") ? copyOf(video, QStringLiteral("ann@example.com")) : path(video);
+    const QString file
+        = video == QLatin1String("shared") ? copyOf(video, QStringLiteral("ann@example.com")) : path(video);
     const QString leaked = excerpt(file, QStringLiteral("nobody-%1.mp4").arg(key), 5.0, 40.0,
                                    { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-crf"),
                                      QStringLiteral("23"), QStringLiteral("-preset"), QStringLiteral("veryfast") });
@@ -268,19 +286,20 @@ void TestTraceIdentify::keyMadeAtFirstUse()
                     { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-crf"), QStringLiteral("14"),
                       QStringLiteral("-preset"), QStringLiteral("veryfast") })
                 .size());
-    const CliRun made = lumettaCli({ QStringLiteral("--trace"), QStringLiteral("--recipients"),
-                                     path(QStringLiteral("bo.csv")), QStringLiteral("--format"), QStringLiteral("mp4"),
-                                     QStringLiteral("--dest"), path(QStringLiteral("first")),
-                                     path(QStringLiteral("short.mp4")) },
-                                   environment);
+    const CliRun made
+        = lumettaCli({ QStringLiteral("--trace"), QStringLiteral("--recipients"), path(QStringLiteral("bo.csv")),
+                       QStringLiteral("--format"), QStringLiteral("mp4"), QStringLiteral("--dest"),
+                       path(QStringLiteral("first")), path(QStringLiteral("short.mp4")) },
+                     environment);
     QVERIFY2(made.exitCode == 0, qPrintable(made.out + made.err));
     QVERIFY2(made.err.contains(QStringLiteral("back it up")), qPrintable(made.err));
     QVERIFY(QFileInfo::exists(key));
     QCOMPARE(QFileInfo(key).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const CliRun named = lumettaCli({ QStringLiteral("--identify"), copyOf(QStringLiteral("first"), QStringLiteral("bo@example.com")),
-                                      QStringLiteral("--recipients"), m_big },
-                                    environment);
+    const CliRun named
+        = lumettaCli({ QStringLiteral("--identify"), copyOf(QStringLiteral("first"), QStringLiteral("bo@example.com")),
+                       QStringLiteral("--recipients"), m_big },
+                     environment);
     QVERIFY2(named.exitCode == 0, qPrintable(named.out + named.err));
     QVERIFY(named.out.startsWith(QStringLiteral("email: bo@example.com\n")));
 }
@@ -289,18 +308,30 @@ void TestTraceIdentify::hostileInputsEnd_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason"); // part of the message on standard error; empty: "no trace mark found"
-    QTest::newRow("empty file") << "empty" << "the file is empty";
-    QTest::newRow("mkv cut at 70%") << "cut mkv 70" << "";
-    QTest::newRow("mkv cut before a frame") << "cut mkv 30" << "No picture of the file could be decoded";
-    QTest::newRow("mp4 cut at 50%") << "cut mp4 50" << "moov atom not found";
-    QTest::newRow("bit-flipped") << "flipped 1" << "";
-    QTest::newRow("text named .mkv") << "text" << "Invalid data";
-    QTest::newRow("folder") << "folder" << "not a regular file: a folder";
-    QTest::newRow("named pipe") << "fifo" << "not a regular file: a named pipe";
-    QTest::newRow("dangling link") << "dangling link" << "No such file or directory";
-    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << "not a regular file: a character device";
-    QTest::newRow("header of 30000x30000") << "30000x30000" << "Picture size 30000x30000 is invalid";
-    QTest::newRow("header of 100 hours, 2 s of frames") << "100 hours stated" << "";
+    QTest::newRow("empty file") << "empty"
+                                << "the file is empty";
+    QTest::newRow("mkv cut at 70%") << "cut mkv 70"
+                                    << "";
+    QTest::newRow("mkv cut before a frame") << "cut mkv 30"
+                                            << "No picture of the file could be decoded";
+    QTest::newRow("mp4 cut at 50%") << "cut mp4 50"
+                                    << "moov atom not found";
+    QTest::newRow("bit-flipped") << "flipped 1"
+                                 << "";
+    QTest::newRow("text named .mkv") << "text"
+                                     << "Invalid data";
+    QTest::newRow("folder") << "folder"
+                            << "not a regular file: a folder";
+    QTest::newRow("named pipe") << "fifo"
+                                << "not a regular file: a named pipe";
+    QTest::newRow("dangling link") << "dangling link"
+                                   << "No such file or directory";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero"
+                                       << "not a regular file: a character device";
+    QTest::newRow("header of 30000x30000") << "30000x30000"
+                                           << "Picture size 30000x30000 is invalid";
+    QTest::newRow("header of 100 hours, 2 s of frames") << "100 hours stated"
+                                                        << "";
 }
 
 void TestTraceIdentify::hostileInputsEnd()
@@ -337,12 +368,12 @@ void TestTraceIdentify::usage_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("without a list") << QStringList { QStringLiteral("--identify"), QStringLiteral("x.mp4") }
                                     << "--identify needs --recipients";
-    QTest::newRow("a key that is none") << QStringList { QStringLiteral("--identify"), QStringLiteral("x.mp4"),
+    QTest::newRow("a key that is none") << QStringList { QStringLiteral("--identify"),   QStringLiteral("x.mp4"),
                                                          QStringLiteral("--recipients"), QStringLiteral("@big"),
-                                                         QStringLiteral("--trace-key"), QStringLiteral("@big") }
+                                                         QStringLiteral("--trace-key"),  QStringLiteral("@big") }
                                         << "cannot be used";
-    QTest::newRow("--trace without a list") << QStringList { QStringLiteral("--trace"), QStringLiteral("x.mp4") }
-                                            << "--trace needs --recipients";
+    QTest::newRow("--trace without a list")
+        << QStringList { QStringLiteral("--trace"), QStringLiteral("x.mp4") } << "--trace needs --recipients";
 }
 
 void TestTraceIdentify::usage()

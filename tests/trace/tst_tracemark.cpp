@@ -1,8 +1,8 @@
+#include "engine/commandplanner.h"
+#include "engine/outputformats.h"
 #include "media/framesource.h"
 #include "media/graphrunner.h"
 #include "media/mediaprobe.h"
-#include "engine/commandplanner.h"
-#include "engine/outputformats.h"
 #include "trace/tracecode.h"
 #include "trace/tracedetector.h"
 #include "trace/tracegraph.h"
@@ -62,7 +62,8 @@ TraceDetector::Reading readSynthetic(const QByteArray& markKey, const TraceCodew
         for (int x = 0; x < TraceDetector::Width; ++x)
             wave[size_t(x)] = float(100 + 40 * std::sin(x / 9.0 + t));
         for (size_t i = 0; i < luma.size(); ++i)
-            luma[i] = wave[i % TraceDetector::Width] + float(random.bounded(20.0)) + float(amplitude * sign) * pattern[i];
+            luma[i]
+                = wave[i % TraceDetector::Width] + float(random.bounded(20.0)) + float(amplitude * sign) * pattern[i];
         detector.addFrame(t, luma.data());
     }
     return detector.read();
@@ -213,11 +214,13 @@ void TestTraceMark::noAccusationWithoutTheMark()
     for (quint32 clip = 0; clip < 60; ++clip) {
         const bool otherKey = clip % 2 == 1;
         const TraceDetector::Reading reading = otherKey
-            ? readSynthetic(keyOf(1000 + clip), TraceMark::codewordOf(keyOf(1000 + clip), QStringLiteral("recipient 1")),
-                            0.3, 30.0, 3.3, 30.0, clip, key)
+            ? readSynthetic(keyOf(1000 + clip),
+                            TraceMark::codewordOf(keyOf(1000 + clip), QStringLiteral("recipient 1")), 0.3, 30.0, 3.3,
+                            30.0, clip, key)
             : readSynthetic(key, codewords.at(0), 0.0, 30.0, 3.3, 30.0, clip);
         const TraceMatch match = TraceMatch::match(reading, codewords);
-        QVERIFY2(!match.named(), qPrintable(QStringLiteral("clip %1: %2 of %3").arg(clip).arg(match.agree).arg(match.slots)));
+        QVERIFY2(!match.named(),
+                 qPrintable(QStringLiteral("clip %1: %2 of %3").arg(clip).arg(match.agree).arg(match.slots)));
         if (match.chance < 1e-3)
             ++lowChances;
     }
@@ -246,7 +249,8 @@ void TestTraceMark::namedOnlyBelowOneInAMillion()
     TraceDetector::Reading reading;
     reading.bits.assign(size_t(TraceSlots::CodewordBits), 0);
     for (int j = 0; j < 60; ++j)
-        reading.bits[size_t(j)] = (codewords.at(9).test(size_t((j + 5) % TraceSlots::CodewordBits)) != (j < 60 - agree)) ? 1 : -1;
+        reading.bits[size_t(j)]
+            = (codewords.at(9).test(size_t((j + 5) % TraceSlots::CodewordBits)) != (j < 60 - agree)) ? 1 : -1;
     reading.slots = 60;
     const TraceMatch match = TraceMatch::match(reading, codewords);
     QCOMPARE(match.agree, agree);
@@ -261,9 +265,12 @@ void TestTraceMark::pixelsChangeByOneLevel_data()
 {
     QTest::addColumn<QString>("pixelFormat");
     QTest::addColumn<QString>("size");
-    QTest::newRow("8 bits") << "yuv420p" << "320x180";
-    QTest::newRow("10 bits") << "yuv420p10le" << "320x180";
-    QTest::newRow("odd size") << "yuv420p" << "161x121";
+    QTest::newRow("8 bits") << "yuv420p"
+                            << "320x180";
+    QTest::newRow("10 bits") << "yuv420p10le"
+                             << "320x180";
+    QTest::newRow("odd size") << "yuv420p"
+                              << "161x121";
 }
 
 void TestTraceMark::pixelsChangeByOneLevel()
@@ -280,8 +287,8 @@ void TestTraceMark::pixelsChangeByOneLevel()
     const MediaInfo info = MediaProbe::probe(clip);
     const OutputFormat format = OutputFormats::forInput(*OutputFormats::find(QStringLiteral("MP4")), info, clip);
     const TraceMark mark = TraceMark::make(keyOf(5), QStringLiteral("someone"));
-    const QString marked = CommandPlanner::pictureGraph(info, format, WatermarkPiece { QStringLiteral("null"), {} },
-                                                        nullptr, mark);
+    const QString marked
+        = CommandPlanner::pictureGraph(info, format, WatermarkPiece { QStringLiteral("null"), {} }, nullptr, mark);
     const QString plain = CommandPlanner::pictureGraph(info, format, WatermarkPiece { QStringLiteral("null"), {} });
     FrameSource source;
     QCOMPARE(source.open(clip), QString());
