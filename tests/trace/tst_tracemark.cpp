@@ -6,7 +6,9 @@
 #include "trace/tracecode.h"
 #include "trace/tracedetector.h"
 #include "trace/tracegraph.h"
+#include "trace/traceidentify.h"
 #include "trace/tracekey.h"
+#include "media/readwatch.h"
 #include "videotools.h"
 
 #include <QDir>
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void namedOnlyBelowOneInAMillion();
     void pixelsChangeByOneLevel_data();
     void pixelsChangeByOneLevel();
+    void readingShowsProgressAndStops();
 
 private:
     QTemporaryDir m_dir;
@@ -338,6 +341,32 @@ void TestTraceMark::pixelsChangeByOneLevel()
                 QVERIFY(std::abs(difference[i] - before[i]) <= 2 * step);
         before = difference;
     }
+}
+
+void TestTraceMark::readingShowsProgressAndStops()
+{
+    const QString clip = m_dir.filePath(QStringLiteral("ten.mp4"));
+    QCOMPARE(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("testsrc2=s=320x180:r=25:d=10"), QStringLiteral("file:") + clip })
+                 .exitCode,
+             0);
+    QList<double> shares;
+    const TraceIdentify::Result whole
+        = TraceIdentify::read(clip, keyOf(6), nullptr, [&](double share) { shares << share; });
+    QCOMPARE(whole.error, QString());
+    QCOMPARE(whole.frames, 250);
+    QVERIFY(shares.size() > 10);
+    QVERIFY(std::is_sorted(shares.begin(), shares.end()));
+    QCOMPARE(shares.constLast(), 1.0);
+    // A stop asked from another thread (here: at the first progress) ends the reading with a reason.
+    ReadWatch watch;
+    int told = 0;
+    const TraceIdentify::Result stopped = TraceIdentify::read(clip, keyOf(6), &watch, [&](double) {
+        ++told;
+        watch.cancel();
+    });
+    QCOMPARE(stopped.error, QStringLiteral("stopped"));
+    QCOMPARE(told, 1);
 }
 
 QTEST_GUILESS_MAIN(TestTraceMark)
