@@ -122,7 +122,7 @@ int main(int argc, char* argv[])
                  QStringLiteral("-crf"),
                  QStringLiteral("12"),
                  QStringLiteral("-preset"),
-                 QStringLiteral("veryfast"),
+                 QStringLiteral("ultrafast"),
                  QStringLiteral("-pix_fmt"),
                  QStringLiteral("yuv420p"),
                  source })

@@ -64,11 +64,12 @@ IdentifyWindow::IdentifyWindow(QWidget* parent)
     connect(m_stop, &QPushButton::clicked, this, &IdentifyWindow::stop);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* about = new QLabel(tr("Names the recipient whose copy a video is, from the hidden trace mark in its "
+                                "picture. The list may have grown or been reordered since the copies were made."),
+                             this);
+    about->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Names the recipient whose copy a video is, from the hidden trace mark in its "
-                                    "picture. The list may have grown or been reordered since the copies were made."),
-                                 this));
-    layout->itemAt(0)->widget()->setProperty("wordWrap", true);
+    layout->addWidget(about);
     layout->addLayout(form);
     layout->addWidget(m_progress);
     layout->addWidget(m_answer, 1);
