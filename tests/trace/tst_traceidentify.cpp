@@ -41,6 +41,16 @@ CliRun lumettaCli(const QStringList& args,
     return r;
 }
 
+// The system's encoder, given the time an encode of a few minutes' video may take on a busy machine.
+Result patientFfmpeg(const QStringList& args)
+{
+    return run(QStringLiteral("ffmpeg"),
+               QStringList { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                             QStringLiteral("-y") }
+                   + args,
+               600000);
+}
+
 QString csv(const QStringList& rows)
 {
     return QStringLiteral("email,who\n") + rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -82,7 +92,7 @@ void TestTraceIdentify::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     // 50 s of a picture in real motion: a moving test picture under an evolving cell world.
-    QCOMPARE(ffmpeg({ QStringLiteral("-f"),
+    QCOMPARE(patientFfmpeg({ QStringLiteral("-f"),
                       QStringLiteral("lavfi"),
                       QStringLiteral("-i"),
                       QStringLiteral("testsrc2=s=640x360:r=30:d=50"),
@@ -147,7 +157,7 @@ QString TestTraceIdentify::excerpt(const QString& from, const QString& name, dou
                                    const QStringList& encode)
 {
     const QString out = path(name);
-    const Result r = ffmpeg(QStringList { QStringLiteral("-ss"), QString::number(start), QStringLiteral("-t"),
+    const Result r = patientFfmpeg(QStringList { QStringLiteral("-ss"), QString::number(start), QStringLiteral("-t"),
                                           QString::number(seconds), QStringLiteral("-i"),
                                           QStringLiteral("file:") + from, QStringLiteral("-an") }
                             + encode + QStringList { QStringLiteral("file:") + out });
