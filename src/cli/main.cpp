@@ -10,12 +10,15 @@
 #include "engine/outputname.h"
 #include "engine/paralleljobs.h"
 #include "engine/recipients.h"
+#include "media/readwatch.h"
 #include "platform/oserror.h"
 #include "platform/stopsignals.h"
 #include "stamp/stampcolor.h"
 #include "stamp/stampmotion.h"
 #include "stamp/stamptext.h"
 #include "stamp/watermarksettings.h"
+#include "trace/traceidentify.h"
+#include "trace/tracekey.h"
 #include "watch/optionsfile.h"
 #include "watch/watchservice.h"
 
@@ -28,6 +31,7 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -178,6 +182,49 @@ int runWatch(BatchEngine& engine, const WatchService::Options& options, BatchRep
     return QCoreApplication::exec();
 }
 
+// --identify: reads the video's mark on a thread of its own, while stop signals can end it.
+int identify(const QString& video, const Recipients& recipients, const QString& keyFile)
+{
+    QString why;
+    bool created = false;
+    const QByteArray key = TraceKey::obtain(keyFile, &why, &created);
+    if (key.isEmpty())
+        return usageError(why);
+    if (created)
+        QTextStream(stderr) << QCoreApplication::applicationName()
+                            << ": there was no trace key yet; a new one was made, and it has made no mark." << Qt::endl;
+    ReadWatch watch;
+    platform::StopSignals stopSignals;
+    QObject::connect(&stopSignals, &platform::StopSignals::stopRequested, qApp, [&] { watch.cancel(); });
+    const bool terminal = platform::standardErrorIsTerminal();
+    TraceIdentify::Result result;
+    std::thread reader([&] {
+        result = TraceIdentify::read(video, key, &watch, [terminal](double share) {
+            if (terminal) {
+                std::fprintf(stderr, "\r\033[K[%3d%%] reading", int(share * 100));
+                std::fflush(stderr);
+            }
+        });
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    });
+    QCoreApplication::exec();
+    reader.join();
+    if (terminal)
+        std::fputs("\r\033[K", stderr);
+    if (!result.error.isEmpty()) {
+        QTextStream(stderr) << QCoreApplication::applicationName() << ": " << QDir::toNativeSeparators(video) << ": "
+                            << result.error << Qt::endl;
+        return 1;
+    }
+    QStringList firstFields;
+    for (const QStringList& row : recipients.rows)
+        firstFields << row.value(0);
+    TraceIdentify::match(&result, key, firstFields);
+    QTextStream(stdout) << TraceIdentify::describe(
+        result, result.match.named() ? recipients.fields(result.match.recipient) : Recipients::Fields());
+    return result.match.named() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -300,6 +347,21 @@ int main(int argc, char* argv[])
                 "each further line is a recipient. Every field may stand in the text and the output name as "
                 "{field}; an output name naming none gets \" - {first field}\"."),
         QStringLiteral("file.csv"));
+    const QCommandLineOption traceOption(
+        QStringLiteral("trace"),
+        QStringLiteral("With --recipients: hide a mark in every copy's picture that names its recipient to "
+                       "--identify, even after the copy is re-encoded, scaled or cut."));
+    const QCommandLineOption traceKeyOption(
+        QStringLiteral("trace-key"),
+        QStringLiteral("The key the hidden marks are made and read with (default: %1, made at first use). Back "
+                       "it up: without it no mark can be read.")
+            .arg(QDir::toNativeSeparators(TraceKey::defaultPath())),
+        QStringLiteral("file"));
+    const QCommandLineOption identifyOption(
+        QStringLiteral("identify"),
+        QStringLiteral("Instead of stamping, name the recipient of --recipients whose copy this video is, from "
+                       "its hidden mark; exits 1 with \"no trace mark found\" when none is named."),
+        QStringLiteral("video"));
     const QCommandLineOption copiesOption(
         QStringLiteral("copies-per-run"),
         Cli::tr("With --recipients: how many copies of one file one encoder run makes from a single decode; 1 "
@@ -368,15 +430,16 @@ int main(int argc, char* argv[])
         Cli::tr("Read options from this file, one a line (\"--text Hello world\"), before the command "
                 "line's."),
         QStringLiteral("file"));
-    parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption,   cornerOption,
-                        colorOption,      opacityOption,     boxOption,          boxColorOption,   boxOpacityOption,
-                        boxPaddingOption, outlineOption,     outlineColorOption, marginOption,     logoOption,
-                        logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption, showFromOption,
-                        showUntilOption,  showEveryOption,   showForOption,      fadeOption,       formatOption,
-                        outputNameOption, recipientsOption,  copiesOption,       destOption,       jobsOption,
-                        qualityOption,    logOption,         fromOption,         shardOption,      skipDoneOption,
-                        reportOption,     stallOption,       watchOption,        recursiveOption,  settleOption,
-                        pollOption,       doneOption,        failedOption,       configOption });
+    parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
+                        colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
+                        boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
+                        logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption,
+                        showFromOption,   showUntilOption,   showEveryOption,    showForOption,  fadeOption,
+                        formatOption,     outputNameOption,  recipientsOption,   copiesOption,   destOption,     jobsOption,
+                        qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
+                        reportOption,     stallOption,       watchOption,        recursiveOption, settleOption,
+                        pollOption,       doneOption,        failedOption,       configOption,   traceOption,
+                        traceKeyOption,   identifyOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), Cli::tr("Video files to stamp."), QStringLiteral("FILE..."));
 
     // An options file's lines go in front of the command line, whose own options thus come later and win.
@@ -531,7 +594,8 @@ int main(int argc, char* argv[])
             return usageError(why);
         // The file's own fields come first: a recipient's field of the same name is never filled in.
         for (const QString& field : recipients->names) {
-            if (QStringList { QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("timecode"),
+            if (!parser.isSet(identifyOption)
+                && QStringList { QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("timecode"),
                               QStringLiteral("format") }
                     .contains(field))
                 QTextStream(stderr) << QCoreApplication::applicationName() << ": "
@@ -540,6 +604,31 @@ int main(int argc, char* argv[])
                                            .arg(field)
                                     << Qt::endl;
         }
+    }
+    if (parser.isSet(identifyOption)) {
+        if (!recipients)
+            return usageError(QStringLiteral("--identify needs --recipients, the list the copies were made for."));
+        if (!parser.positionalArguments().isEmpty() || parser.isSet(watchOption) || parser.isSet(traceOption))
+            return usageError(QStringLiteral("--identify takes no FILE, --watch or --trace."));
+        return identify(parser.value(identifyOption), *recipients, parser.value(traceKeyOption));
+    }
+    if (parser.isSet(traceOption) || parser.isSet(traceKeyOption)) {
+        if (!parser.isSet(traceOption))
+            return usageError(QStringLiteral("--trace-key goes with --trace or --identify."));
+        if (!recipients)
+            return usageError(QStringLiteral("--trace needs --recipients: the mark names a recipient."));
+        settings.traceMark = true;
+        if (parser.isSet(traceKeyOption))
+            settings.traceKeyFile = QFileInfo(parser.value(traceKeyOption)).absoluteFilePath();
+        // Read (or made) now, so that a key that cannot be used stops the batch before its first file.
+        QString why;
+        bool created = false;
+        if (TraceKey::obtain(settings.traceKeyFile, &why, &created).isEmpty())
+            return usageError(why);
+        if (created)
+            QTextStream(stderr) << QCoreApplication::applicationName() << ": made a new trace key, "
+                                << QDir::toNativeSeparators(TraceKey::defaultPath())
+                                << "; back it up: without it no mark can be read." << Qt::endl;
     }
     settings.outputName = parser.value(outputNameOption);
     if (const QString why = OutputName::check(settings.outputName, recipients ? recipients->names : QStringList());

@@ -1,5 +1,7 @@
 #include "commandplanner.h"
 
+#include "trace/tracegraph.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
@@ -139,7 +141,8 @@ QString suffixLabels(const QString& graph, const QString& suffix)
     return out;
 }
 
-PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, const QList<WatermarkPiece>& watermarks)
+PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, const QList<WatermarkPiece>& watermarks,
+                        const QList<TraceMark>& traces)
 {
     PicturePlan plan;
     const MediaInfo::Picture& p = input.picture;
@@ -191,19 +194,31 @@ PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, cons
                           .arg(p.height + p.height % 2);
     }
 
+    // The hidden mark goes under the stamp, which thus keeps its exact colours. It is made at the
+    // picture's size and in its pixel format, which the steps before it have settled.
+    const auto marked = [&](qsizetype k, const QString& suffix) {
+        const TraceMark trace = traces.value(k);
+        const QString in = QStringLiteral("[wm_in%1]").arg(suffix);
+        if (trace.isNull())
+            return std::pair<QString, QString> { in, QString() };
+        const QString from = QStringLiteral("[tr_in%1]").arg(suffix);
+        return std::pair<QString, QString> { from, TraceGraph::piece(trace, pixelFormat, p.width, p.height, from, in, suffix)
+                                     + QStringLiteral(";") };
+    };
     plan.graph = QStringLiteral("[0:%1]").arg(p.index) + before.join(QLatin1Char(','));
     if (watermarks.size() == 1) {
-        plan.graph += QStringLiteral("[wm_in];") + pieceGraph(watermarks.constFirst()) + QStringLiteral(";[wm_out]")
+        const auto [in, mark] = marked(0, QString());
+        plan.graph += in + QLatin1Char(';') + mark + pieceGraph(watermarks.constFirst()) + QStringLiteral(";[wm_out]")
             + after + QStringLiteral("[vout]");
         return plan;
     }
     // One decode and the shared steps, then a branch per copy: [wm_in_0] ... stamped into [vout_0] ...
     plan.graph += QStringLiteral(",split=%1").arg(watermarks.size());
     for (qsizetype k = 0; k < watermarks.size(); ++k)
-        plan.graph += QStringLiteral("[wm_in_%1]").arg(k);
+        plan.graph += marked(k, QStringLiteral("_%1").arg(k)).first;
     for (qsizetype k = 0; k < watermarks.size(); ++k) {
         const QString suffix = QStringLiteral("_%1").arg(k);
-        plan.graph += QLatin1Char(';') + suffixLabels(pieceGraph(watermarks.at(k)), suffix)
+        plan.graph += QLatin1Char(';') + marked(k, suffix).second + suffixLabels(pieceGraph(watermarks.at(k)), suffix)
             + QStringLiteral(";[wm_out%1]").arg(suffix) + after + QStringLiteral("[vout%1]").arg(suffix);
     }
     return plan;
@@ -388,9 +403,9 @@ int CommandPlanner::nearestSampleRate(int rate, const QList<int>& allowed)
 }
 
 QString CommandPlanner::pictureGraph(const MediaInfo& input, const OutputFormat& format,
-                                     const WatermarkPiece& watermark, QStringList* notes)
+                                     const WatermarkPiece& watermark, QStringList* notes, const TraceMark& trace)
 {
-    const PicturePlan picture = planPicture(input, format, { watermark });
+    const PicturePlan picture = planPicture(input, format, { watermark }, { trace });
     if (notes)
         *notes << picture.notes;
     return picture.graph;
@@ -398,7 +413,8 @@ QString CommandPlanner::pictureGraph(const MediaInfo& input, const OutputFormat&
 
 EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inputPath, double seconds,
                                      const QString& outputPath, const OutputFormat& listed,
-                                     const WatermarkPiece& watermark, const QString& rawPixelFormat)
+                                     const WatermarkPiece& watermark, const QString& rawPixelFormat,
+                                     const TraceMark& trace)
 {
     EncodePlan plan;
     plan.error = refusal(input);
@@ -415,7 +431,7 @@ EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inpu
       << QStringLiteral("-i") << fileUrl(inputPath);
     for (const QString& extra : watermark.extraInputs)
         a << QStringLiteral("-i") << fileUrl(extra);
-    a << QStringLiteral("-filter_complex") << pictureGraph(input, format, watermark, &plan.notes)
+    a << QStringLiteral("-filter_complex") << pictureGraph(input, format, watermark, &plan.notes, trace)
       << QStringLiteral("-map") << QStringLiteral("[vout]") << QStringLiteral("-frames:v") << QStringLiteral("1");
     if (rawPixelFormat.isEmpty())
         a << QStringLiteral("-update") << QStringLiteral("1");
@@ -454,9 +470,12 @@ EncodePlan CommandPlanner::planCopies(const MediaInfo& input, const QString& inp
         a << QStringLiteral("-i") << fileUrl(extra);
 
     QList<WatermarkPiece> pieces;
-    for (const Copy& copy : copies)
+    QList<TraceMark> traces;
+    for (const Copy& copy : copies) {
         pieces << copy.watermark;
-    const PicturePlan picture = planPicture(input, format, pieces);
+        traces << copy.trace;
+    }
+    const PicturePlan picture = planPicture(input, format, pieces, traces);
     plan.notes << picture.notes;
     if (threads > 0)
         a << QStringLiteral("-filter_complex_threads") << threadCount;

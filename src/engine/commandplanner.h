@@ -4,6 +4,7 @@
 #include "engine/outputformats.h"
 #include "stamp/quality.h"
 #include "stamp/stampfilter.h"
+#include "trace/tracecode.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,7 @@ public:
     {
         QString outputPath;
         WatermarkPiece watermark;
+        TraceMark trace; // the copy's hidden mark, added before its stamp; null for none
     };
     static EncodePlan planCopies(const MediaInfo& input, const QString& inputPath, const QList<Copy>& copies,
                                  const OutputFormat& format, Quality quality, int threads = 0);
@@ -43,13 +45,14 @@ public:
     // video in rawPixelFormat when that is given ("rgb24"), else as the output name's image type.
     static EncodePlan planFrame(const MediaInfo& input, const QString& inputPath, double seconds,
                                 const QString& outputPath, const OutputFormat& format, const WatermarkPiece& watermark,
-                                const QString& rawPixelFormat = QString());
+                                const QString& rawPixelFormat = QString(), const TraceMark& trace = {});
 
     // The picture part of the graph alone: reads [0:N] (the input's picture stream), writes [vout].
     // What the picture goes through before and after the stamp is the same for a whole encode and
     // for a single frame. format: a row already made for this input (OutputFormats::forInput).
+    // trace: the copy's hidden mark, as the copy's encode adds it.
     static QString pictureGraph(const MediaInfo& input, const OutputFormat& format, const WatermarkPiece& watermark,
-                                QStringList* notes = nullptr);
+                                QStringList* notes = nullptr, const TraceMark& trace = {});
 
     // The rate among allowed nearest to rate (ties go to the higher one).
     static int nearestSampleRate(int rate, const QList<int>& allowed);

@@ -10,6 +10,7 @@
 #include "media/readwatch.h"
 #include "platform/childprocess.h"
 #include "stamp/stampfilter.h"
+#include "trace/tracekey.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -262,7 +263,12 @@ void EncodeJob::launch(QString failure)
         const double pixels = double(m_info.picture.width) * m_info.picture.height * seconds * m_info.frameRate();
         threads = ParallelJobs::threadsEach(QThread::idealThreadCount(), m_runningBeside, pixels);
         QString stampError;
+        QByteArray traceKey;
+        if (m_settings.traceMark)
+            traceKey = TraceKey::obtain(m_settings.traceKeyFile, &failure);
         for (Copy& copy : m_copies) {
+            if (!failure.isEmpty())
+                break;
             if (copy.dropped) {
                 endCopy(copy, QStringLiteral("Stopped"),
                         QCoreApplication::translate("EncodeJob", "the row was removed"));
@@ -276,15 +282,17 @@ void EncodeJob::launch(QString failure)
                     failCopy(copy, stamp.error);
                 continue;
             }
-            targets << CommandPlanner::Copy { copy.output, StampFilter::watermarkPiece(stamp) };
+            // The mark names a recipient; a copy for nobody in particular carries none.
+            const TraceMark trace = traceKey.isEmpty() || copy.recipient.isEmpty()
+                ? TraceMark()
+                : TraceMark::make(traceKey, copy.recipient.constFirst().second);
+            targets << CommandPlanner::Copy { copy.output, StampFilter::watermarkPiece(stamp), trace };
             running.push_back(&copy);
         }
         plan = CommandPlanner::planCopies(m_info, m_inputPath, targets, *format, m_settings.quality, threads);
         // The input's own fault is told first.
-        if (!plan.error.isEmpty())
-            failure = plan.error;
-        else if (targets.isEmpty())
-            failure = stampError;
+        if (failure.isEmpty())
+            failure = !plan.error.isEmpty() ? plan.error : targets.isEmpty() ? stampError : QString();
         for (qsizetype k = 0; failure.isEmpty() && k < targets.size(); ++k) {
             // The temporary file sits beside the output; the engine swept what a killed run left there.
             Copy& copy = *running[size_t(k)];
@@ -302,7 +310,8 @@ void EncodeJob::launch(QString failure)
             for (qsizetype k = 0; k < targets.size(); ++k) {
                 if (running[size_t(k)]->temporary.isEmpty())
                     continue;
-                written << CommandPlanner::Copy { running[size_t(k)]->temporary, targets.at(k).watermark };
+                written << CommandPlanner::Copy { running[size_t(k)]->temporary, targets.at(k).watermark,
+                                                  targets.at(k).trace };
                 kept.push_back(running[size_t(k)]);
             }
             targets = written;

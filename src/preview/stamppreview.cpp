@@ -5,6 +5,7 @@
 #include "media/readwatch.h"
 #include "stamp/fontinstaller.h"
 #include "stamp/stampfilter.h"
+#include "trace/tracekey.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -135,7 +136,16 @@ StampPreview::Graph StampPreview::graph(const WatermarkSettings& settings, const
     }
     const WatermarkPiece piece = StampFilter::watermarkPiece(plan);
     const OutputFormat* format = OutputFormats::find(settings.formatText);
-    graph.text = CommandPlanner::pictureGraph(m_info, format ? *format : OutputFormats::all().first(), piece);
+    // The recipient's hidden mark, as their copy carries it.
+    TraceMark trace;
+    if (settings.traceMark && !recipient.isEmpty()) {
+        const QByteArray key = TraceKey::obtain(settings.traceKeyFile, &graph.error);
+        if (key.isEmpty())
+            return graph;
+        trace = TraceMark::make(key, recipient.constFirst().second);
+    }
+    graph.text = CommandPlanner::pictureGraph(m_info, format ? *format : OutputFormats::all().first(), piece, nullptr,
+                                              trace);
     graph.extraInputs = piece.extraInputs;
     return graph;
 }

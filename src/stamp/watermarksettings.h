@@ -65,6 +65,11 @@ struct WatermarkSettings
     double showFor = 0.0;
     double fade = 0.0;
 
+    // A hidden mark in every recipient's copy that names the recipient, made from the key in
+    // traceKeyFile (empty: the one in the configuration folder, made at first use).
+    bool traceMark = false;
+    QString traceKeyFile;
+
     bool operator==(const WatermarkSettings&) const = default;
 
     // The text a new window or a command line without --text starts with: the maker's web address.

@@ -23,6 +23,7 @@
 #include "stamp/watermarkstyle.h"
 #include "window/outputnamemenu.h"
 #include "window/previewwindow.h"
+#include "window/identifywindow.h"
 #include "window/qualitymenu.h"
 #include "window/recipientswindow.h"
 #include "window/spinedit.h"
@@ -161,6 +162,7 @@ TAppForm::TAppForm(QWidget* parent)
             m_recipientsFile = last;
         }
     }
+    m_traceMark = RecipientsWindow::lastTraceMark();
 
     createActions();
     createMenus();
@@ -261,6 +263,8 @@ void TAppForm::createActions()
     connect(Preview1, &QAction::triggered, this, &TAppForm::Preview1Click);
     Recipients1 = action("Recipients1", tr("&Recipients..."));
     connect(Recipients1, &QAction::triggered, this, &TAppForm::Recipients1Click);
+    Identify1 = action("Identify1", tr("Identify a Copy..."));
+    connect(Identify1, &QAction::triggered, this, &TAppForm::Identify1Click);
 }
 
 void TAppForm::createMenus()
@@ -271,6 +275,7 @@ void TAppForm::createMenus()
     File1 = MainMenu1->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     File1->addAction(Add1);
+    File1->addAction(Identify1);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     File1->addAction(Exit1);
 
@@ -652,6 +657,7 @@ WatermarkSettings TAppForm::currentSettings() const
     s.destination = Edit1->text();
     s.quality = m_qualityMenu->quality();
     s.outputName = m_outputNameMenu->pattern();
+    s.traceMark = m_traceMark;
     return s;
 }
 
@@ -684,12 +690,28 @@ void TAppForm::Recipients1Click()
 {
     if (!m_recipientsWindow) {
         m_recipientsWindow = new RecipientsWindow(this);
-        connect(m_recipientsWindow, &QDialog::accepted, this,
-                [this] { applyRecipients(m_recipientsWindow->list(), m_recipientsWindow->file()); });
+        connect(m_recipientsWindow, &QDialog::accepted, this, [this] {
+            if (!m_engine->isRunning()) {
+                m_traceMark = m_recipientsWindow->traceMark();
+                RecipientsWindow::rememberTraceMark(m_traceMark);
+            }
+            applyRecipients(m_recipientsWindow->list(), m_recipientsWindow->file());
+        });
     }
     m_recipientsWindow->setList(m_engine->recipients(), m_recipientsFile);
+    m_recipientsWindow->setTraceMark(m_traceMark);
     m_recipientsWindow->show();
     m_recipientsWindow->raise();
+}
+
+void TAppForm::Identify1Click()
+{
+    if (!m_identifyWindow) {
+        m_identifyWindow = new IdentifyWindow(this);
+        m_identifyWindow->setList(m_recipientsFile);
+    }
+    m_identifyWindow->show();
+    m_identifyWindow->raise();
 }
 
 void TAppForm::applyRecipients(const Recipients& list, const QString& file)

@@ -23,6 +23,7 @@ class QTableWidget;
 class QTableWidgetItem;
 class OutputNameMenu;
 class RecipientsWindow;
+class IdentifyWindow;
 struct Recipients;
 class QualityMenu;
 class QTimer;
@@ -60,6 +61,8 @@ public:
     PreviewWindow* previewWindow() const { return m_preview; }
     // View > Recipients...: the open editor, if any.
     RecipientsWindow* recipientsWindow() const { return m_recipientsWindow; }
+    // File > Identify a Copy...: the open window, if any.
+    IdentifyWindow* identifyWindow() const { return m_identifyWindow; }
     // The Watermark Style window once it was opened, otherwise null.
     StyleWindow* styleWindow() const { return m_styleWindow; }
 
@@ -174,6 +177,10 @@ private:
     QAction* Recipients1 = nullptr;
     RecipientsWindow* m_recipientsWindow = nullptr;
     QString m_recipientsFile;
+    bool m_traceMark = false; // the Recipients window's "Hidden trace mark in every copy"
+    QAction* Identify1 = nullptr;
+    IdentifyWindow* m_identifyWindow = nullptr;
+    void Identify1Click();
     // Every file's rows made again for this list: one per recipient, or one when it is empty.
     void applyRecipients(const Recipients& list, const QString& file);
     QAction* WatermarkStyle1 = nullptr;

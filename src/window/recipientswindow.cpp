@@ -2,7 +2,9 @@
 
 #include "app/appmessagebox.h"
 #include "app/filedialogs.h"
+#include "trace/tracekey.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -48,6 +50,13 @@ RecipientsWindow::RecipientsWindow(QWidget* parent)
         row->addWidget(b);
     row->addStretch(1);
 
+    m_trace = new QCheckBox(tr("Hidden trace mark in every copy"), this);
+    m_trace->setObjectName(QStringLiteral("TraceMark"));
+    m_trace->setToolTip(tr("Each copy carries a mark no viewer sees that names its recipient, even after the copy "
+                           "is re-encoded, scaled or cut. File > Identify a Copy... reads it. It is made with the "
+                           "trace key in %1: back that file up.")
+                            .arg(QDir::toNativeSeparators(TraceKey::defaultPath())));
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("RecipientsOk"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -57,6 +66,7 @@ RecipientsWindow::RecipientsWindow(QWidget* parent)
     layout->addWidget(m_summary);
     layout->addLayout(row);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_trace);
     layout->addWidget(buttons);
     resize(560, 360);
     showSummary();
@@ -156,6 +166,30 @@ QString RecipientsWindow::lastFile()
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KESTRIX"),
                        QStringLiteral("Lumetta"));
     return settings.value(QStringLiteral("Recipients/LastFile")).toString();
+}
+
+void RecipientsWindow::setTraceMark(bool on)
+{
+    m_trace->setChecked(on);
+}
+
+bool RecipientsWindow::traceMark() const
+{
+    return m_trace->isChecked();
+}
+
+bool RecipientsWindow::lastTraceMark()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KESTRIX"),
+                       QStringLiteral("Lumetta"));
+    return settings.value(QStringLiteral("Recipients/TraceMark"), false).toBool();
+}
+
+void RecipientsWindow::rememberTraceMark(bool on)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KESTRIX"),
+                       QStringLiteral("Lumetta"));
+    settings.setValue(QStringLiteral("Recipients/TraceMark"), on);
 }
 
 void RecipientsWindow::rememberFile(const QString& path)

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QTableWidget;
 
@@ -21,6 +22,9 @@ public:
     Recipients list() const;
     // The file the list was imported from and is saved to; empty for none.
     QString file() const { return m_file; }
+    // "Hidden trace mark in every copy": each recipient's copy carries a mark that names them.
+    void setTraceMark(bool on);
+    bool traceMark() const;
 
     // Reads a CSV file into the table; a file that is no usable list is refused with its reason.
     bool importFile(const QString& path);
@@ -28,6 +32,8 @@ public:
     // The last list the user kept, remembered between runs; saved back to its file.
     static QString lastFile();
     static void rememberFile(const QString& path);
+    static bool lastTraceMark();
+    static void rememberTraceMark(bool on);
 
 private:
     void chooseFile();
@@ -40,4 +46,5 @@ private:
     QStringList m_names;
     QLabel* m_summary;
     QTableWidget* m_table;
+    QCheckBox* m_trace;
 };

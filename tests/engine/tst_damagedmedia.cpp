@@ -1,18 +1,16 @@
 #include "engine/batchengine.h"
 #include "media/mediaprobe.h"
 #include "media/readwatch.h"
+#include "hostileinputs.h"
 #include "testpaths.h"
 #include "videotools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstring>
-#include <sys/stat.h>
 
 using namespace videotools;
 
@@ -29,33 +27,6 @@ int countFrames(const QString& video)
     bool ok = false;
     const int n = QString::fromUtf8(r.out).trimmed().toInt(&ok);
     return ok ? n : -1;
-}
-
-// The bytes of a Matroska file whose header states a length of hours, whatever its frames hold.
-QByteArray statingHours(QByteArray mkv, double hours)
-{
-    // The segment's Duration element: ID 0x4489, an 8-byte float in milliseconds.
-    const qsizetype at = mkv.indexOf(QByteArray("\x44\x89\x88", 3));
-    if (at < 0)
-        return QByteArray();
-    double ms = hours * 3600.0 * 1000.0;
-    quint64 bits = 0;
-    std::memcpy(&bits, &ms, sizeof bits);
-    for (int i = 0; i < 8; ++i)
-        mkv[at + 3 + i] = char((bits >> (56 - 8 * i)) & 0xff);
-    return mkv;
-}
-
-// Copies with bytes flipped past the first kilobyte, where the header usually ends, at places a
-// seed picks.
-QByteArray flipped(QByteArray bytes, quint32 seed, int count)
-{
-    QRandomGenerator random(seed);
-    for (int i = 0; i < count; ++i) {
-        const qsizetype at = 1024 + qsizetype(random.bounded(quint32(bytes.size() - 1024)));
-        bytes[at] = char(bytes.at(at) ^ (1 << random.bounded(8)));
-    }
-    return bytes;
 }
 
 } // namespace
@@ -97,50 +68,7 @@ void TestDamagedMedia::initTestCase()
 // Writes the damaged input of a kind into folder and returns its path.
 QString TestDamagedMedia::make(const QString& kind, const QString& folder)
 {
-    const QDir dir(folder);
-    const QByteArray mkv = fileBytes(m_mkv);
-    const QByteArray mp4 = fileBytes(m_mp4);
-    QString path = dir.filePath(QStringLiteral("damaged.mkv"));
-    if (kind == QLatin1String("empty")) {
-        writeFile(path, QByteArray());
-    } else if (kind.startsWith(QLatin1String("cut mkv "))) {
-        const int percent = kind.mid(8).toInt();
-        writeFile(path, mkv.left(mkv.size() * percent / 100));
-    } else if (kind.startsWith(QLatin1String("cut mp4 "))) {
-        path = dir.filePath(QStringLiteral("damaged.mp4"));
-        writeFile(path, mp4.left(mp4.size() * kind.mid(8).toInt() / 100));
-    } else if (kind.startsWith(QLatin1String("flipped "))) {
-        writeFile(path, flipped(mkv, kind.mid(8).toUInt(), 24));
-    } else if (kind == QLatin1String("png")) {
-        path = dir.filePath(QStringLiteral("damaged.mp4"));
-        const Result r = ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                  QStringLiteral("testsrc=size=160x120"), QStringLiteral("-frames:v"),
-                                  QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("image2"),
-                                  QStringLiteral("-c:v"), QStringLiteral("png"), QStringLiteral("file:") + path });
-        if (r.exitCode != 0)
-            return QString();
-    } else if (kind == QLatin1String("text")) {
-        writeFile(path, "These are not the frames you are looking for.\n");
-    } else if (kind == QLatin1String("folder")) {
-        if (!QDir().mkpath(path))
-            return QString();
-    } else if (kind == QLatin1String("fifo")) {
-        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
-            return QString();
-    } else if (kind == QLatin1String("dangling link")) {
-        if (!QFile::link(dir.filePath(QStringLiteral("gone.mkv")), path))
-            return QString();
-    } else if (kind == QLatin1String("link to /dev/zero")) {
-        if (!QFile::link(QStringLiteral("/dev/zero"), path))
-            return QString();
-    } else if (kind == QLatin1String("30000x30000")) {
-        path = dir.filePath(QStringLiteral("damaged.y4m"));
-        writeFile(path,
-                  QByteArray("YUV4MPEG2 W30000 H30000 F25:1 Ip A1:1 C420jpeg\nFRAME\n") + QByteArray(4096, '\x80'));
-    } else if (kind == QLatin1String("100 hours stated")) {
-        writeFile(path, statingHours(fileBytes(m_long), 100.0));
-    }
-    return path;
+    return hostileinputs::make(kind, folder, m_mkv, m_mp4, m_long);
 }
 
 void TestDamagedMedia::eachEndsAndTheNextIsDone_data()

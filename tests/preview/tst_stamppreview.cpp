@@ -1,6 +1,7 @@
 #include "media/framesource.h"
 #include "media/graphrunner.h"
 #include "preview/stamppreview.h"
+#include "trace/tracecode.h"
 #include "testpaths.h"
 #include "videotools.h"
 
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void initTestCase();
     void sameFrameAsTheBatch_data();
     void sameFrameAsTheBatch();
+    void sameFrameWithTheTraceMark_data();
+    void sameFrameWithTheTraceMark();
     void pastTheEndShowsTheLastPicture();
     void replacedFileIsReadAgain();
     void errorsAsText_data();
@@ -177,6 +180,50 @@ void TestStampPreview::sameFrameAsTheBatch()
     other.text = QStringLiteral("second");
     QVERIFY(preview.render(other).rawBytes()
             == plannedFrameBytes(input, at, other, testpaths::binDir(), picture.pixelFormat()));
+}
+
+void TestStampPreview::sameFrameWithTheTraceMark_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<double>("seconds");
+    // Times inside a slot's halves and right on their edges (every 0.25 s).
+    for (const double t : { 0.0, 0.25, 0.5, 1.23, 1.75 })
+        QTest::addRow("8 bits at %.2f s", t) << "plain.mp4" << t;
+    QTest::newRow("ten bits") << "deep.mp4" << 0.75;
+    QTest::newRow("phone turned a quarter") << "phone90.mp4" << 0.5;
+    QTest::newRow("odd size") << "odd.mkv" << 0.25;
+    QTest::newRow("rate changed for MPEG") << "slow.mp4" << 0.5;
+}
+
+void TestStampPreview::sameFrameWithTheTraceMark()
+{
+    QFETCH(QString, clip);
+    QFETCH(double, seconds);
+    // The recipient's copy: their stamp over their hidden mark, in the preview as in the batch.
+    const QString keyFile = this->clip(QStringLiteral("trace.key"));
+    const QByteArray key = QByteArray::fromHex("00112233445566778899aabbccddeeff0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+    writeFile(keyFile, key.toHex() + '\n');
+    WatermarkSettings settings = defaultStamp();
+    settings.text = QStringLiteral("for {email}");
+    if (clip == QLatin1String("slow.mp4"))
+        settings.formatText = QStringLiteral("MPEG");
+    settings.traceMark = true;
+    settings.traceKeyFile = keyFile;
+    const StampText::Fields recipient { { QStringLiteral("email"), QStringLiteral("ann@example.com") } };
+    StampPreview preview;
+    preview.setProgramFolder(testpaths::binDir());
+    const QString input = this->clip(clip);
+    QCOMPARE(preview.load(input, seconds), QString());
+    const GraphPicture picture = preview.render(settings, recipient);
+    QCOMPARE(picture.error, QString());
+    const QByteArray expected = plannedFrameBytes(input, seconds, settings, testpaths::binDir(), picture.pixelFormat(),
+                                                  recipient, TraceMark::make(key, QStringLiteral("ann@example.com")));
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(picture.rawBytes() == expected);
+    // And the mark is there: without it the picture differs.
+    WatermarkSettings unmarked = settings;
+    unmarked.traceMark = false;
+    QVERIFY(preview.render(unmarked, recipient).rawBytes() != expected);
 }
 
 void TestStampPreview::pastTheEndShowsTheLastPicture()

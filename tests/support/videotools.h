@@ -148,12 +148,13 @@ inline bool batchFrame(const QString& input, double seconds, const QString& imag
 // pixelFormat (empty on failure). The graph's own output format gives its very pixels.
 inline QByteArray plannedFrameBytes(const QString& input, double seconds, const WatermarkSettings& settings,
                                     const QString& workingDir = QString(),
-                                    const QString& pixelFormat = QStringLiteral("rgb24"))
+                                    const QString& pixelFormat = QStringLiteral("rgb24"),
+                                    const StampText::Fields& recipient = {}, const TraceMark& trace = {})
 {
     const MediaInfo info = MediaProbe::probe(QDir(workingDir).absoluteFilePath(input));
     const EncodePlan plan
         = CommandPlanner::planFrame(info, input, seconds, QStringLiteral("pipe:1"), formatOf(settings),
-                                    stampFor(input, info, settings, workingDir), pixelFormat);
+                                    stampFor(input, info, settings, workingDir, recipient), pixelFormat, trace);
     if (!plan.error.isEmpty())
         return QByteArray();
     QStringList args = plan.arguments;

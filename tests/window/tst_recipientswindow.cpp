@@ -1,6 +1,16 @@
 #include "appformfixture.h"
 #include "engine/recipients.h"
+#include "engine/commandplanner.h"
+#include "engine/outputformats.h"
+#include "media/mediaprobe.h"
+#include "trace/tracekey.h"
+#include "videotools.h"
+#include "window/identifywindow.h"
 #include "window/recipientswindow.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QSignalSpy>
 
 #include <QMenu>
 #include <QPushButton>
@@ -20,6 +30,7 @@ private Q_SLOTS:
     void cleanup();
     void importEditAndKeep();
     void badFileIsRefusedWithItsReason();
+    void traceMarkAndIdentify();
 
 private:
     RecipientsWindow* openRecipients();
@@ -115,6 +126,64 @@ void TestRecipientsWindow::badFileIsRefusedWithItsReason()
     QCOMPARE(AppMessageBox::shown().size(), 1);
     QVERIFY(AppMessageBox::shown().constFirst().text.contains(QStringLiteral("lists no recipient")));
     QCOMPARE(child<QTableWidget>(window, "RecipientsTable")->rowCount(), 0);
+}
+
+void TestRecipientsWindow::traceMarkAndIdentify()
+{
+    const QString csv = m_dir.filePath(QStringLiteral("marked.csv"));
+    writeFile(csv, "email\na@x.org\nb@x.org\n");
+    RecipientsWindow* window = openRecipients();
+    QVERIFY(window);
+    FileDialogs::setNextAnswer({ csv });
+    QTest::mouseClick(child<QPushButton>(window, "ImportRecipients"), Qt::LeftButton);
+    QCheckBox* trace = child<QCheckBox>(window, "TraceMark");
+    QCOMPARE(trace->text(), QStringLiteral("Hidden trace mark in every copy"));
+    QVERIFY(!trace->isChecked());
+    trace->click();
+    QTest::mouseClick(child<QPushButton>(window, "RecipientsOk"), Qt::LeftButton);
+    // The batch's settings carry it, now and in the next run.
+    QVERIFY(m_form->currentSettings().traceMark);
+    m_form = std::make_unique<TAppForm>();
+    QVERIFY(m_form->currentSettings().traceMark);
+
+    // b@x.org's copy, marked as the batch marks it with the key of the configuration folder.
+    const QString clip = m_dir.filePath(QStringLiteral("moving.mkv"));
+    QCOMPARE(videotools::ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("testsrc2=s=320x180:r=25:d=20"), QStringLiteral("-c:v"),
+                                  QStringLiteral("libx264"), QStringLiteral("-crf"), QStringLiteral("12"),
+                                  QStringLiteral("file:") + clip })
+                 .exitCode,
+             0);
+    QString why;
+    const QByteArray key = TraceKey::obtain(QString(), &why);
+    QVERIFY2(!key.isEmpty(), qPrintable(why));
+    const QString copy = m_dir.filePath(QStringLiteral("copy.mp4"));
+    const MediaInfo info = MediaProbe::probe(clip);
+    const EncodePlan plan = CommandPlanner::planCopies(
+        info, clip,
+        { CommandPlanner::Copy { copy, WatermarkPiece { QStringLiteral("null"), {} },
+                                 TraceMark::make(key, QStringLiteral("b@x.org")) } },
+        *OutputFormats::find(QStringLiteral("MP4")), Quality::High);
+    QCOMPARE(plan.error, QString());
+    QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"), plan.arguments), 0);
+
+    // File > Identify a Copy...
+    QAction* action = m_form->findChild<QAction*>(QStringLiteral("Identify1"));
+    QVERIFY(action && child<QMenu>(m_form.get(), "File1")->actions().contains(action));
+    QCOMPARE(action->text(), QStringLiteral("Identify a Copy..."));
+    for (const auto& [video, answer] : { std::pair { copy, QStringLiteral("email: b@x.org\n") },
+                                         std::pair { clip, QStringLiteral("no trace mark found\n") } }) {
+        action->trigger();
+        IdentifyWindow* identify = m_form->identifyWindow();
+        QVERIFY(identify && identify->isVisible());
+        identify->setVideo(video);
+        identify->setList(csv);
+        QSignalSpy finished(identify, &IdentifyWindow::finished);
+        QTest::mouseClick(child<QPushButton>(identify, "IdentifyStart"), Qt::LeftButton);
+        QVERIFY(finished.wait(120000));
+        QVERIFY2(identify->answer().startsWith(answer), qPrintable(identify->answer()));
+        QVERIFY(identify->answer().contains(QStringLiteral(" slots agree")));
+    }
 }
 
 QTEST_MAIN(TestRecipientsWindow)
