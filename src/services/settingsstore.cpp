@@ -2,6 +2,7 @@
 
 #include "wholenumber.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -43,6 +44,18 @@ bool isWholeStoreFile(const QString& path)
             return false;
     }
     return true;
+}
+
+// The settings library keeps what it last read of a file and reads it again only when the file's size
+// or its time, to the millisecond, changed. A new store of the replaced one's size written within the
+// same millisecond would be taken for the replaced one by the next read, so it is given a later time.
+void keepTimeApart(const QString& written, const QDateTime& replaced)
+{
+    if (QFileInfo(written).lastModified() != replaced)
+        return;
+    QFile file(written);
+    if (file.open(QIODevice::ReadOnly)) // a file takes a time only while it is open
+        file.setFileTime(replaced.addMSecs(1), QFileDevice::FileModificationTime);
 }
 
 } // namespace
@@ -89,6 +102,7 @@ bool TSettingsStore::writeText(const QString& name, const QString& value)
     }
     if (!isWholeStoreFile(path))
         return false; // never write over a store that could not be read whole
+    const QDateTime replaced = QFileInfo(path).lastModified();
     // The settings library reads a file only when it is first used, and says that it could not read it
     // all only when it writes it back, rebuilt from the part it understood. So the write is made on a
     // copy, which replaces the store only when it was read whole.
@@ -108,8 +122,10 @@ bool TSettingsStore::writeText(const QString& name, const QString& value)
         status = copy.status();
     }
     std::error_code error;
-    if (status == QSettings::NoError)
+    if (status == QSettings::NoError) {
+        keepTimeApart(trial, replaced);
         std::filesystem::rename(QFile::encodeName(trial).toStdString(), QFile::encodeName(path).toStdString(), error);
+    }
     if (status != QSettings::NoError || error) {
         QFile::remove(trial);
         return false;

@@ -49,6 +49,16 @@ QHash<QString, QString> readable(const QString& path)
 
 } // namespace
 
+// A stored list ("@Variant(...)") says how many entries it holds, and the settings library reserves room
+// for that many before it reads one. In a real process a reservation of gigabytes is either granted and
+// never touched or refused, and the library reads on with an empty list. Under AddressSanitizer the
+// reservation alone marks gigabytes of shadow memory and ends the run as out of memory, so a request
+// beyond the run's memory limit is refused here, as the system would.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1:max_allocation_size_mb=2048";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Each input is a store file of its own, in a configuration folder nobody else uses.
@@ -94,5 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (it.key() != QLatin1String("LastUpdateInform") && kept.value(it.key()) != it.value())
             fail("a write lost a value", bytes.toPercentEncoding());
     }
+    // A second write that leaves the file the same size, at once: read back, not taken from the settings
+    // library's copy of the first.
+    if (!store.writeText(QStringLiteral("LastUpdateInform"), QStringLiteral("14/12/2026"))
+        || store.readText(QStringLiteral("LastUpdateInform")) != QStringLiteral("14/12/2026"))
+        fail("a second write is not read back", bytes.toPercentEncoding());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,7 @@ class TestSettingsStore : public QObject
 private Q_SLOTS:
     void init();
     void writesAndReadsText();
+    void quickWritesAreReadBack();
     void storedForm();
     void readInteger_data();
     void readInteger();
@@ -55,6 +57,27 @@ void TestSettingsStore::writesAndReadsText()
     QCOMPARE(again.readText(QStringLiteral("CurrentVersion")), QStringLiteral("1.8, beta"));
     QCOMPARE(again.readText(QStringLiteral("ShowUpdate")), QStringLiteral("0"));
     QCOMPARE(again.readInteger(QStringLiteral("ShowUpdate"), 1), 0);
+}
+
+void TestSettingsStore::quickWritesAreReadBack()
+{
+    // Writes that leave the file the same size, each read back at once. The settings library reads a
+    // file again only when its size or time changed, and on a memory file system a write and the next
+    // often fall within the same millisecond.
+    QTemporaryDir memory(QStringLiteral("/dev/shm/tst_settingsstore-XXXXXX"));
+    if (!memory.isValid() || QStorageInfo(memory.path()).fileSystemType() != "tmpfs")
+        QSKIP("needs a memory file system at /dev/shm, where writes follow each other within a millisecond");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, memory.path());
+    TSettingsStore store;
+    QVERIFY(store.writeText(QStringLiteral("InstalledVersion"), QStringLiteral("1.7")));
+    for (int i = 0; i < 300; ++i) {
+        const QString value = QString::number(i % 10);
+        QVERIFY(store.writeText(QStringLiteral("ShowUpdate"), value));
+        const QString read = store.readText(QStringLiteral("ShowUpdate"));
+        QVERIFY2(read == value,
+                 qPrintable(QStringLiteral("write %1 of \"%2\" read back as \"%3\"").arg(i).arg(value, read)));
+    }
+    QCOMPARE(store.readText(QStringLiteral("InstalledVersion")), QStringLiteral("1.7"));
 }
 
 void TestSettingsStore::storedForm()
