@@ -491,14 +491,6 @@ bool BatchEngine::prepare(Row& row, const WatermarkSettings& base, Planned* plan
     const QString output = settings.destination.isEmpty()
         ? QString()
         : chooseOutput(row, input, folder.absoluteFilePath(settings.destination), settings, &renamed);
-
-    if (!output.isEmpty() && outputIsListedElsewhere(row, output)) {
-        // Never write over a file that is itself waiting in the list.
-        const QString reason = QStringLiteral("The output \"%1\" is another file of the list.")
-                                   .arg(QDir::toNativeSeparators(output));
-        endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);
-        return false;
-    }
     if (m_doneChecker && !output.isEmpty()) {
         QElapsedTimer clock;
         clock.start();
@@ -554,18 +546,21 @@ QString BatchEngine::chooseOutput(const Row& row, const QString& input, const QS
     const QString name = OutputName::expand(pattern, fields);
     const QString plain = OutputPath::join(destination, name, extension);
     QString output = OutputPath::forInput(input, destination, name, extension);
-    // Taken by an earlier row of this batch, the input itself, or (for a name of our own making)
-    // another listed file: the next number.
+    // Taken by an earlier row of this batch, the input itself, or another listed file, which is
+    // never written over: the next number.
     for (int n = 2; m_claimedOutputs.contains(outputKey(output)) || OutputPath::sameFile(output, input)
-         || (output != plain && outputIsListedElsewhere(row, output));
+         || outputIsListedElsewhere(row, output);
          ++n)
         output = OutputPath::join(destination, name + QStringLiteral(" (%1)").arg(n), extension);
-    if (output != plain)
+    if (output != plain) {
+        QString taken = QStringLiteral("the output of an earlier file of this batch");
+        if (OutputPath::sameFile(plain, input))
+            taken = QStringLiteral("the input itself");
+        else if (outputIsListedElsewhere(row, plain))
+            taken = QStringLiteral("another file of the list");
         *note = QStringLiteral("Renamed: the output is \"%1\", as \"%2\" is %3.")
-                    .arg(QFileInfo(output).fileName(), QFileInfo(plain).fileName(),
-                         OutputPath::sameFile(plain, input)
-                             ? QStringLiteral("the input itself")
-                             : QStringLiteral("the output of an earlier file of this batch"));
+                    .arg(QFileInfo(output).fileName(), QFileInfo(plain).fileName(), taken);
+    }
     return output;
 }
 

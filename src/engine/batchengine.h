@@ -132,8 +132,8 @@ private:
     // taken; note says why it was numbered.
     QString chooseOutput(const Row& row, const QString& input, const QString& destination,
                          const WatermarkSettings& settings, QString* note) const;
-    // Settles a pending row's output, or ends it early (false): a pattern that cannot be used, an
-    // output that is another listed file, or one an earlier run completed.
+    // Settles a pending row's output, or ends it early (false): a pattern that cannot be used, or
+    // an output an earlier run completed.
     bool prepare(Row& row, const WatermarkSettings& settings, Planned* planned);
     // One encoder run for copies, all of one input with the same settings but their recipients'.
     void startJob(const std::vector<Planned>& copies, int running);
