@@ -481,7 +481,9 @@ bool BatchEngine::prepare(Row& row, const WatermarkSettings& base, Planned* plan
     // that would write the same file takes the next free number instead.
     const QDir folder(m_programFolder);
     const QString input = folder.absoluteFilePath(row.path);
-    if (const QString why = OutputName::check(settings.outputName); !why.isEmpty()) {
+    // A recipient's copy may name the list's fields too; a file alone knows only its own.
+    const QStringList recipientFields = row.recipient >= 0 ? m_recipients.names : QStringList();
+    if (const QString why = OutputName::check(settings.outputName, recipientFields); !why.isEmpty()) {
         const QString reason
             = QStringLiteral("The output name pattern \"%1\" cannot be used: %2.").arg(settings.outputName, why);
         endRowEarly(row, statusError(), reason, QStringLiteral("Processing failed: ") + reason);

@@ -247,7 +247,7 @@ void TAppForm::createMenus()
     View1->addAction(Recipients1);
     View1->addSeparator();
     m_qualityMenu = new QualityMenu(View1);
-    m_outputNameMenu = new OutputNameMenu(View1, this);
+    m_outputNameMenu = new OutputNameMenu(View1, this, [this] { return m_engine->recipients().names; });
 
     Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
