@@ -698,6 +698,7 @@ void BatchEngine::emitProgress()
     }
     if (first < m_rows.size())
         Q_EMIT currentFileChanged(int(first) + 1, int(m_rows.size()));
+    Q_EMIT countsChanged(int(m_runningRows.size()), m_doneCount, int(m_rows.size()));
     Q_EMIT overallProgressChanged(known && total > 0 ? qBound(0.0, done / total, 1.0) : -1.0);
 }
 

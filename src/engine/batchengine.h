@@ -111,6 +111,8 @@ Q_SIGNALS:
     void overallProgressChanged(double fraction);
     // number: 1-based position in the list of the row being encoded (the first one when several run).
     void currentFileChanged(int number, int total);
+    // How many rows are being encoded, how many have ended, and how many the list holds.
+    void countsChanged(int running, int done, int total);
     // Whole lines, each ending in "\n"; a row's block never interleaves with another's.
     void logAppended(const QString& text);
     void batchFinished();

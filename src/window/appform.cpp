@@ -514,6 +514,7 @@ void TAppForm::connectEngine()
     connect(m_engine, &BatchEngine::rowProgressChanged, this, &TAppForm::onRowProgressChanged);
     connect(m_engine, &BatchEngine::overallProgressChanged, this, &TAppForm::onOverallProgressChanged);
     connect(m_engine, &BatchEngine::currentFileChanged, this, &TAppForm::onCurrentFileChanged);
+    connect(m_engine, &BatchEngine::countsChanged, this, &TAppForm::onCountsChanged);
     connect(m_engine, &BatchEngine::logAppended, this, &TAppForm::onLogAppended);
     connect(m_engine, &BatchEngine::batchFinished, this, &TAppForm::onBatchFinished);
 }
@@ -998,7 +999,19 @@ void TAppForm::onCurrentFileChanged(int number, int total)
     QTableWidgetItem* item = m_statusItems.value(id);
     if (item && item->text().isEmpty() && m_engine->rowStatus(id).isEmpty())
         item->setText(QStringLiteral("Encoding"));
-    m_statusText->setText(QStringLiteral("Encoding file %1 of %2").arg(number).arg(total));
+    m_currentNumber = number;
+    Q_UNUSED(total);
+}
+
+void TAppForm::onCountsChanged(int running, int done, int total)
+{
+    if (running <= 0)
+        return;
+    // One file at a time, after all those above it, has a place in the list that says it all;
+    // otherwise the files are counted.
+    m_statusText->setText(running == 1 && done == m_currentNumber - 1
+                              ? QStringLiteral("Encoding file %1 of %2").arg(m_currentNumber).arg(total)
+                              : QStringLiteral("%1 encoding, %2 of %3 done").arg(running).arg(done).arg(total));
 }
 
 void TAppForm::onLogAppended(const QString& text)
