@@ -60,7 +60,8 @@ private:
     // FAKE_ENCODER_MODE is unset), with an older "c1.mkv" in the destination that must stay.
     void addStubbornRowOverOlderOutput();
     // Opens View > Output Name and types each text into the box in turn, pressing OK, as long as
-    // the box stays open (it does on a pattern it refuses); the box's texts, one per showing.
+    // the box stays open (it does on a pattern it refuses), and cancels it once they run out; the
+    // box's texts, one per showing.
     QStringList answerOutputName(const QStringList& typed);
 
     QTemporaryDir m_clipDir;
@@ -465,10 +466,15 @@ QStringList TestAppFormBatch::answerOutputName(const QStringList& typed)
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!box || next >= typed.size() || box->property("answered").toBool())
+        if (!box || box->property("answered").toBool())
             return;
         box->setProperty("answered", true);
         labels << box->labelText();
+        // A box beyond the texts given is cancelled, so a refusal never waits for an answer.
+        if (next >= typed.size()) {
+            QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+            return;
+        }
         box->setTextValue(typed.at(next++));
         QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
     });
