@@ -19,6 +19,13 @@ QString fileUrl(const QString& path)
     return QStringLiteral("file:") + path;
 }
 
+// One input of the encoder: a plain file that opens nothing but files, as the probe reads it (a
+// playlist or a reference inside it never reaches out through another protocol).
+QStringList fileInput(const QString& path)
+{
+    return { QStringLiteral("-protocol_whitelist"), QStringLiteral("file"), QStringLiteral("-i"), fileUrl(path) };
+}
+
 QString rateText(int num, int den)
 {
     return den == 1 ? QString::number(num) : QStringLiteral("%1/%2").arg(num).arg(den);
@@ -267,8 +274,14 @@ void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& 
             a << QStringLiteral("-metadata:s:a:") + k << format.trackTitleTag + QLatin1Char('=') + s.title;
         keepLanguage(plan, format, QStringLiteral("a:") + k, name, s.language);
         if (format.copyAudio.contains(s.codec)) {
-            a << QStringLiteral("-c:a:") + k << QStringLiteral("copy");
-            continue;
+            if (s.endError.isEmpty()) {
+                a << QStringLiteral("-c:a:") + k << QStringLiteral("copy");
+                continue;
+            }
+            // Copied, the cut packet would end the output's track in a piece no player decodes.
+            plan.notes << QStringLiteral("Re-encoded: %1, whose last packet is cut short in the input (%2); it "
+                                         "is encoded anew without it instead of copied.")
+                              .arg(name, s.endError);
         }
         QStringList shape;
         int channels = s.channels;
@@ -398,9 +411,9 @@ EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inpu
     // the whole encode instead of starting from zero at the seek.
     a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-copyts")
       << QStringLiteral("-start_at_zero") << QStringLiteral("-ss")
-      << QString::number(qMax(0.0, seconds), 'f', 3) << QStringLiteral("-i") << fileUrl(inputPath);
+      << QString::number(qMax(0.0, seconds), 'f', 3) << fileInput(inputPath);
     for (const QString& extra : watermark.extraInputs)
-        a << QStringLiteral("-i") << fileUrl(extra);
+        a << fileInput(extra);
     a << QStringLiteral("-filter_complex") << pictureGraph(input, format, watermark, &plan.notes)
       << QStringLiteral("-map") << QStringLiteral("[vout]") << QStringLiteral("-frames:v") << QStringLiteral("1");
     if (rawPixelFormat.isEmpty())
@@ -435,9 +448,9 @@ EncodePlan CommandPlanner::planCopies(const MediaInfo& input, const QString& inp
     a << QStringLiteral("-nostdin") << QStringLiteral("-y");
     if (threads > 0)
         a << QStringLiteral("-threads") << threadCount;
-    a << QStringLiteral("-i") << fileUrl(inputPath);
+    a << fileInput(inputPath);
     for (const QString& extra : copies.constFirst().watermark.extraInputs)
-        a << QStringLiteral("-i") << fileUrl(extra);
+        a << fileInput(extra);
 
     QList<WatermarkPiece> pieces;
     for (const Copy& copy : copies)
