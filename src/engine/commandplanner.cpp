@@ -88,7 +88,8 @@ QString nearestPixelFormat(const MediaInfo::Picture& p, const QStringList& liste
 }
 
 // A layout of as many channels that the sound encoder takes, where it does not take the track's own;
-// empty when it takes that one (or lists none).
+// empty when it takes that one, lists none, or lists none of as many channels (the track's own is
+// then still better than fewer channels).
 QString takenLayout(const MediaInfo::Sound& s, const OutputFormat& format)
 {
     if (format.soundLayouts.isEmpty() || s.layout.isEmpty() || format.soundLayouts.contains(s.layout))
@@ -101,7 +102,7 @@ QString takenLayout(const MediaInfo::Sound& s, const OutputFormat& format)
         }
         av_channel_layout_uninit(&l);
     }
-    return QStringLiteral("stereo");
+    return QString();
 }
 
 struct PicturePlan
