@@ -337,8 +337,9 @@ int main(int argc, char* argv[])
         QStringLiteral("format"), QStringLiteral("mkv"));
     const QCommandLineOption outputNameOption(
         QStringLiteral("output-name"),
-        Cli::tr("The output's name before its extension, with the fields %1 (default: {name}). A name "
-                "another file of the batch writes gets \" (2)\", \" (3)\", ... before its extension.")
+        Cli::tr("The output's name before its extension, with the fields %1, and with --recipients the "
+                "list's own (default: {name}). A name another file of the batch writes, or a listed file "
+                "holds, gets \" (2)\", \" (3)\", ... before its extension.")
             .arg(OutputName::fieldNames().join(QStringLiteral(", "))),
         QStringLiteral("pattern"), OutputName::defaultPattern());
     const QCommandLineOption recipientsOption(

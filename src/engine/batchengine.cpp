@@ -482,7 +482,9 @@ bool BatchEngine::prepare(Row& row, const WatermarkSettings& base, Planned* plan
     // that would write the same file takes the next free number instead.
     const QDir folder(m_programFolder);
     const QString input = folder.absoluteFilePath(row.path);
-    if (const QString why = OutputName::check(settings.outputName); !why.isEmpty()) {
+    // A recipient's copy may name the list's fields too; a file alone knows only its own.
+    const QStringList recipientFields = row.recipient >= 0 ? m_recipients.names : QStringList();
+    if (const QString why = OutputName::check(settings.outputName, recipientFields); !why.isEmpty()) {
         const QString reason
             = QCoreApplication::translate("BatchEngine", "The output name pattern \"%1\" cannot be used: %2.")
                   .arg(settings.outputName, why);
@@ -494,16 +496,6 @@ bool BatchEngine::prepare(Row& row, const WatermarkSettings& base, Planned* plan
     const QString output = settings.destination.isEmpty()
         ? QString()
         : chooseOutput(row, input, folder.absoluteFilePath(settings.destination), settings, &renamed);
-
-    if (!output.isEmpty() && outputIsListedElsewhere(row, output)) {
-        // Never write over a file that is itself waiting in the list.
-        const QString reason
-            = QCoreApplication::translate("BatchEngine", "The output \"%1\" is another file of the list.")
-                  .arg(QDir::toNativeSeparators(output));
-        endRowEarly(row, statusError(), reason,
-                    QCoreApplication::translate("BatchEngine", "Processing failed: ") + reason);
-        return false;
-    }
     if (m_doneChecker && !output.isEmpty()) {
         QElapsedTimer clock;
         clock.start();
@@ -560,19 +552,21 @@ QString BatchEngine::chooseOutput(const Row& row, const QString& input, const QS
     const QString name = OutputName::expand(pattern, fields);
     const QString plain = OutputPath::join(destination, name, extension);
     QString output = OutputPath::forInput(input, destination, name, extension);
-    // Taken by an earlier row of this batch, the input itself, or (for a name of our own making)
-    // another listed file: the next number.
+    // Taken by an earlier row of this batch, the input itself, or another listed file, which is
+    // never written over: the next number.
     for (int n = 2; m_claimedOutputs.contains(outputKey(output)) || OutputPath::sameFile(output, input)
-         || (output != plain && outputIsListedElsewhere(row, output));
+         || outputIsListedElsewhere(row, output);
          ++n)
         output = OutputPath::join(destination, name + QStringLiteral(" (%1)").arg(n), extension);
-    if (output != plain)
-        *note
-            = QCoreApplication::translate("BatchEngine", "Renamed: the output is \"%1\", as \"%2\" is %3.")
-                  .arg(QFileInfo(output).fileName(), QFileInfo(plain).fileName(),
-                       OutputPath::sameFile(plain, input)
-                           ? QCoreApplication::translate("BatchEngine", "the input itself")
-                           : QCoreApplication::translate("BatchEngine", "the output of an earlier file of this batch"));
+    if (output != plain) {
+        QString taken = QCoreApplication::translate("BatchEngine", "the output of an earlier file of this batch");
+        if (OutputPath::sameFile(plain, input))
+            taken = QCoreApplication::translate("BatchEngine", "the input itself");
+        else if (outputIsListedElsewhere(row, plain))
+            taken = QCoreApplication::translate("BatchEngine", "another file of the list");
+        *note = QCoreApplication::translate("BatchEngine", "Renamed: the output is \"%1\", as \"%2\" is %3.")
+                    .arg(QFileInfo(output).fileName(), QFileInfo(plain).fileName(), taken);
+    }
     return output;
 }
 
@@ -708,6 +702,7 @@ void BatchEngine::emitProgress()
     }
     if (first < m_rows.size())
         Q_EMIT currentFileChanged(int(first) + 1, int(m_rows.size()));
+    Q_EMIT countsChanged(int(m_runningRows.size()), m_doneCount, int(m_rows.size()));
     Q_EMIT overallProgressChanged(known && total > 0 ? qBound(0.0, done / total, 1.0) : -1.0);
 }
 

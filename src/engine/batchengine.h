@@ -111,6 +111,8 @@ Q_SIGNALS:
     void overallProgressChanged(double fraction);
     // number: 1-based position in the list of the row being encoded (the first one when several run).
     void currentFileChanged(int number, int total);
+    // How many rows are being encoded, how many have ended, and how many the list holds.
+    void countsChanged(int running, int done, int total);
     // Whole lines, each ending in "\n"; a row's block never interleaves with another's.
     void logAppended(const QString& text);
     void batchFinished();
@@ -132,8 +134,8 @@ private:
     // taken; note says why it was numbered.
     QString chooseOutput(const Row& row, const QString& input, const QString& destination,
                          const WatermarkSettings& settings, QString* note) const;
-    // Settles a pending row's output, or ends it early (false): a pattern that cannot be used, an
-    // output that is another listed file, or one an earlier run completed.
+    // Settles a pending row's output, or ends it early (false): a pattern that cannot be used, or
+    // an output an earlier run completed.
     bool prepare(Row& row, const WatermarkSettings& settings, Planned* planned);
     // One encoder run for copies, all of one input with the same settings but their recipients'.
     void startJob(const std::vector<Planned>& copies, int running);

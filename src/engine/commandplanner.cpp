@@ -22,6 +22,13 @@ QString fileUrl(const QString& path)
     return QStringLiteral("file:") + path;
 }
 
+// One input of the encoder: a plain file that opens nothing but files, as the probe reads it (a
+// playlist or a reference inside it never reaches out through another protocol).
+QStringList fileInput(const QString& path)
+{
+    return { QStringLiteral("-protocol_whitelist"), QStringLiteral("file"), QStringLiteral("-i"), fileUrl(path) };
+}
+
 QString rateText(int num, int den)
 {
     return den == 1 ? QString::number(num) : QStringLiteral("%1/%2").arg(num).arg(den);
@@ -84,7 +91,8 @@ QString nearestPixelFormat(const MediaInfo::Picture& p, const QStringList& liste
 }
 
 // A layout of as many channels that the sound encoder takes, where it does not take the track's own;
-// empty when it takes that one (or lists none).
+// empty when it takes that one, lists none, or lists none of as many channels (the track's own is
+// then still better than fewer channels).
 QString takenLayout(const MediaInfo::Sound& s, const OutputFormat& format)
 {
     if (format.soundLayouts.isEmpty() || s.layout.isEmpty() || format.soundLayouts.contains(s.layout))
@@ -97,7 +105,7 @@ QString takenLayout(const MediaInfo::Sound& s, const OutputFormat& format)
         }
         av_channel_layout_uninit(&l);
     }
-    return QStringLiteral("stereo");
+    return QString();
 }
 
 struct PicturePlan
@@ -289,8 +297,14 @@ void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& 
             a << QStringLiteral("-metadata:s:a:") + k << format.trackTitleTag + QLatin1Char('=') + s.title;
         keepLanguage(plan, format, QStringLiteral("a:") + k, name, s.language);
         if (format.copyAudio.contains(s.codec)) {
-            a << QStringLiteral("-c:a:") + k << QStringLiteral("copy");
-            continue;
+            if (s.endError.isEmpty()) {
+                a << QStringLiteral("-c:a:") + k << QStringLiteral("copy");
+                continue;
+            }
+            // Copied, the cut packet would end the output's track in a piece no player decodes.
+            plan.notes << QStringLiteral("Re-encoded: %1, whose last packet is cut short in the input (%2); it "
+                                         "is encoded anew without it instead of copied.")
+                              .arg(name, s.endError);
         }
         QStringList shape;
         int channels = s.channels;
@@ -427,10 +441,10 @@ EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inpu
     // The stamp's motion and timing read the frame's time, so the frame keeps the time it has in
     // the whole encode instead of starting from zero at the seek.
     a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-copyts")
-      << QStringLiteral("-start_at_zero") << QStringLiteral("-ss") << QString::number(qMax(0.0, seconds), 'f', 3)
-      << QStringLiteral("-i") << fileUrl(inputPath);
+      << QStringLiteral("-start_at_zero") << QStringLiteral("-ss")
+      << QString::number(qMax(0.0, seconds), 'f', 3) << fileInput(inputPath);
     for (const QString& extra : watermark.extraInputs)
-        a << QStringLiteral("-i") << fileUrl(extra);
+        a << fileInput(extra);
     a << QStringLiteral("-filter_complex") << pictureGraph(input, format, watermark, &plan.notes, trace)
       << QStringLiteral("-map") << QStringLiteral("[vout]") << QStringLiteral("-frames:v") << QStringLiteral("1");
     if (rawPixelFormat.isEmpty())
@@ -465,9 +479,9 @@ EncodePlan CommandPlanner::planCopies(const MediaInfo& input, const QString& inp
     a << QStringLiteral("-nostdin") << QStringLiteral("-y");
     if (threads > 0)
         a << QStringLiteral("-threads") << threadCount;
-    a << QStringLiteral("-i") << fileUrl(inputPath);
+    a << fileInput(inputPath);
     for (const QString& extra : copies.constFirst().watermark.extraInputs)
-        a << QStringLiteral("-i") << fileUrl(extra);
+        a << fileInput(extra);
 
     QList<WatermarkPiece> pieces;
     QList<TraceMark> traces;

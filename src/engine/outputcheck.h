@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The one test an output passes before it counts as done: it opens, holds the picture and lasts
-// as long as its input. Used after an encode and for outputs found on disk.
+// The one test an output passes before it counts as done: it opens, holds the picture, lasts
+// as long as its input, and every sound track decodes to its end. Used after an encode and for outputs found on disk.
 class OutputCheck
 {
 public:

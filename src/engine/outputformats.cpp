@@ -25,6 +25,12 @@ const QStringList plainFormats = { QStringLiteral("yuv420p") };
 const QHash<QString, QString> appleTags = { { QStringLiteral("hevc"), QStringLiteral("hvc1") } };
 // MPEG-1 and MPEG-2 pictures take only the standard rates: the encoder lists more, which need a
 // non-strict mode and play badly elsewhere.
+// The layouts AAC writes as themselves; any other is stored as "unknown" (5.1 with side channels,
+// say), so it becomes the listed one of as many channels (5.1 with back ones).
+const QStringList aacLayouts
+    = { QStringLiteral("mono"), QStringLiteral("stereo"), QStringLiteral("2.1"), QStringLiteral("3.0"),
+        QStringLiteral("4.0"),  QStringLiteral("quad"),   QStringLiteral("5.0"), QStringLiteral("5.1"),
+        QStringLiteral("7.1") };
 const QList<OutputFormat::Rate> mpegRates
     = { { 24000, 1001 }, { 24, 1 }, { 25, 1 }, { 30000, 1001 }, { 30, 1 }, { 50, 1 }, { 60000, 1001 }, { 60, 1 } };
 
@@ -56,6 +62,7 @@ QList<OutputFormat> makeTable()
             .audioKbpsPerChannelCompact = 64,
             .audioMaxKbps = 640,
             .maxChannels = 8,
+            .soundLayouts = aacLayouts,
             .copyAudio = QStringList { QStringLiteral("aac"), QStringLiteral("mp3"), QStringLiteral("mp2"),
                                        QStringLiteral("ac3"), QStringLiteral("eac3"), QStringLiteral("dts"),
                                        QStringLiteral("truehd"), QStringLiteral("flac"), QStringLiteral("opus"),
@@ -100,6 +107,7 @@ QList<OutputFormat> makeTable()
             .audioKbpsPerChannelCompact = 64,
             .audioMaxKbps = 640,
             .maxChannels = 8,
+            .soundLayouts = aacLayouts,
             .copyAudio = QStringList { QStringLiteral("aac"), QStringLiteral("mp3"), QStringLiteral("alac"),
                                        QStringLiteral("ac3"), QStringLiteral("eac3") }
                 + pcm,
@@ -190,6 +198,7 @@ QList<OutputFormat> makeTable()
             .audioKbpsPerChannelCompact = 64,
             .audioMaxKbps = 640,
             .maxChannels = 8,
+            .soundLayouts = aacLayouts,
             .copyAudio = { QStringLiteral("aac"), QStringLiteral("mp3"), QStringLiteral("ac3"), QStringLiteral("eac3"),
                            QStringLiteral("alac"), QStringLiteral("opus") },
             // As in MOV, a track's title is kept as its handler's name.
@@ -248,6 +257,7 @@ QList<OutputFormat> makeHidden()
             .audioKbpsPerChannelCompact = 64,
             .audioMaxKbps = 640,
             .maxChannels = 8,
+            .soundLayouts = aacLayouts,
             .copyAudio
             = { QStringLiteral("aac"), QStringLiteral("mp3"), QStringLiteral("mp2"), QStringLiteral("ac3"),
                 QStringLiteral("eac3"), QStringLiteral("dts"), QStringLiteral("truehd"), QStringLiteral("opus") },

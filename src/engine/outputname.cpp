@@ -12,6 +12,18 @@ bool forbidden(QChar c)
     return c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c);
 }
 
+// "{name}", "{date}", ... for a message: each field once, in the order they are looked up.
+QStringList namesOf(const OutputName::Fields& fields)
+{
+    QStringList names;
+    for (const auto& field : fields) {
+        const QString braced = QLatin1Char('{') + field.first + QLatin1Char('}');
+        if (!names.contains(braced))
+            names << braced;
+    }
+    return names;
+}
+
 struct Parsed
 {
     QString text;
@@ -36,7 +48,7 @@ Parsed parse(const QString& pattern, const OutputName::Fields& fields)
             if (known == fields.end()) {
                 result.error = close < 0 ? QStringLiteral("a \"{\" without its \"}\" (write \"{{\" for a brace)")
                                          : QCoreApplication::translate("OutputName", "unknown field \"{%1}\" (use %2)")
-                                               .arg(field, OutputName::fieldNames().join(QStringLiteral(", ")));
+                                               .arg(field, namesOf(fields).join(QStringLiteral(", ")));
                 return result;
             }
             result.text += known->second;

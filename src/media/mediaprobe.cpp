@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -20,7 +21,9 @@ extern "C" {
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -70,14 +73,62 @@ bool turnedSideways(const AVStream* stream)
     return quarter % 2 == 1;
 }
 
+// The last packets of each sound track a read went through, to decode its end: a track copied
+// from a cut-short file ends in a packet that no player can decode.
+class SoundTails
+{
+public:
+    // Enough to decode past a decoder's warm-up after a jump into the middle of a track (an MP3
+    // frame can lean on the bytes of several before it).
+    static constexpr size_t kept = 12;
+    static constexpr size_t warmUp = 4;
+
+    SoundTails() = default;
+    SoundTails(const SoundTails&) = delete;
+    SoundTails& operator=(const SoundTails&) = delete;
+    ~SoundTails() { clear(); }
+    void clear()
+    {
+        for (auto& [index, tail] : m_tails) {
+            for (AVPacket* p : tail.packets)
+                av_packet_free(&p);
+        }
+        m_tails.clear();
+    }
+    void take(const AVPacket& packet)
+    {
+        Tail& tail = m_tails[packet.stream_index];
+        ++tail.seen;
+        AVPacket* copy = av_packet_clone(&packet);
+        if (!copy)
+            return;
+        tail.packets.push_back(copy);
+        if (tail.packets.size() > kept) {
+            av_packet_free(&tail.packets.front());
+            tail.packets.pop_front();
+        }
+    }
+    // Why the last packets of stream do not decode; empty when they do or none were read.
+    QString endError(const AVStream* stream) const;
+
+private:
+    struct Tail
+    {
+        std::deque<AVPacket*> packets;
+        size_t seen = 0;
+    };
+    std::map<int, Tail> m_tails;
+};
+
 // Where the picture's frames start and end, from the packets themselves.
 class SpanReader
 {
 public:
-    SpanReader(AVFormatContext* fc, const AVStream* st, double fallbackRate)
+    SpanReader(AVFormatContext* fc, const AVStream* st, double fallbackRate, SoundTails* sounds = nullptr)
         : m_fc(fc)
         , m_st(st)
         , m_base(av_q2d(st->time_base))
+        , m_sounds(sounds)
     {
         // A guessed rate that is merely the time base (ASF and FLV count in milliseconds) says
         // nothing of the frames; a file of one frame has no other.
@@ -102,6 +153,9 @@ public:
             const bool picture = m_packet->stream_index == m_st->index;
             if (picture)
                 take(*m_packet);
+            else if (m_sounds && unsigned(m_packet->stream_index) < m_fc->nb_streams
+                     && m_fc->streams[m_packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+                m_sounds->take(*m_packet);
             av_packet_unref(m_packet);
             if (picture && limit > 0 && ++seen >= limit)
                 break;
@@ -145,12 +199,61 @@ private:
     AVFormatContext* m_fc;
     const AVStream* m_st;
     double m_base;
+    SoundTails* m_sounds;
     double m_period = 0.0;
     AVPacket* m_packet = nullptr;
     double m_first = -1.0; // the two earliest times shown
     double m_second = -1.0;
     double m_end = -1.0;
 };
+
+QString SoundTails::endError(const AVStream* stream) const
+{
+    const auto found = m_tails.find(stream->index);
+    if (found == m_tails.end() || found->second.packets.empty())
+        return QString();
+    const Tail& tail = found->second;
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec)
+        return QString(); // nothing here can judge it; the encoder says so if it must decode it
+    AVCodecContext* context = avcodec_alloc_context3(codec);
+    const auto close = qScopeGuard([&] { avcodec_free_context(&context); });
+    if (!context || avcodec_parameters_to_context(context, stream->codecpar) < 0)
+        return QString();
+    context->thread_count = 1;
+    context->pkt_timebase = stream->time_base;
+    if (avcodec_open2(context, codec, nullptr) < 0)
+        return QString();
+    AVFrame* frame = av_frame_alloc();
+    const auto freeFrame = qScopeGuard([&] { av_frame_free(&frame); });
+    if (!frame)
+        return QString();
+    // After a jump into the middle of the track, the first packets may lean on ones never read
+    // (some codecs wait for a sync point): their errors count once the decoder is under way.
+    const bool joined = tail.seen > tail.packets.size();
+    bool underWay = !joined;
+    QString why;
+    const auto judge = [&](int rc, size_t position) {
+        if (rc >= 0 || rc == AVERROR(EAGAIN) || rc == AVERROR_EOF || !why.isEmpty())
+            return;
+        if (underWay && (!joined || position >= warmUp))
+            why = lastComplaint.isEmpty() ? errorText(rc) : lastComplaint;
+    };
+    for (size_t i = 0; i <= tail.packets.size(); ++i) {
+        lastComplaint.clear();
+        // The last round sends no packet: the decoder gives what it still holds.
+        const int sent = avcodec_send_packet(context, i < tail.packets.size() ? tail.packets.at(i) : nullptr);
+        judge(sent, i);
+        int rc = 0;
+        while ((rc = avcodec_receive_frame(context, frame)) >= 0) {
+            underWay = true;
+            av_frame_unref(frame);
+        }
+        judge(rc, i);
+    }
+    lastComplaint.clear();
+    return why;
+}
 
 // Up to this stated length a file is read whole; beyond it only its first frames and its last stretch.
 constexpr double wholeReadSeconds = 10.0;
@@ -162,9 +265,9 @@ constexpr int headPackets = 32;
 // a seek back to byte 0 is exactly what some of them get wrong (Matroska resyncs on a later
 // cluster, ASF skips frames). A long file is read at its head and, after a seek by time, at its tail.
 double pictureSpan(AVFormatContext* fc, const AVStream* st, const QByteArray& url, double fallbackRate,
-                   ReadWatch* watch)
+                   ReadWatch* watch, SoundTails* sounds)
 {
-    SpanReader reader(fc, st, fallbackRate);
+    SpanReader reader(fc, st, fallbackRate, sounds);
     const double stated = fc->duration > 0 ? double(fc->duration) / AV_TIME_BASE : 0.0;
     const double back = std::max(wholeReadSeconds, stated * 0.2);
     if (stated <= back || !(fc->pb && (fc->pb->seekable & AVIO_SEEKABLE_NORMAL))) {
@@ -190,7 +293,8 @@ double pictureSpan(AVFormatContext* fc, const AVStream* st, const QByteArray& ur
         return 0.0;
     double span = 0.0;
     if (avformat_find_stream_info(again, nullptr) >= 0 && unsigned(st->index) < again->nb_streams) {
-        SpanReader whole(again, again->streams[st->index], fallbackRate);
+        sounds->clear();
+        SpanReader whole(again, again->streams[st->index], fallbackRate, sounds);
         whole.read();
         span = whole.span();
     }
@@ -342,8 +446,13 @@ MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch*
             break;
         }
     }
-    if (info.hasPicture)
-        info.picture.duration = pictureSpan(input.context, fc->streams[info.picture.index], url, fallbackRate, watch);
+    if (info.hasPicture) {
+        SoundTails sounds;
+        info.picture.duration
+            = pictureSpan(input.context, fc->streams[info.picture.index], url, fallbackRate, watch, &sounds);
+        for (MediaInfo::Sound& s : info.sounds)
+            s.endError = sounds.endError(fc->streams[s.index]);
+    }
     // A read ended part way has measured nothing that can be trusted.
     if (watch && watch->ended())
         info.error = watch->reason();

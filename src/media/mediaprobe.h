@@ -33,6 +33,8 @@ struct MediaInfo
         int sampleRate = 0;
         QString language;
         QString title;
+        // Why the track's last packets do not decode (a packet cut short), empty when they do.
+        QString endError;
     };
     struct Subtitle
     {

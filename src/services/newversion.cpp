@@ -3,7 +3,8 @@
 #include "app/identity.h"
 #include "app/windowfont.h"
 #include "check.h"
-#include "updatenotice.h"
+#include "downloadaddress.h"
+#include "platform/pageopener.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -285,6 +286,21 @@ void TNewVer::FormMouseMove(QMouseEvent* event)
 void TNewVer::FormMouseUp()
 {
     m_drag.release();
+}
+
+QString UpdateNoticeHeading()
+{
+    return QCoreApplication::translate("UpdateNotice", "UPDATE AVAILABLE");
+}
+
+QString UpdateNoticeLinkText()
+{
+    return QCoreApplication::translate("UpdateNotice", "Click to download %1 %2").arg(AppProductName, CurrentVersion);
+}
+
+void OpenUpdateDownload()
+{
+    platform::openPage(UpdateDownloadUrl(CurrentURL));
 }
 
 void ShowUpdatePopup()

@@ -61,3 +61,10 @@ extern qint64 CloseCountdown;
 
 // Creates the popup (it shows itself a moment later). Creates it at most once per run.
 void ShowUpdatePopup();
+
+// What the update notice says and where its link leads: the popup's words, which the desktop
+// notification borrows.
+QString UpdateNoticeHeading();
+QString UpdateNoticeLinkText();
+// Opens the announced download address in the browser (the maker's home page when it is no web address).
+void OpenUpdateDownload();

@@ -1,12 +1,9 @@
 #include "updatenotice.h"
 
 #include "app/identity.h"
-#include "check.h"
-#include "downloadaddress.h"
 #include "newversion.h"
 #include "platform/desktopnotification.h"
 #include "platform/displayplatform.h"
-#include "platform/pageopener.h"
 
 #include <QCoreApplication>
 
@@ -15,21 +12,6 @@ const QString DownloadAction = QStringLiteral("download");
 // As long as the popup stays; desktops that keep a history keep the action there.
 constexpr int NoticeTimeoutMs = 11000;
 } // namespace
-
-QString UpdateNoticeHeading()
-{
-    return QCoreApplication::translate("UpdateNotice", "UPDATE AVAILABLE");
-}
-
-QString UpdateNoticeLinkText()
-{
-    return QCoreApplication::translate("UpdateNotice", "Click to download %1 %2").arg(AppProductName, CurrentVersion);
-}
-
-void OpenUpdateDownload()
-{
-    platform::openPage(UpdateDownloadUrl(CurrentURL));
-}
 
 UpdateNotification::UpdateNotification(QObject* parent)
     : QObject(parent)

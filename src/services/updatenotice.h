@@ -7,13 +7,7 @@ namespace platform {
 class DesktopNotification;
 }
 
-// What the update notice says and where its link leads: the same in the popup and in the desktop notification.
-QString UpdateNoticeHeading();
-QString UpdateNoticeLinkText();
-// Opens the announced download address in the browser (the maker's home page when it is no web address).
-void OpenUpdateDownload();
-
-// The update notice as a desktop notification with a "Download" action, for window systems that place
+// The update notice as a desktop notification with a "Download" action (saying what the popup says), for window systems that place
 // windows themselves, where the popup could not keep to its corner.
 class UpdateNotification : public QObject
 {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 namespace {
 
@@ -30,9 +31,15 @@ bool DoneLedger::open(const QString& folder)
 {
     const QString path = QDir(folder).filePath(fileName());
     QFile existing(path);
+    // The lines worth keeping, one for each file that is still there as it was when it ended.
+    QHash<QByteArray, QByteArray> kept;
+    QList<QByteArray> order;
+    int lines = 0;
     if (existing.open(QIODevice::ReadOnly)) {
         while (!existing.atEnd()) {
-            const QJsonObject o = QJsonDocument::fromJson(existing.readLine()).object();
+            const QByteArray line = existing.readLine();
+            ++lines;
+            const QJsonObject o = QJsonDocument::fromJson(line).object();
             const QString identity = o.value(QStringLiteral("file")).toString();
             if (identity.isEmpty())
                 continue;
@@ -40,9 +47,26 @@ bool DoneLedger::open(const QString& folder)
                                 o.value(QStringLiteral("output")).toString(),
                                 o.value(QStringLiteral("status")).toString(),
                                 o.value(QStringLiteral("reason")).toString() };
-            m_entries.insert(key(identity.toUtf8(), qint64(o.value(QStringLiteral("size")).toDouble()),
-                                 qint64(o.value(QStringLiteral("modified")).toDouble())),
-                             entry);
+            const QByteArray entryKey = key(identity.toUtf8(), qint64(o.value(QStringLiteral("size")).toDouble()),
+                                            qint64(o.value(QStringLiteral("modified")).toDouble()));
+            // A file gone, or changed since, is new when it comes again: its line can never match.
+            if (keyOf(entry.input) != entryKey)
+                continue;
+            m_entries.insert(entryKey, entry);
+            if (!kept.contains(entryKey))
+                order << entryKey;
+            kept.insert(entryKey, line.endsWith('\n') ? line : line + '\n');
+        }
+        existing.close();
+    }
+    // A folder watched for months would otherwise read every file it ever did at each start.
+    if (kept.size() < lines) {
+        QSaveFile compacted(path);
+        if (compacted.open(QIODevice::WriteOnly)) {
+            for (const QByteArray& entryKey : std::as_const(order))
+                compacted.write(kept.value(entryKey));
+            // Left as it was when it cannot be written: it still reads the same.
+            compacted.commit();
         }
     }
     return m_file.open(path);

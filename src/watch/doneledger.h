@@ -24,7 +24,9 @@ public:
     static QString fileName() { return QStringLiteral(".lumetta-done.jsonl"); }
 
     // Reads what is recorded in folder and opens the record for adding to it; false with
-    // errorString() when it cannot be written. Lines that do not read (cut short by a crash) are skipped.
+    // errorString() when it cannot be written. Lines that do not read (cut short by a crash), lines
+    // of files gone or changed since, and older lines of a file recorded again are dropped, and the
+    // record is rewritten without them in one replacement, so it stays as long as the folder is.
     bool open(const QString& folder);
     // The entry of the file at path as it is now, when it ended in just this state before.
     std::optional<Entry> find(const QString& path) const;

@@ -286,7 +286,7 @@ void TAppForm::createMenus()
     View1->addAction(Recipients1);
     View1->addSeparator();
     m_qualityMenu = new QualityMenu(View1);
-    m_outputNameMenu = new OutputNameMenu(View1, this);
+    m_outputNameMenu = new OutputNameMenu(View1, this, [this] { return m_engine->recipients().names; });
 
     Help1 = MainMenu1->addMenu(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
@@ -575,6 +575,7 @@ void TAppForm::connectEngine()
     connect(m_engine, &BatchEngine::rowProgressChanged, this, &TAppForm::onRowProgressChanged);
     connect(m_engine, &BatchEngine::overallProgressChanged, this, &TAppForm::onOverallProgressChanged);
     connect(m_engine, &BatchEngine::currentFileChanged, this, &TAppForm::onCurrentFileChanged);
+    connect(m_engine, &BatchEngine::countsChanged, this, &TAppForm::onCountsChanged);
     connect(m_engine, &BatchEngine::logAppended, this, &TAppForm::onLogAppended);
     connect(m_engine, &BatchEngine::batchFinished, this, &TAppForm::onBatchFinished);
 }
@@ -1116,7 +1117,19 @@ void TAppForm::onCurrentFileChanged(int number, int total)
     QTableWidgetItem* item = m_statusItems.value(id);
     if (item && item->text().isEmpty() && m_engine->rowStatus(id).isEmpty())
         showStatus(item, tr("Encoding"));
-    m_statusText->setText(tr("Encoding file %1 of %2").arg(number).arg(total));
+    m_currentNumber = number;
+    Q_UNUSED(total);
+}
+
+void TAppForm::onCountsChanged(int running, int done, int total)
+{
+    if (running <= 0)
+        return;
+    // One file at a time, after all those above it, has a place in the list that says it all;
+    // otherwise the files are counted.
+    m_statusText->setText(running == 1 && done == m_currentNumber - 1
+                              ? tr("Encoding file %1 of %2").arg(m_currentNumber).arg(total)
+                              : tr("%1 encoding, %2 of %3 done").arg(running).arg(done).arg(total));
 }
 
 void TAppForm::onLogAppended(const QString& text)

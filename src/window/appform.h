@@ -134,6 +134,7 @@ private:
     void onRowProgressChanged(int id, double fraction);
     void onOverallProgressChanged(double fraction);
     void onCurrentFileChanged(int number, int total);
+    void onCountsChanged(int running, int done, int total);
     void onLogAppended(const QString& text);
     void onBatchFinished();
 
@@ -149,6 +150,7 @@ private:
     // Row id -> the row's status cell; the caption cell sits beside it in the same row.
     QHash<int, QTableWidgetItem*> m_statusItems;
     QLabel* m_statusText = nullptr;
+    int m_currentNumber = 0; // the first row being encoded, 1-based
     bool m_shownOnce = false;
     int m_clientWidth = 0; // as laid out, wider when a translation's captions need it
     bool m_quitWhenFinished = false;

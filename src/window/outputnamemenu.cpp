@@ -17,21 +17,27 @@ QString itemText(QString pattern)
 }
 } // namespace
 
-OutputNameMenu::OutputNameMenu(QMenu* parent, QWidget* dialogParent)
+OutputNameMenu::OutputNameMenu(QMenu* parent, QWidget* dialogParent, FieldsProvider recipientFields)
     : QObject(parent)
     , m_action(parent->addAction(QString()))
     , m_dialogParent(dialogParent)
+    , m_recipientFields(std::move(recipientFields))
 {
     m_action->setObjectName(QStringLiteral("OutputName1"));
     const QString stored = TSettingsStore().readText(storedName);
-    m_pattern = OutputName::check(stored).isEmpty() ? stored : OutputName::defaultPattern();
+    m_pattern = OutputName::check(stored, this->recipientFields()).isEmpty() ? stored : OutputName::defaultPattern();
     m_action->setText(itemText(m_pattern));
     connect(m_action, &QAction::triggered, this, &OutputNameMenu::edit);
 }
 
+QStringList OutputNameMenu::recipientFields() const
+{
+    return m_recipientFields ? m_recipientFields() : QStringList();
+}
+
 bool OutputNameMenu::setPattern(const QString& pattern)
 {
-    if (!OutputName::check(pattern).isEmpty())
+    if (!OutputName::check(pattern, recipientFields()).isEmpty())
         return false;
     m_pattern = pattern;
     TSettingsStore().writeText(storedName, pattern);
@@ -42,19 +48,27 @@ bool OutputNameMenu::setPattern(const QString& pattern)
 void OutputNameMenu::edit()
 {
     const QString fields = OutputName::fieldNames().join(QStringLiteral(", "));
+    // A column named as one of the file's own fields is never reached, so it is not offered.
+    QStringList listed;
+    for (const QString& field : recipientFields()) {
+        const QString braced = QLatin1Char('{') + field + QLatin1Char('}');
+        if (!OutputName::fieldNames().contains(braced))
+            listed << braced;
+    }
     QString text = m_pattern;
     QString problem;
     for (;;) {
-        QString label = tr("The output's name before its extension. Fields: %1.\n"
-                           "A name another file of the batch writes gets \" (2)\", \" (3)\", ...")
-                            .arg(fields);
+        QString label = tr("The output's name before its extension. Fields: %1.\n").arg(fields);
+        if (!listed.isEmpty())
+            label += tr("From the recipients list: %1.\n").arg(listed.join(QStringLiteral(", ")));
+        label += tr("A name another file of the batch writes gets \" (2)\", \" (3)\", ...");
         if (!problem.isEmpty())
             label += tr("\n\nNot usable: ") + problem + QLatin1Char('.');
         bool ok = false;
         text = QInputDialog::getText(m_dialogParent, tr("Output Name"), label, QLineEdit::Normal, text, &ok);
         if (!ok)
             return;
-        problem = OutputName::check(text);
+        problem = OutputName::check(text, recipientFields());
         if (problem.isEmpty()) {
             setPattern(text);
             return;

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -14,9 +16,12 @@ class OutputNameMenu : public QObject
     Q_OBJECT
 
 public:
+    using FieldsProvider = std::function<QStringList()>;
+
     // Adds the item to parent with the stored pattern ({name} when none, or a stored one that no
-    // longer passes the check). dialogParent: the window the box belongs to.
-    OutputNameMenu(QMenu* parent, QWidget* dialogParent);
+    // longer passes the check). dialogParent: the window the box belongs to. recipientFields: the
+    // fields of the recipients list loaded at the moment, which a pattern may name as well.
+    OutputNameMenu(QMenu* parent, QWidget* dialogParent, FieldsProvider recipientFields = {});
 
     QString pattern() const { return m_pattern; }
     // Takes pattern when it passes the check, stores it and shows it; false (nothing changes) otherwise.
@@ -25,8 +30,10 @@ public:
 
 private:
     void edit();
+    QStringList recipientFields() const;
 
     QAction* m_action;
     QWidget* m_dialogParent;
+    FieldsProvider m_recipientFields;
     QString m_pattern;
 };

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void missingLogoIsAnErrorPerRow();
     void motionAndTiming();
     void recipientsCopies();
+    void recipientFieldsNameTheOutputs_data();
+    void recipientFieldsNameTheOutputs();
     void stopsOnSignal_data();
     void stopsOnSignal();
     void listsAndShards();
@@ -481,6 +483,55 @@ void TestCli::recipientsCopies()
     }
     QCOMPARE(made, 3);
     QCOMPARE(entries(shared.path()), outputs);
+}
+
+void TestCli::recipientFieldsNameTheOutputs_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("outputs");
+
+    // Values that would climb out of the folder, make one, or hold what no name may; two recipients
+    // of one company share a name and the later one is numbered.
+    const QStringList byCompany { QStringLiteral("Acme (2).mkv"), QStringLiteral("Acme.mkv"), QStringLiteral("_.mkv"),
+                                  QStringLiteral("__x.mkv"), QStringLiteral("a_b.mkv") };
+    QTest::newRow("comma, {company}") << ","
+                                      << "{company}" << byCompany;
+    QTest::newRow("semicolon, {company}") << ";"
+                                          << "{company}" << byCompany;
+    // {name} stays the input's own, as in the text; the list's column of that name is hidden by it.
+    QTest::newRow("comma, {id} {name}")
+        << ","
+        << "{id} {name}"
+        << QStringList { QStringLiteral("s1 clip.mkv"), QStringLiteral("s2 clip.mkv"), QStringLiteral("s3 clip.mkv"),
+                         QStringLiteral("s4 clip.mkv"), QStringLiteral("s5 clip.mkv") };
+}
+
+void TestCli::recipientFieldsNameTheOutputs()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, outputs);
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    const QString csv = folder.filePath(QStringLiteral("list.csv"));
+    QStringList lines { QStringLiteral("id,name,company"), QStringLiteral("s1,Ann,Acme"), QStringLiteral("s2,Bob,../x"),
+                        QStringLiteral("s3,Cy,a/b"), QStringLiteral("s4,Di,:"), QStringLiteral("s5,Eve,Acme") };
+    writeFile(csv, lines.join(QStringLiteral("\r\n")).replace(QLatin1Char(','), separator).toUtf8() + "\r\n");
+
+    const Result r = cli({ QStringLiteral("--recipients=") + csv, QStringLiteral("--output-name=") + pattern,
+                           QStringLiteral("--dest=") + out, m_clip });
+    QVERIFY2(r.exitCode == 0, QByteArray(r.err + r.out).constData());
+    QCOMPARE(QString::fromUtf8(r.out).count(QStringLiteral("OK\t")), 5);
+    // Files only, all in the destination itself, and nothing beside it.
+    QStringList made = QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    made.sort();
+    outputs.sort();
+    QCOMPARE(made, outputs);
+    QCOMPARE(entries(folder.path()), (QStringList { QStringLiteral("list.csv"), QStringLiteral("out") }));
+    for (const QString& name : outputs)
+        QVERIFY2(decodesCleanly(QDir(out).filePath(name)), qPrintable(name));
 }
 
 void TestCli::stopsOnSignal_data()

@@ -239,9 +239,15 @@ void TestBatchEngine::neverWritesOverAnotherListedFile()
     setUp(engine);
     const int first = engine.appendRow(copyClip(QStringLiteral("x.mp4")));
     const int second = engine.appendRow(listed);
+    QString log;
+    connect(&engine, &BatchEngine::logAppended, this, [&log](const QString& text) { log += text; });
     QVERIFY(runToEnd(engine));
-    QCOMPARE(engine.rowStatus(first), BatchEngine::statusError());
-    QVERIFY(engine.rowReason(first).contains(QStringLiteral("another file of the list")));
+    // The next free number instead, and the log says why.
+    QCOMPARE(engine.rowStatus(first), BatchEngine::statusOk());
+    QCOMPARE(QFileInfo(engine.rowOutput(first)).fileName(), QStringLiteral("x (2).mkv"));
+    QVERIFY2(log.contains(QStringLiteral("Renamed: the output is \"x (2).mkv\", as \"x.mkv\" is another file of the "
+                                         "list.")),
+             qPrintable(log));
     QCOMPARE(engine.rowStatus(second), BatchEngine::statusOk());
     QCOMPARE(fileBytes(output), before);
 }
@@ -682,13 +688,16 @@ void TestBatchEngine::namesNeverCollide_data()
     QTest::newRow("same as input into the input's folder")
         << QStringList { QStringLiteral("a.mp4"), QStringLiteral("a.mov") } << "Same as input" << "{name}" << true
         << QStringList { QStringLiteral("a (1).mp4"), QStringLiteral("a (1).mov") };
-    // A name of our own making that is another listed file is passed over; the plain name ends "Error".
+    // A name that is another listed file is passed over, whether of our own making or the plain one.
     QTest::newRow("numbered name is a listed file")
         << QStringList { QStringLiteral("a.mp4"), QStringLiteral("a (1).mp4") } << "Same as input" << "{name}"
         << true << QStringList { QStringLiteral("a (2).mp4"), QStringLiteral("a (1) (1).mp4") };
     QTest::newRow("output is another listed file")
         << QStringList { QStringLiteral("b.mp4"), QStringLiteral("B/b.mp4") } << "Same as input" << "{name}" << true
-        << QStringList { QStringLiteral("b (1).mp4"), QStringLiteral("Error") };
+        << QStringList { QStringLiteral("b (1).mp4"), QStringLiteral("b (2).mp4") };
+    QTest::newRow("a.mkv and a.mp4 as MKV into their folder")
+        << QStringList { QStringLiteral("a.mkv"), QStringLiteral("a.mp4") } << "MKV" << "{name}" << true
+        << QStringList { QStringLiteral("a (1).mkv"), QStringLiteral("a (2).mkv") };
 }
 
 void TestBatchEngine::namesNeverCollide()

@@ -1,4 +1,5 @@
 #include "engine/batchengine.h"
+#include "engine/outputcheck.h"
 #include "media/mediaprobe.h"
 #include "media/readwatch.h"
 #include "hostileinputs.h"
@@ -8,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +47,8 @@ private Q_SLOTS:
     void eachEndsAndTheNextIsDone_data();
     void eachEndsAndTheNextIsDone();
     void aCancelledReadEndsAtOnce();
+    void soundCutShortIsEncodedAnew();
+    void encoderOpensNothingButFiles();
 
 private:
     QString make(const QString& kind, const QString& folder);
@@ -181,6 +187,112 @@ void TestDamagedMedia::aCancelledReadEndsAtOnce()
     const MediaInfo info = MediaProbe::probe(m_long, 0.0, &watch);
     QCOMPARE(info.error, QStringLiteral("stopped"));
     QVERIFY(!info.hasPicture);
+}
+
+void TestDamagedMedia::soundCutShortIsEncodedAnew()
+{
+    // An MP4 with its index in front and AAC sound, cut inside a sound packet past its first
+    // kilobytes: the index promises more than the file holds, and the last packet it still has is
+    // a piece of one.
+    const QString full = m_dir.filePath(QStringLiteral("indexfirst.mp4"));
+    QVERIFY(ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("testsrc=size=320x240:rate=25:duration=3"), QStringLiteral("-f"),
+                     QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=3"),
+                     QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+                     QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("file:") + full })
+                .exitCode
+            == 0);
+    const Result packets = run(QStringLiteral("ffprobe"),
+                               { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                 QStringLiteral("a"), QStringLiteral("-show_entries"),
+                                 QStringLiteral("packet=pos,size"), QStringLiteral("-of"), QStringLiteral("compact=p=0"),
+                                 QStringLiteral("file:") + full });
+    qint64 cut = 0;
+    // "size=258|pos=8280", in whatever order the fields come.
+    for (const QString& line : QString::fromUtf8(packets.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        qint64 pos = -1;
+        qint64 size = 0;
+        for (const QString& field : line.split(QLatin1Char('|'))) {
+            if (field.startsWith(QLatin1String("pos=")))
+                pos = field.mid(4).toLongLong();
+            else if (field.startsWith(QLatin1String("size=")))
+                size = field.mid(5).toLongLong();
+        }
+        if (pos >= 8192 && size >= 64) {
+            cut = pos + size / 2;
+            break;
+        }
+    }
+    QVERIFY2(cut > 0, packets.out.constData());
+    const QString in = m_dir.filePath(QStringLiteral("cutsound"));
+    const QString out = m_dir.filePath(QStringLiteral("cutsound-out"));
+    QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
+    const QString damaged = QDir(in).filePath(QStringLiteral("cut.mp4"));
+    writeFile(damaged, fileBytes(full).left(cut));
+
+    // Copied as it is, the sound ends in a packet that does not decode: that is no complete output.
+    const QString copied = QDir(in).filePath(QStringLiteral("copied.mkv"));
+    QVERIFY(ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + damaged, QStringLiteral("-map"),
+                     QStringLiteral("0"), QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-c:a"),
+                     QStringLiteral("copy"), QStringLiteral("file:") + copied })
+                .exitCode
+            == 0);
+    QVERIFY(!decodesCleanly(copied));
+    const QString why = OutputCheck::verify(damaged, copied);
+    QVERIFY2(why.startsWith(QStringLiteral("The output's sound track 1 does not decode at its end: ")), qPrintable(why));
+
+    // The batch encodes the sound anew without the piece, says so, and the output plays to its end.
+    BatchEngine engine;
+    engine.setProgramFolder(testpaths::binDir());
+    WatermarkSettings settings;
+    settings.text = QStringLiteral("Test");
+    settings.destination = out;
+    engine.setSettingsProvider([settings] { return settings; });
+    QString log;
+    connect(&engine, &BatchEngine::logAppended, this, [&log](const QString& text) { log += text; });
+    const int row = engine.appendRow(damaged);
+    QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    QVERIFY(engine.start());
+    QVERIFY(finished.wait(90000));
+    QVERIFY2(engine.rowStatus(row) == QLatin1String("OK"), qPrintable(engine.rowReason(row)));
+    static const QRegularExpression said(
+        QStringLiteral("Re-encoded: sound track 1[^\\n]*, whose last packet is cut short in the input"));
+    QVERIFY2(said.match(log).hasMatch(), qPrintable(log));
+    QVERIFY(decodesCleanly(engine.rowOutput(row)));
+    QCOMPARE(formatName(engine.rowOutput(row)), QStringLiteral("matroska,webm"));
+    QVERIFY(OutputCheck::verify(damaged, engine.rowOutput(row)).isEmpty());
+}
+
+void TestDamagedMedia::encoderOpensNothingButFiles()
+{
+    // A playlist whose segments are encrypted: read through the crypto protocol, which the probe
+    // never opens and the encoder must not open either.
+    const QDir folder(m_dir.filePath(QStringLiteral("playlist")));
+    QVERIFY(QDir().mkpath(folder.path()));
+    writeFile(folder.filePath(QStringLiteral("key.ts")), QByteArray(16, '\x2a'));
+    writeFile(folder.filePath(QStringLiteral("keyinfo")), "key.ts\nkey.ts\n");
+    QProcess hls;
+    hls.setWorkingDirectory(folder.path());
+    hls.start(QStringLiteral("ffmpeg"),
+              { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=25:duration=2"),
+                QStringLiteral("-hls_time"), QStringLiteral("1"), QStringLiteral("-hls_key_info_file"),
+                QStringLiteral("keyinfo"), QStringLiteral("-hls_playlist_type"), QStringLiteral("vod"),
+                QStringLiteral("list.m3u8") });
+    QVERIFY(hls.waitForFinished(30000) && hls.exitCode() == 0);
+    const QString playlist = folder.filePath(QStringLiteral("list.m3u8"));
+    QVERIFY(!MediaProbe::probe(playlist).readable());
+
+    // The batch's own command for it, planned as for a clip of the same streams.
+    WatermarkSettings settings;
+    settings.text = QStringLiteral("Test");
+    const QStringList args = CommandPlanner::plan(MediaProbe::probe(m_mkv), playlist,
+                                                  folder.filePath(QStringLiteral("out.mkv")), formatOf(settings),
+                                                  settings.quality, WatermarkPiece { QStringLiteral("null"), {} })
+                                 .arguments;
+    const Result r = run(QStringLiteral("ffmpeg"), args);
+    QVERIFY2(r.exitCode != 0 && r.err.contains("not on whitelist 'file'"), r.err.constData());
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("out.mkv"))));
 }
 
 QTEST_GUILESS_MAIN(TestDamagedMedia)

@@ -230,6 +230,8 @@ private Q_SLOTS:
     void everyFormat_data();
     void everyFormat();
     void fullDiskKeepsOlderOutput();
+    void sideSurroundKeepsItsLayout_data();
+    void sideSurroundKeepsItsLayout();
 
 private:
     // What an input holds, read once for all the rows that judge its outputs.
@@ -574,6 +576,40 @@ void TestRealInputs::fullDiskKeepsOlderOutput()
     QCOMPARE(engine.rowReason(id), QStringLiteral("No space left on device"));
     QCOMPARE(fileBytes(older), olderBytes);
     QCOMPARE(entries(disk), (QStringList { QStringLiteral("filler"), QStringLiteral("languages.mkv") }));
+}
+
+void TestRealInputs::sideSurroundKeepsItsLayout_data()
+{
+    QTest::addColumn<QString>("format");
+    // FLAC is encoded anew as AAC here, whose encoder takes 5.1 with back channels only.
+    QTest::newRow("MOV") << "MOV";
+    QTest::newRow("MP4") << "MP4";
+}
+
+void TestRealInputs::sideSurroundKeepsItsLayout()
+{
+    QFETCH(QString, format);
+    const QString folder = m_dir.filePath(QStringLiteral("side-") + format);
+    QVERIFY(QDir().mkpath(folder));
+    const QString input = QDir(folder).filePath(QStringLiteral("side.mkv"));
+    QVERIFY(ffmpeg(lavfi(picture)
+                   + lavfi(sine(48000) + QStringLiteral(",pan=5.1(side)|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0"))
+                   + QStringList { QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-c:a"),
+                                   QStringLiteral("flac"), QStringLiteral("file:") + input })
+                .exitCode
+            == 0);
+    WatermarkSettings s;
+    s.text = QStringLiteral("Test");
+    s.formatText = format;
+    s.destination = folder;
+    const Outcome outcome = batchrun::stampAll({ { QStringLiteral("side"), input } }, s, 120000).value(QStringLiteral("side"));
+    QVERIFY2(outcome.status == QLatin1String("OK"), qPrintable(outcome.reason));
+    const Result r = run(QStringLiteral("ffprobe"),
+                         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                           QStringLiteral("a"), QStringLiteral("-show_entries"),
+                           QStringLiteral("stream=codec_name,channels,channel_layout"), QStringLiteral("-of"),
+                           QStringLiteral("csv=p=0"), QStringLiteral("file:") + outcome.output });
+    QCOMPARE(QString::fromUtf8(r.out).trimmed(), QStringLiteral("aac,6,5.1"));
 }
 
 QTEST_GUILESS_MAIN(TestRealInputs)

@@ -2,6 +2,7 @@
 #include "storedsettings.h"
 #include "engine/paralleljobs.h"
 #include "videotools.h"
+#include "window/recipientswindow.h"
 #include "window/spinedit.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void windowGoneMidBatchLeavesNoFile();
     void compactQualityIsRememberedAndShrinksFiles();
     void outputNameMenuNamesTheOutputs();
+    void outputNameTakesTheRecipientsFields();
+    void statusLineCountsFilesRunningTogether();
 
 private:
     QString clip(const QString& name) const { return m_clips.filePath(name); }
@@ -55,6 +59,10 @@ private:
     // One row whose encoder never reports an advance and takes no notice of a stop (until
     // FAKE_ENCODER_MODE is unset), with an older "c1.mkv" in the destination that must stay.
     void addStubbornRowOverOlderOutput();
+    // Opens View > Output Name and types each text into the box in turn, pressing OK, as long as
+    // the box stays open (it does on a pattern it refuses), and cancels it once they run out; the
+    // box's texts, one per showing.
+    QStringList answerOutputName(const QStringList& typed);
 
     QTemporaryDir m_clipDir;
     QDir m_clips;
@@ -147,7 +155,7 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
 
     QStringList messages;
     auto* statusText = child<QStatusBar>(m_form.get(), "StatusBar1")->findChild<QLabel*>();
-    connect(m_form->engine(), &BatchEngine::currentFileChanged, this,
+    connect(m_form->engine(), &BatchEngine::countsChanged, this,
             [&messages, statusText] { messages.append(statusText->text()); });
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
     start();
@@ -164,7 +172,9 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
              (QStringList { QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK") }));
     QCOMPARE(outputs(), (QStringList { QStringLiteral("c1.mkv"), QStringLiteral("c2.mkv"), QStringLiteral("c3.mkv") }));
     QVERIFY2(messages.contains(QStringLiteral("Encoding file 1 of 3")), qPrintable(messages.join(QLatin1Char('|'))));
-    QVERIFY2(messages.contains(QStringLiteral("Encoding file 3 of 3")), qPrintable(messages.join(QLatin1Char('|'))));
+    static const QRegularExpression counted(QStringLiteral("^(Encoding file [123] of 3|[23] encoding, [012] of 3 done)$"));
+    for (const QString& message : std::as_const(messages))
+        QVERIFY2(counted.match(message).hasMatch(), qPrintable(messages.join(QLatin1Char('|'))));
     QCOMPARE(m_button->text(), QStringLiteral("START"));
     QVERIFY(!child<QProgressBar>(m_form.get(), "ProgressBar1")->isVisible());
     QVERIFY(child<QPlainTextEdit>(m_form.get(), "Memo1")->toPlainText().contains(QStringLiteral("c3.mp4")));
@@ -449,31 +459,39 @@ void TestAppFormBatch::compactQualityIsRememberedAndShrinksFiles()
     QVERIFY2(compact > 0 && compact < high, qPrintable(QStringLiteral("%1 against %2").arg(compact).arg(high)));
 }
 
+QStringList TestAppFormBatch::answerOutputName(const QStringList& typed)
+{
+    QStringList labels;
+    qsizetype next = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!box || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        labels << box->labelText();
+        // A box beyond the texts given is cancelled, so a refusal never waits for an answer.
+        if (next >= typed.size()) {
+            QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+            return;
+        }
+        box->setTextValue(typed.at(next++));
+        QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
+    });
+    poll.start(50);
+    child<QAction>(m_form.get(), "OutputName1")->trigger();
+    return labels;
+}
+
 void TestAppFormBatch::outputNameMenuNamesTheOutputs()
 {
     auto* item = child<QAction>(m_form.get(), "OutputName1");
     QCOMPARE(item->text(), QStringLiteral("Output Name: {name}..."));
-    // Types into the box the item opens and presses OK; the box stays open on a pattern it refuses.
-    QStringList refusals;
-    const auto answer = [&](const QStringList& typed) {
-        qsizetype next = 0;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (!box || next >= typed.size() || box->property("answered").toBool())
-                return;
-            box->setProperty("answered", true);
-            if (next > 0)
-                refusals << box->labelText();
-            box->setTextValue(typed.at(next++));
-            QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
-        });
-        poll.start(50);
-        item->trigger();
-    };
-    answer({ QStringLiteral("../{name}"), QStringLiteral("{name} & {format}") });
-    QCOMPARE(refusals.size(), 1);
-    QVERIFY2(refusals.first().contains(QStringLiteral("Not usable")), qPrintable(refusals.first()));
+    const QStringList labels = answerOutputName({ QStringLiteral("../{name}"), QStringLiteral("{name} & {format}") });
+    QCOMPARE(labels.size(), 2);
+    QVERIFY2(labels.at(1).contains(QStringLiteral("Not usable")), qPrintable(labels.at(1)));
+    // Without a recipients list, only the file's own fields are offered.
+    QVERIFY2(!labels.at(0).contains(QStringLiteral("recipients")), qPrintable(labels.at(0)));
     // A "&" is shown as itself, not as a shortcut mark.
     QCOMPARE(item->text(), QStringLiteral("Output Name: {name} && {format}..."));
 
@@ -488,9 +506,75 @@ void TestAppFormBatch::outputNameMenuNamesTheOutputs()
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
     start();
     QVERIFY(finished.wait(60000));
-    answer({ QStringLiteral("{name}") }); // back to the default for other tests
+    answerOutputName({ QStringLiteral("{name}") }); // back to the default for other tests
     QCOMPARE(statuses(m_form.get()).value(0), QStringLiteral("OK"));
     QCOMPARE(outputs(), QStringList { QStringLiteral("c1 & mp4.mp4") });
+}
+
+void TestAppFormBatch::outputNameTakesTheRecipientsFields()
+{
+    // A list separated by ";", imported in the Recipients window: values that would climb out of the
+    // folder or make one, and two recipients of one company.
+    const QString csv = m_out->filePath(QStringLiteral("list.csv"));
+    writeFile(csv, "id;name;company\r\ns1;Ann;Acme\r\ns2;Bob;../x\r\ns3;Cy;a/b\r\ns4;Di;:\r\ns5;Eve;Acme\r\n");
+    const auto keepList = [this](const QString& file) {
+        QAction* recipients = child<QAction>(m_form.get(), "Recipients1");
+        recipients->trigger();
+        RecipientsWindow* window = m_form->recipientsWindow();
+        if (file.isEmpty()) {
+            QTest::mouseClick(child<QPushButton>(window, "ClearRecipients"), Qt::LeftButton);
+        } else {
+            FileDialogs::setNextAnswer({ file });
+            QTest::mouseClick(child<QPushButton>(window, "ImportRecipients"), Qt::LeftButton);
+        }
+        QTest::mouseClick(child<QPushButton>(window, "RecipientsOk"), Qt::LeftButton);
+    };
+    keepList(csv);
+    const QStringList labels = answerOutputName({ QStringLiteral("{company}") });
+    QCOMPARE(labels.size(), 1);
+    // Its "name" column is the file's own {name}, so it is not offered.
+    QVERIFY2(labels.at(0).contains(QStringLiteral("From the recipients list: {id}, {company}.")),
+             qPrintable(labels.at(0)));
+    QCOMPARE(child<QAction>(m_form.get(), "OutputName1")->text(), QStringLiteral("Output Name: {company}..."));
+
+    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    QVERIFY(finished.wait(120000));
+    const QStringList statusesAfter = statuses(m_form.get());
+    keepList(QString()); // back to no list and the default name for other tests
+    answerOutputName({ QStringLiteral("{name}") });
+    QCOMPARE(statusesAfter, QStringList(5, QStringLiteral("OK")));
+    // Files only, each in the destination itself.
+    QCOMPARE(outputs(), (QStringList { QStringLiteral("Acme (2).mkv"), QStringLiteral("Acme.mkv"),
+                                       QStringLiteral("_.mkv"), QStringLiteral("__x.mkv"), QStringLiteral("a_b.mkv"),
+                                       QStringLiteral("list.csv") }));
+    QCOMPARE(QDir(m_out->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(QDir(m_out->path()).absoluteFilePath(QStringLiteral("../x.mkv"))));
+}
+
+void TestAppFormBatch::statusLineCountsFilesRunningTogether()
+{
+    m_form->engine()->setMaxParallel(2);
+    for (const char* name : { "c1.mp4", "c2.mp4", "c3.mp4" })
+        m_form->Ekle(clip(QLatin1String(name)), QStringLiteral("File"));
+    auto* statusText = child<QStatusBar>(m_form.get(), "StatusBar1")->findChild<QLabel*>();
+    // What the line says each time the counts change, beside how many are really running.
+    QList<std::pair<int, QString>> seen;
+    connect(m_form->engine(), &BatchEngine::countsChanged, this,
+            [&seen, statusText](int running) { seen.append({ running, statusText->text() }); });
+    QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
+    start();
+    QVERIFY(finished.wait(60000));
+    QStringList texts;
+    for (const auto& [running, text] : seen) {
+        texts << text;
+        if (running >= 2)
+            QVERIFY2(text.startsWith(QStringLiteral("%1 encoding, ").arg(running)), qPrintable(text));
+    }
+    QVERIFY2(texts.contains(QStringLiteral("Encoding file 1 of 3")), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY2(texts.contains(QStringLiteral("2 encoding, 0 of 3 done")), qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(statusText->text(), QStringLiteral("Finished: 3 OK"));
 }
 
 QTEST_MAIN(TestAppFormBatch)
