@@ -441,8 +441,8 @@ EncodePlan CommandPlanner::planFrame(const MediaInfo& input, const QString& inpu
     // The stamp's motion and timing read the frame's time, so the frame keeps the time it has in
     // the whole encode instead of starting from zero at the seek.
     a << QStringLiteral("-nostdin") << QStringLiteral("-y") << QStringLiteral("-copyts")
-      << QStringLiteral("-start_at_zero") << QStringLiteral("-ss")
-      << QString::number(qMax(0.0, seconds), 'f', 3) << fileInput(inputPath);
+      << QStringLiteral("-start_at_zero") << QStringLiteral("-ss") << QString::number(qMax(0.0, seconds), 'f', 3)
+      << fileInput(inputPath);
     for (const QString& extra : watermark.extraInputs)
         a << fileInput(extra);
     a << QStringLiteral("-filter_complex") << pictureGraph(input, format, watermark, &plan.notes, trace)

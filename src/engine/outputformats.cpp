@@ -23,14 +23,13 @@ const QStringList mpegBuffer
 const QStringList plainFormats = { QStringLiteral("yuv420p") };
 // HEVC plays in Apple's players only under this tag.
 const QHash<QString, QString> appleTags = { { QStringLiteral("hevc"), QStringLiteral("hvc1") } };
-// MPEG-1 and MPEG-2 pictures take only the standard rates: the encoder lists more, which need a
-// non-strict mode and play badly elsewhere.
 // The layouts AAC writes as themselves; any other is stored as "unknown" (5.1 with side channels,
 // say), so it becomes the listed one of as many channels (5.1 with back ones).
-const QStringList aacLayouts
-    = { QStringLiteral("mono"), QStringLiteral("stereo"), QStringLiteral("2.1"), QStringLiteral("3.0"),
-        QStringLiteral("4.0"),  QStringLiteral("quad"),   QStringLiteral("5.0"), QStringLiteral("5.1"),
-        QStringLiteral("7.1") };
+const QStringList aacLayouts = { QStringLiteral("mono"), QStringLiteral("stereo"), QStringLiteral("2.1"),
+                                 QStringLiteral("3.0"),  QStringLiteral("4.0"),    QStringLiteral("quad"),
+                                 QStringLiteral("5.0"),  QStringLiteral("5.1"),    QStringLiteral("7.1") };
+// MPEG-1 and MPEG-2 pictures take only the standard rates: the encoder lists more, which need a
+// non-strict mode and play badly elsewhere.
 const QList<OutputFormat::Rate> mpegRates
     = { { 24000, 1001 }, { 24, 1 }, { 25, 1 }, { 30000, 1001 }, { 30, 1 }, { 50, 1 }, { 60000, 1001 }, { 60, 1 } };
 

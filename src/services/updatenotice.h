@@ -7,8 +7,8 @@ namespace platform {
 class DesktopNotification;
 }
 
-// The update notice as a desktop notification with a "Download" action (saying what the popup says), for window systems that place
-// windows themselves, where the popup could not keep to its corner.
+// The update notice as a desktop notification with a "Download" action (saying what the popup says), for window systems
+// that place windows themselves, where the popup could not keep to its corner.
 class UpdateNotification : public QObject
 {
     Q_OBJECT

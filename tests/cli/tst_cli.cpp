@@ -247,7 +247,7 @@ void TestCli::batch()
     QVERIFY(logText.contains(QStringLiteral(":x=(w-text_w):y=(h-text_h)")));
     // Two encoders side by side share the cores instead of each starting a thread per core.
     const QString share = QString::number(std::max(1, QThread::idealThreadCount() / 2));
-    QVERIFY2(logText.contains(QStringLiteral(" -threads %1 -i ").arg(share))
+    QVERIFY2(logText.contains(QStringLiteral(" -threads %1 -protocol_whitelist file -i ").arg(share))
                  && logText.contains(QStringLiteral(" -filter_complex_threads %1 ").arg(share)),
              qPrintable(logText));
 
@@ -500,11 +500,11 @@ void TestCli::recipientFieldsNameTheOutputs_data()
     QTest::newRow("semicolon, {company}") << ";"
                                           << "{company}" << byCompany;
     // {name} stays the input's own, as in the text; the list's column of that name is hidden by it.
-    QTest::newRow("comma, {id} {name}")
-        << ","
-        << "{id} {name}"
-        << QStringList { QStringLiteral("s1 clip.mkv"), QStringLiteral("s2 clip.mkv"), QStringLiteral("s3 clip.mkv"),
-                         QStringLiteral("s4 clip.mkv"), QStringLiteral("s5 clip.mkv") };
+    QTest::newRow("comma, {id} {name}") << ","
+                                        << "{id} {name}"
+                                        << QStringList { QStringLiteral("s1 clip.mkv"), QStringLiteral("s2 clip.mkv"),
+                                                         QStringLiteral("s3 clip.mkv"), QStringLiteral("s4 clip.mkv"),
+                                                         QStringLiteral("s5 clip.mkv") };
 }
 
 void TestCli::recipientFieldsNameTheOutputs()
@@ -516,8 +516,10 @@ void TestCli::recipientFieldsNameTheOutputs()
     const QString out = folder.filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(out));
     const QString csv = folder.filePath(QStringLiteral("list.csv"));
-    QStringList lines { QStringLiteral("id,name,company"), QStringLiteral("s1,Ann,Acme"), QStringLiteral("s2,Bob,../x"),
-                        QStringLiteral("s3,Cy,a/b"), QStringLiteral("s4,Di,:"), QStringLiteral("s5,Eve,Acme") };
+    QStringList lines {
+        QStringLiteral("id,name,company"), QStringLiteral("s1,Ann,Acme"), QStringLiteral("s2,Bob,../x"),
+        QStringLiteral("s3,Cy,a/b"),       QStringLiteral("s4,Di,:"),     QStringLiteral("s5,Eve,Acme")
+    };
     writeFile(csv, lines.join(QStringLiteral("\r\n")).replace(QLatin1Char(','), separator).toUtf8() + "\r\n");
 
     const Result r = cli({ QStringLiteral("--recipients=") + csv, QStringLiteral("--output-name=") + pattern,

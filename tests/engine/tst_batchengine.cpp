@@ -693,11 +693,11 @@ void TestBatchEngine::namesNeverCollide_data()
         << QStringList { QStringLiteral("a.mp4"), QStringLiteral("a (1).mp4") } << "Same as input" << "{name}"
         << true << QStringList { QStringLiteral("a (2).mp4"), QStringLiteral("a (1) (1).mp4") };
     QTest::newRow("output is another listed file")
-        << QStringList { QStringLiteral("b.mp4"), QStringLiteral("B/b.mp4") } << "Same as input" << "{name}" << true
-        << QStringList { QStringLiteral("b (1).mp4"), QStringLiteral("b (2).mp4") };
+        << QStringList { QStringLiteral("b.mp4"), QStringLiteral("B/b.mp4") } << "Same as input"
+        << "{name}" << true << QStringList { QStringLiteral("b (1).mp4"), QStringLiteral("b (2).mp4") };
     QTest::newRow("a.mkv and a.mp4 as MKV into their folder")
-        << QStringList { QStringLiteral("a.mkv"), QStringLiteral("a.mp4") } << "MKV" << "{name}" << true
-        << QStringList { QStringLiteral("a (1).mkv"), QStringLiteral("a (2).mkv") };
+        << QStringList { QStringLiteral("a.mkv"), QStringLiteral("a.mp4") } << "MKV"
+        << "{name}" << true << QStringList { QStringLiteral("a (1).mkv"), QStringLiteral("a (2).mkv") };
 }
 
 void TestBatchEngine::namesNeverCollide()

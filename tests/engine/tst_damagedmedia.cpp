@@ -202,11 +202,11 @@ void TestDamagedMedia::soundCutShortIsEncodedAnew()
                      QStringLiteral("-movflags"), QStringLiteral("+faststart"), QStringLiteral("file:") + full })
                 .exitCode
             == 0);
-    const Result packets = run(QStringLiteral("ffprobe"),
-                               { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                 QStringLiteral("a"), QStringLiteral("-show_entries"),
-                                 QStringLiteral("packet=pos,size"), QStringLiteral("-of"), QStringLiteral("compact=p=0"),
-                                 QStringLiteral("file:") + full });
+    const Result packets
+        = run(QStringLiteral("ffprobe"),
+              { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("a"),
+                QStringLiteral("-show_entries"), QStringLiteral("packet=pos,size"), QStringLiteral("-of"),
+                QStringLiteral("compact=p=0"), QStringLiteral("file:") + full });
     qint64 cut = 0;
     // "size=258|pos=8280", in whatever order the fields come.
     for (const QString& line : QString::fromUtf8(packets.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -239,7 +239,8 @@ void TestDamagedMedia::soundCutShortIsEncodedAnew()
             == 0);
     QVERIFY(!decodesCleanly(copied));
     const QString why = OutputCheck::verify(damaged, copied);
-    QVERIFY2(why.startsWith(QStringLiteral("The output's sound track 1 does not decode at its end: ")), qPrintable(why));
+    QVERIFY2(why.startsWith(QStringLiteral("The output's sound track 1 does not decode at its end: ")),
+             qPrintable(why));
 
     // The batch encodes the sound anew without the piece, says so, and the output plays to its end.
     BatchEngine engine;
@@ -275,10 +276,10 @@ void TestDamagedMedia::encoderOpensNothingButFiles()
     hls.setWorkingDirectory(folder.path());
     hls.start(QStringLiteral("ffmpeg"),
               { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
-                QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=25:duration=2"),
-                QStringLiteral("-hls_time"), QStringLiteral("1"), QStringLiteral("-hls_key_info_file"),
-                QStringLiteral("keyinfo"), QStringLiteral("-hls_playlist_type"), QStringLiteral("vod"),
-                QStringLiteral("list.m3u8") });
+                QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("testsrc=size=160x120:rate=25:duration=2"), QStringLiteral("-hls_time"),
+                QStringLiteral("1"), QStringLiteral("-hls_key_info_file"), QStringLiteral("keyinfo"),
+                QStringLiteral("-hls_playlist_type"), QStringLiteral("vod"), QStringLiteral("list.m3u8") });
     QVERIFY(hls.waitForFinished(30000) && hls.exitCode() == 0);
     const QString playlist = folder.filePath(QStringLiteral("list.m3u8"));
     QVERIFY(!MediaProbe::probe(playlist).readable());
@@ -286,10 +287,10 @@ void TestDamagedMedia::encoderOpensNothingButFiles()
     // The batch's own command for it, planned as for a clip of the same streams.
     WatermarkSettings settings;
     settings.text = QStringLiteral("Test");
-    const QStringList args = CommandPlanner::plan(MediaProbe::probe(m_mkv), playlist,
-                                                  folder.filePath(QStringLiteral("out.mkv")), formatOf(settings),
-                                                  settings.quality, WatermarkPiece { QStringLiteral("null"), {} })
-                                 .arguments;
+    const QStringList args
+        = CommandPlanner::plan(MediaProbe::probe(m_mkv), playlist, folder.filePath(QStringLiteral("out.mkv")),
+                               formatOf(settings), settings.quality, WatermarkPiece { QStringLiteral("null"), {} })
+              .arguments;
     const Result r = run(QStringLiteral("ffmpeg"), args);
     QVERIFY2(r.exitCode != 0 && r.err.contains("not on whitelist 'file'"), r.err.constData());
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("out.mkv"))));

@@ -602,13 +602,14 @@ void TestRealInputs::sideSurroundKeepsItsLayout()
     s.text = QStringLiteral("Test");
     s.formatText = format;
     s.destination = folder;
-    const Outcome outcome = batchrun::stampAll({ { QStringLiteral("side"), input } }, s, 120000).value(QStringLiteral("side"));
+    const Outcome outcome
+        = batchrun::stampAll({ { QStringLiteral("side"), input } }, s, 120000).value(QStringLiteral("side"));
     QVERIFY2(outcome.status == QLatin1String("OK"), qPrintable(outcome.reason));
-    const Result r = run(QStringLiteral("ffprobe"),
-                         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                           QStringLiteral("a"), QStringLiteral("-show_entries"),
-                           QStringLiteral("stream=codec_name,channels,channel_layout"), QStringLiteral("-of"),
-                           QStringLiteral("csv=p=0"), QStringLiteral("file:") + outcome.output });
+    const Result r
+        = run(QStringLiteral("ffprobe"),
+              { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("a"),
+                QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,channels,channel_layout"),
+                QStringLiteral("-of"), QStringLiteral("csv=p=0"), QStringLiteral("file:") + outcome.output });
     QCOMPARE(QString::fromUtf8(r.out).trimmed(), QStringLiteral("aac,6,5.1"));
 }
 

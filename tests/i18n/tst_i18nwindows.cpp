@@ -187,6 +187,11 @@ void TestI18nWindows::captionsFit()
         const Caption c = captionOf(child);
         if (!c.text.isEmpty() && c.needed > c.has)
             cut << QStringLiteral("%1 \"%2\" needs %3, has %4").arg(describe(child), c.text).arg(c.needed).arg(c.has);
+        // A caption that runs past its panel's edge is cut by the panel.
+        const QWidget* parent = child->parentWidget();
+        if (!c.text.isEmpty() && parent && !parent->rect().contains(child->geometry()))
+            cut << QStringLiteral("%1 \"%2\" runs past %3")
+                       .arg(describe(child), c.text, describe(const_cast<QWidget*>(parent)));
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 

@@ -53,7 +53,8 @@ void TestDoneLedger::startKeepsOnlyWhatStillMatters()
         QVERIFY(ledger.record(again, { again, QString(), QStringLiteral("Error"), QStringLiteral("first try") }));
         QVERIFY(ledger.record(again, { again, QStringLiteral("/out/again.mkv"), QStringLiteral("OK"), QString() }));
         QVERIFY(ledger.record(gone, { gone, QStringLiteral("/out/gone.mkv"), QStringLiteral("OK"), QString() }));
-        QVERIFY(ledger.record(changed, { changed, QStringLiteral("/out/changed.mkv"), QStringLiteral("OK"), QString() }));
+        QVERIFY(
+            ledger.record(changed, { changed, QStringLiteral("/out/changed.mkv"), QStringLiteral("OK"), QString() }));
     }
     // A line a crash cut short, a file taken away, another written again since.
     QFile append(record);

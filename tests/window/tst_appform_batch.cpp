@@ -1,6 +1,6 @@
 #include "appformfixture.h"
-#include "storedsettings.h"
 #include "engine/paralleljobs.h"
+#include "storedsettings.h"
 #include "videotools.h"
 #include "window/recipientswindow.h"
 #include "window/spinedit.h"
@@ -14,9 +14,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QThread>
@@ -172,7 +172,8 @@ void TestAppFormBatch::threeClipsEndOkWhileWindowAnswers()
              (QStringList { QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK") }));
     QCOMPARE(outputs(), (QStringList { QStringLiteral("c1.mkv"), QStringLiteral("c2.mkv"), QStringLiteral("c3.mkv") }));
     QVERIFY2(messages.contains(QStringLiteral("Encoding file 1 of 3")), qPrintable(messages.join(QLatin1Char('|'))));
-    static const QRegularExpression counted(QStringLiteral("^(Encoding file [123] of 3|[23] encoding, [012] of 3 done)$"));
+    static const QRegularExpression counted(
+        QStringLiteral("^(Encoding file [123] of 3|[23] encoding, [012] of 3 done)$"));
     for (const QString& message : std::as_const(messages))
         QVERIFY2(counted.match(message).hasMatch(), qPrintable(messages.join(QLatin1Char('|'))));
     QCOMPARE(m_button->text(), QStringLiteral("START"));
@@ -546,9 +547,9 @@ void TestAppFormBatch::outputNameTakesTheRecipientsFields()
     answerOutputName({ QStringLiteral("{name}") });
     QCOMPARE(statusesAfter, QStringList(5, QStringLiteral("OK")));
     // Files only, each in the destination itself.
-    QCOMPARE(outputs(), (QStringList { QStringLiteral("Acme (2).mkv"), QStringLiteral("Acme.mkv"),
-                                       QStringLiteral("_.mkv"), QStringLiteral("__x.mkv"), QStringLiteral("a_b.mkv"),
-                                       QStringLiteral("list.csv") }));
+    QCOMPARE(outputs(),
+             (QStringList { QStringLiteral("Acme (2).mkv"), QStringLiteral("Acme.mkv"), QStringLiteral("_.mkv"),
+                            QStringLiteral("__x.mkv"), QStringLiteral("a_b.mkv"), QStringLiteral("list.csv") }));
     QCOMPARE(QDir(m_out->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFileInfo::exists(QDir(m_out->path()).absoluteFilePath(QStringLiteral("../x.mkv"))));
 }
@@ -561,8 +562,9 @@ void TestAppFormBatch::statusLineCountsFilesRunningTogether()
     auto* statusText = child<QStatusBar>(m_form.get(), "StatusBar1")->findChild<QLabel*>();
     // What the line says each time the counts change, beside how many are really running.
     QList<std::pair<int, QString>> seen;
-    connect(m_form->engine(), &BatchEngine::countsChanged, this,
-            [&seen, statusText](int running) { seen.append({ running, statusText->text() }); });
+    connect(m_form->engine(), &BatchEngine::countsChanged, this, [&seen, statusText](int running) {
+        seen.append({ running, statusText->text() });
+    });
     QSignalSpy finished(m_form->engine(), &BatchEngine::batchFinished);
     start();
     QVERIFY(finished.wait(60000));
