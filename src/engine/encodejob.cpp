@@ -10,6 +10,7 @@
 #include "media/readwatch.h"
 #include "platform/childprocess.h"
 #include "stamp/stampfilter.h"
+#include "trace/tracegraph.h"
 #include "trace/tracekey.h"
 
 #include <QCoreApplication>
@@ -333,6 +334,9 @@ void EncodeJob::launch(QString failure)
                                          StampFilter::watermarkPiece(stampOf(copy)))
                         .arguments;
     }
+    QStringList shown;
+    for (const QString& argument : arguments)
+        shown << TraceGraph::hiddenFromLog(argument);
     QString notes;
     for (const Copy& copy : m_copies) {
         if (!copy.outputNote.isEmpty())
@@ -340,9 +344,8 @@ void EncodeJob::launch(QString failure)
     }
     for (const QString& note : plan.notes)
         notes += note + QLatin1Char('\n');
-    Q_EMIT logAppended(
-        EncoderProgram::displayCommandLine(m_encoderFound ? m_program : QStringLiteral("ffmpeg"), arguments)
-        + QCoreApplication::translate("EncodeJob", "\nCommencing processing...\n") + notes);
+    Q_EMIT logAppended(EncoderProgram::displayCommandLine(m_encoderFound ? m_program : QStringLiteral("ffmpeg"), shown)
+                       + QCoreApplication::translate("EncodeJob", "\nCommencing processing...\n") + notes);
 
     if (!failure.isEmpty()) {
         removeTemporaries();

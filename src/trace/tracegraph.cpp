@@ -4,6 +4,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include <QRegularExpression>
 #include <QStringList>
 
 QString TraceGraph::minusExpression(const TraceCodeword& codeword)
@@ -71,4 +72,14 @@ QString TraceGraph::piece(const TraceMark& mark, const QString& pixelFormat, int
               .arg(height)
         + p + QLatin1Char(';') + a + p + QStringLiteral("blend=all_mode=grainmerge") + b + QLatin1Char(';') + b + flip
         + outLabel;
+}
+
+QString TraceGraph::hiddenFromLog(const QString& argument)
+{
+    static const QRegularExpression cells(QStringLiteral("(geq=lum=')[^']*'"));
+    static const QRegularExpression slots(QStringLiteral("(lutyuv=[^;\\[]*?:enable=')[^']*'"));
+    QString shown = argument;
+    shown.replace(cells, QStringLiteral("\\1(hidden)'"));
+    shown.replace(slots, QStringLiteral("\\1(hidden)'"));
+    return shown;
 }

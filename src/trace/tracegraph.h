@@ -15,6 +15,9 @@ public:
     // suffix makes the piece's own labels unique where several copies share one graph.
     static QString piece(const TraceMark& mark, const QString& pixelFormat, int width, int height,
                          const QString& inLabel, const QString& outLabel, const QString& suffix = QString());
+    // An encoder argument as the row's log may show it: the pattern's cells and the codeword are
+    // left out, since anyone holding the log could otherwise read or strip that copy's mark.
+    static QString hiddenFromLog(const QString& argument);
     // The expression of t, true where the pattern is subtracted.
     static QString minusExpression(const TraceCodeword& codeword);
 };

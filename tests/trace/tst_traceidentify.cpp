@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,11 +45,11 @@ CliRun lumettaCli(const QStringList& args,
 // The system's encoder, given the time an encode of a few minutes' video may take on a busy machine.
 Result patientFfmpeg(const QStringList& args)
 {
-    return run(QStringLiteral("ffmpeg"),
-               QStringList { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                             QStringLiteral("-y") }
-                   + args,
-               600000);
+    return run(
+        QStringLiteral("ffmpeg"),
+        QStringList { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y") }
+            + args,
+        600000);
 }
 
 QString csv(const QStringList& rows)
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void reencodedCopyIsNamed();
     void listReorderedAndExtended();
     void sharedRunAndAloneCarryOneMark();
+    void logKeepsTheMarkSecret();
     void noMarkIsNobody_data();
     void noMarkIsNobody();
     void keyMadeAtFirstUse();
@@ -92,29 +94,30 @@ void TestTraceIdentify::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     // 50 s of a picture in real motion: a moving test picture under an evolving cell world.
-    QCOMPARE(patientFfmpeg({ QStringLiteral("-f"),
-                      QStringLiteral("lavfi"),
-                      QStringLiteral("-i"),
-                      QStringLiteral("testsrc2=s=640x360:r=30:d=50"),
-                      QStringLiteral("-f"),
-                      QStringLiteral("lavfi"),
-                      QStringLiteral("-i"),
-                      QStringLiteral("life=s=640x360:r=30:ratio=0.2:mold=20:life_color=#d0b080:death_color=#203040"),
-                      QStringLiteral("-filter_complex"),
-                      QStringLiteral("[0][1]blend=all_mode=average:shortest=1"),
-                      QStringLiteral("-t"),
-                      QStringLiteral("50"),
-                      QStringLiteral("-c:v"),
-                      QStringLiteral("libx264"),
-                      QStringLiteral("-crf"),
-                      QStringLiteral("14"),
-                      QStringLiteral("-preset"),
-                      QStringLiteral("veryfast"),
-                      QStringLiteral("-pix_fmt"),
-                      QStringLiteral("yuv420p"),
-                      QStringLiteral("file:") + path(QStringLiteral("source.mp4")) })
-                 .exitCode,
-             0);
+    QCOMPARE(
+        patientFfmpeg({ QStringLiteral("-f"),
+                        QStringLiteral("lavfi"),
+                        QStringLiteral("-i"),
+                        QStringLiteral("testsrc2=s=640x360:r=30:d=50"),
+                        QStringLiteral("-f"),
+                        QStringLiteral("lavfi"),
+                        QStringLiteral("-i"),
+                        QStringLiteral("life=s=640x360:r=30:ratio=0.2:mold=20:life_color=#d0b080:death_color=#203040"),
+                        QStringLiteral("-filter_complex"),
+                        QStringLiteral("[0][1]blend=all_mode=average:shortest=1"),
+                        QStringLiteral("-t"),
+                        QStringLiteral("50"),
+                        QStringLiteral("-c:v"),
+                        QStringLiteral("libx264"),
+                        QStringLiteral("-crf"),
+                        QStringLiteral("14"),
+                        QStringLiteral("-preset"),
+                        QStringLiteral("veryfast"),
+                        QStringLiteral("-pix_fmt"),
+                        QStringLiteral("yuv420p"),
+                        QStringLiteral("file:") + path(QStringLiteral("source.mp4")) })
+            .exitCode,
+        0);
     writeFile(path(QStringLiteral("trace.key")), "00112233445566778899aabbccddeeff0f1e2d3c4b5a69788796a5b4c3d2e1f0\n");
     writeFile(path(QStringLiteral("other.key")), "ffeeddccbbaa99887766554433221100f0e1d2c3b4a5968778695a4b3c2d1e0f\n");
     m_marked = QStringList { QStringLiteral("ann@example.com,Ann Archer"), QStringLiteral("bo@example.com,Bo Baker"),
@@ -131,11 +134,12 @@ void TestTraceIdentify::initTestCase()
 
     // The three copies from one decode, and Bo's made alone.
     QVERIFY(QDir().mkpath(path(QStringLiteral("shared"))) && QDir().mkpath(path(QStringLiteral("alone"))));
-    const CliRun shared = lumettaCli(
-        { QStringLiteral("--trace"), QStringLiteral("--trace-key"), path(QStringLiteral("trace.key")),
-          QStringLiteral("--recipients"), path(QStringLiteral("marked.csv")), QStringLiteral("--copies-per-run"),
-          QStringLiteral("3"), QStringLiteral("--format"), QStringLiteral("mp4"), QStringLiteral("--dest"),
-          path(QStringLiteral("shared")), path(QStringLiteral("source.mp4")) });
+    const CliRun shared
+        = lumettaCli({ QStringLiteral("--trace"), QStringLiteral("--trace-key"), path(QStringLiteral("trace.key")),
+                       QStringLiteral("--recipients"), path(QStringLiteral("marked.csv")),
+                       QStringLiteral("--copies-per-run"), QStringLiteral("3"), QStringLiteral("--format"),
+                       QStringLiteral("mp4"), QStringLiteral("--log"), path(QStringLiteral("shared.log")),
+                       QStringLiteral("--dest"), path(QStringLiteral("shared")), path(QStringLiteral("source.mp4")) });
     QVERIFY2(shared.exitCode == 0, qPrintable(shared.out + shared.err));
     writeFile(path(QStringLiteral("bo.csv")), csv({ m_marked.at(1) }).toUtf8());
     const CliRun alone
@@ -158,9 +162,9 @@ QString TestTraceIdentify::excerpt(const QString& from, const QString& name, dou
 {
     const QString out = path(name);
     const Result r = patientFfmpeg(QStringList { QStringLiteral("-ss"), QString::number(start), QStringLiteral("-t"),
-                                          QString::number(seconds), QStringLiteral("-i"),
-                                          QStringLiteral("file:") + from, QStringLiteral("-an") }
-                            + encode + QStringList { QStringLiteral("file:") + out });
+                                                 QString::number(seconds), QStringLiteral("-i"),
+                                                 QStringLiteral("file:") + from, QStringLiteral("-an") }
+                                   + encode + QStringList { QStringLiteral("file:") + out });
     return r.exitCode == 0 ? out : QString();
 }
 
@@ -254,6 +258,18 @@ void TestTraceIdentify::sharedRunAndAloneCarryOneMark()
     // Every slot of the whole copy agrees.
     const QString agreement = shared.out.section(QLatin1Char('\n'), 2, 2);
     QCOMPARE(agreement.section(QLatin1Char(' '), 0, 0), agreement.section(QLatin1Char(' '), 2, 2));
+}
+
+void TestTraceIdentify::logKeepsTheMarkSecret()
+{
+    // The log shows the encoder's command, but not the pattern's cells or a copy's codeword: they
+    // are long whole numbers in the graph, and with them anyone holding the log could strip the mark.
+    QFile log(path(QStringLiteral("shared.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY2(text.contains(QStringLiteral("blend=all_mode=grainmerge")), qPrintable(text.left(2000)));
+    const QRegularExpressionMatch secret = QRegularExpression(QStringLiteral("\\d{9,}")).match(text);
+    QVERIFY2(!secret.hasMatch(), qPrintable(secret.captured()));
 }
 
 void TestTraceIdentify::noMarkIsNobody_data()
