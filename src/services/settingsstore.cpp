@@ -58,6 +58,30 @@ void keepTimeApart(const QString& written, const QDateTime& replaced)
         file.setFileTime(replaced.addMSecs(1), QFileDevice::FileModificationTime);
 }
 
+// Writes the value on a copy of the file under a name of its own; the copy's name when the settings
+// library read the file whole, else nothing is left. A name of its own each time: the settings library
+// caches what it read by name, size and time, and two copies made within the file system's clock tick
+// could look the same to it (found by fuzzing).
+QString writtenCopy(const QString& from, const QString& name, const QString& value)
+{
+    const QString copyName
+        = from + QStringLiteral(".new-") + QString::number(QRandomGenerator::global()->generate64(), 36);
+    if (!QFile::copy(from, copyName))
+        return QString();
+    QSettings::Status status;
+    {
+        QSettings copy(copyName, QSettings::IniFormat);
+        copy.beginGroup(Section);
+        copy.setValue(name, value);
+        copy.sync();
+        status = copy.status();
+    }
+    if (status == QSettings::NoError)
+        return copyName;
+    QFile::remove(copyName);
+    return QString();
+}
+
 } // namespace
 
 TSettingsStore::TSettingsStore() = default;
@@ -106,27 +130,21 @@ bool TSettingsStore::writeText(const QString& name, const QString& value)
     // The settings library reads a file only when it is first used, and says that it could not read it
     // all only when it writes it back, rebuilt from the part it understood. So the write is made on a
     // copy, which replaces the store only when it was read whole.
-    // A name of its own each time: the settings library caches what it read by name, size and time,
-    // and two copies made within the file system's clock tick could look the same to it (found by
-    // fuzzing).
-    const QString trial
-        = path + QStringLiteral(".new-") + QString::number(QRandomGenerator::global()->generate64(), 36);
-    if (!QFile::copy(path, trial))
+    const QString trial = writtenCopy(path, name, value);
+    if (trial.isEmpty())
         return false;
-    QSettings::Status status;
-    {
-        QSettings copy(trial, QSettings::IniFormat);
-        copy.beginGroup(Section);
-        copy.setValue(name, value);
-        copy.sync();
-        status = copy.status();
-    }
+    // What the settings library wrote must read whole again, or every later write would be refused: a
+    // name ending in "/" comes out ending in a backslash, which it cannot read back (found by fuzzing).
+    const QString check = writtenCopy(trial, name, value);
+    const bool readsWhole = !check.isEmpty();
+    if (readsWhole)
+        QFile::remove(check);
     std::error_code error;
-    if (status == QSettings::NoError) {
+    if (readsWhole) {
         keepTimeApart(trial, replaced);
         std::filesystem::rename(QFile::encodeName(trial).toStdString(), QFile::encodeName(path).toStdString(), error);
     }
-    if (status != QSettings::NoError || error) {
+    if (!readsWhole || error) {
         QFile::remove(trial);
         return false;
     }

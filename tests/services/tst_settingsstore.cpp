@@ -128,6 +128,8 @@ void TestSettingsStore::damagedStoreReadsDefaults_data()
     QTest::newRow("a folder where the file should be") << 2 << 1;
     // Lines of names and values, but one the settings library cannot read back (found by fuzzing).
     QTest::newRow("a name ending in a backslash") << 3 << 0;
+    // Readable, but a write would give a name ending in a backslash and refuse every later write.
+    QTest::newRow("a name ending in a slash") << 4 << 0;
 }
 
 void TestSettingsStore::damagedStoreReadsDefaults()
@@ -143,6 +145,8 @@ void TestSettingsStore::damagedStoreReadsDefaults()
         writeStoreFile(garbage);
     else if (kind == 3)
         writeStoreFile("[Settings]\nShowUpdate=0\nName\\=4");
+    else if (kind == 4)
+        writeStoreFile("[Settings]\nShowUpdate=0\nName/=4\n");
     else
         QVERIFY(QDir().mkpath(storeFile()));
     TSettingsStore store;
