@@ -599,6 +599,8 @@ void TAppForm::Recipients1Click()
     }
     m_recipientsWindow->setList(m_engine->recipients(), m_recipientsFile);
     m_recipientsWindow->setTraceMark(m_traceMark);
+    const WatermarkSettings settings = currentSettings();
+    m_recipientsWindow->setStamp(settings.text, settings.formatText);
     m_recipientsWindow->show();
     m_recipientsWindow->raise();
 }
@@ -998,8 +1000,11 @@ void TAppForm::onRowProgressChanged(int id, double fraction)
     // A finished row keeps its final status.
     if (!item || !m_engine->rowStatus(id).isEmpty())
         return;
-    item->setText(fraction < 0 ? QStringLiteral("Encoding")
-                               : QString::number(qBound(0, int(fraction * 100), 100)) + QLatin1Char('%'));
+    const QString percent = QString::number(qBound(0, int(fraction * 100), 100)) + QLatin1Char('%');
+    if (m_engine->rowPhase(id) == BatchEngine::statusAssembling())
+        item->setText(tr("assembling %1").arg(percent));
+    else
+        item->setText(fraction < 0 ? QStringLiteral("Encoding") : percent);
 }
 
 void TAppForm::onOverallProgressChanged(double fraction)
