@@ -164,6 +164,9 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
     if (!packet || !other)
         return QStringLiteral("Out of memory.");
     bool fromOne = false; // the current group's variant
+    bool first = true;
+    qint64 firstPts = AV_NOPTS_VALUE; // the first picture's: the mark's slots count from it
+    qint64 offset = 0; // variant 0's times less variant 1's
     double reported = -1.0;
     for (;;) {
         rc = av_read_frame(zero.context, packet.get());
@@ -178,13 +181,25 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
             if (!nextOf(one, picture1, other.get(), &otherRc))
                 return otherRc < 0 ? readFailure(otherRc)
                                    : QStringLiteral("Variant 1 ends before variant 0: the two do not match.");
+            if (first) {
+                // The other streams of variant 0 can move its start a little (a sound codec's delay
+                // shifts the whole file): the two pictures are compared, and joined, on one time line.
+                first = false;
+                firstPts = packet->pts;
+                if (packet->pts != AV_NOPTS_VALUE && other->pts != AV_NOPTS_VALUE)
+                    offset = packet->pts - other->pts;
+            }
+            if (other->pts != AV_NOPTS_VALUE)
+                other->pts += offset;
+            if (other->dts != AV_NOPTS_VALUE)
+                other->dts += offset;
             const bool key = packet->flags & AV_PKT_FLAG_KEY;
             if (key != bool(other->flags & AV_PKT_FLAG_KEY) || packet->pts != other->pts || packet->dts != other->dts)
                 return QStringLiteral("The two variants' pictures do not match at %1 s: their frames were coded "
                                       "differently.")
                     .arg(packet->pts == AV_NOPTS_VALUE ? 0.0 : packet->pts * pictureUnit, 0, 'f', 3);
-            if (key && packet->pts != AV_NOPTS_VALUE)
-                fromOne = TraceSlots::bitOfSlot(codeword, slotOfGroup(packet->pts * pictureUnit));
+            if (key && packet->pts != AV_NOPTS_VALUE && firstPts != AV_NOPTS_VALUE)
+                fromOne = TraceSlots::bitOfSlot(codeword, slotOfGroup((packet->pts - firstPts) * pictureUnit));
             if (fromOne) {
                 // Variant 1 gives the picture, at variant 0's place in the interleaving.
                 other->stream_index = packet->stream_index;

@@ -26,7 +26,7 @@ public:
                             const QString& output, const QString& muxer, const QStringList& muxerOptions,
                             ReadWatch* watch = nullptr, const std::function<void(double)>& progress = {});
 
-    // The slot a group of pictures starting at seconds belongs to. The key frame falls on the
+    // The slot a group of pictures starting at seconds (from the first picture) belongs to. The key frame falls on the
     // slot's start, which a time base in whole milliseconds can put a hair before it.
     static qint64 slotOfGroup(double seconds);
 };

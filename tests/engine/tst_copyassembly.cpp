@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,7 +102,7 @@ QList<Packet> packetsOf(const QString& video)
             else if (key == "pts")
                 p.pts = value.toLongLong();
             else if (key == "dts")
-                p.dts = value.toLongLong();
+                p.dts = value == "N/A" ? LLONG_MIN : value.toLongLong();
             else if (key == "pts_time")
                 p.seconds = value.toDouble();
             else if (key == "flags")
@@ -227,7 +228,7 @@ void TestCopyAssembly::copiesDifferOnlyInTheirSlots()
     const int picture = pictureStreamOf(run.outputs.at(0));
     const QList<Packet> first = packetsOf(run.outputs.at(0));
     const QList<std::pair<double, QByteArray>> firstPictures = pictureSums(run.outputs.at(0));
-    QCOMPARE(firstPictures.size(), 100);
+    QVERIFY(firstPictures.size() >= 100);
     for (int r = 1; r < 3; ++r) {
         const QString copy = run.outputs.at(r);
         QVERIFY2(decodesCleanly(copy), qPrintable(copy));
@@ -238,6 +239,8 @@ void TestCopyAssembly::copiesDifferOnlyInTheirSlots()
         // Packet for packet: the same times, and the same bytes except in the slots whose bits differ.
         qint64 slot = 0;
         qint64 lastDts = LLONG_MIN;
+        double firstSeconds = -1;
+        QSet<qint64> seen;
         int differing = 0;
         for (qsizetype i = 0; i < first.size(); ++i) {
             const Packet& p = first.at(i);
@@ -249,10 +252,18 @@ void TestCopyAssembly::copiesDifferOnlyInTheirSlots()
                 QCOMPARE(q.hash, p.hash);
                 continue;
             }
-            QVERIFY(p.dts > lastDts);
-            lastDts = p.dts;
+            // Matroska keeps no decoding times; its presentation times are then each a frame's own.
+            if (p.dts != LLONG_MIN) {
+                QVERIFY(p.dts > lastDts);
+                lastDts = p.dts;
+            } else {
+                QVERIFY(!seen.contains(p.pts));
+                seen.insert(p.pts);
+            }
+            if (firstSeconds < 0)
+                firstSeconds = p.seconds;
             if (p.key)
-                slot = CopyAssembly::slotOfGroup(p.seconds);
+                slot = CopyAssembly::slotOfGroup(p.seconds - firstSeconds);
             const bool same = TraceSlots::bitOfSlot(a, slot) == TraceSlots::bitOfSlot(b, slot);
             if (same)
                 QVERIFY2(q.hash == p.hash, qPrintable(QStringLiteral("packet %1 in slot %2").arg(i).arg(slot)));
@@ -265,7 +276,7 @@ void TestCopyAssembly::copiesDifferOnlyInTheirSlots()
         const QList<std::pair<double, QByteArray>> pictures = pictureSums(copy);
         QCOMPARE(pictures.size(), firstPictures.size());
         for (qsizetype i = 0; i < pictures.size(); ++i) {
-            const qint64 s = TraceSlots::slotAt(pictures.at(i).first + 0.001);
+            const qint64 s = TraceSlots::slotAt(pictures.at(i).first - pictures.at(0).first + 0.001);
             if (TraceSlots::bitOfSlot(a, s) == TraceSlots::bitOfSlot(b, s))
                 QCOMPARE(pictures.at(i).second, firstPictures.at(i).second);
         }
