@@ -197,10 +197,10 @@ int main(int argc, char** argv)
     ffmpeg({ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
              QStringLiteral("testsrc2=size=%1x%2:rate=25:duration=%3").arg(width).arg(height).arg(seconds),
              QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-             QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds),
-             QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
-             QStringLiteral("-qp"), QStringLiteral("0"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-             QStringLiteral("-c:a"), QStringLiteral("aac"), clip });
+             QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds), QStringLiteral("-c:v"),
+             QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-qp"),
+             QStringLiteral("0"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
+             QStringLiteral("aac"), clip });
 
     const Batch plain = stamp(clip, dir.filePath(QStringLiteral("plain")), nullptr, false, true, key);
     out << "One plain copy (MP4): " << QString::number(plain.seconds, 'f', 1) << " s" << Qt::endl;
@@ -252,8 +252,8 @@ int main(int argc, char** argv)
         const Recipients many = someRecipients(n);
         const QString dest = dir.filePath(QStringLiteral("many%1").arg(n));
         const Batch b = stamp(shortClip, dest, &many, true, true, key);
-        out << n << " copies of a 2 s 320x180 clip: " << b.ok << " OK, " << QString::number(b.seconds, 'f', 1)
-            << " s, " << QString::number(1000.0 * b.seconds / n, 'f', 1) << " ms per copy, peak resident "
+        out << n << " copies of a 2 s 320x180 clip: " << b.ok << " OK, " << QString::number(b.seconds, 'f', 1) << " s, "
+            << QString::number(1000.0 * b.seconds / n, 'f', 1) << " ms per copy, peak resident "
             << b.peakResident / (1024 * 1024) << " MiB" << Qt::endl;
         QDir(dest).removeRecursively();
     }

@@ -251,8 +251,8 @@ QString refusal(const MediaInfo& input)
 // The options of one output: its picture from voutLabel, every sound track, the subtitles and
 // attachments the format holds, and the muxer. progress: whether the run's progress report goes here.
 // variant: 0 or 1 for an encode copies are assembled from (1 takes the picture alone), -1 otherwise.
-void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& format, Quality quality,
-                  int threads, const QString& voutLabel, const QString& outputPath, bool progress, int variant = -1)
+void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& format, Quality quality, int threads,
+                  const QString& voutLabel, const QString& outputPath, bool progress, int variant = -1)
 {
     QStringList& a = plan.arguments;
     const QString threadCount = QString::number(threads);

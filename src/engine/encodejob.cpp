@@ -294,10 +294,10 @@ void EncodeJob::launch(QString failure)
                 why = QStringLiteral("one copy of this file is made.");
             else if (why.isEmpty()
                      && std::any_of(targets.begin(), targets.end(), [&targets](const CommandPlanner::Copy& c) {
-                         return c.watermark.filter != targets.constFirst().watermark.filter
-                             || c.watermark.extraInputs != targets.constFirst().watermark.extraInputs
-                             || c.trace.isNull();
-                     }))
+                            return c.watermark.filter != targets.constFirst().watermark.filter
+                                || c.watermark.extraInputs != targets.constFirst().watermark.extraInputs
+                                || c.trace.isNull();
+                        }))
                 why = QStringLiteral("the visible stamp differs between recipients (it names a recipient's field, or "
                                      "moves along a path of each recipient's own).");
             if (why.isEmpty()) {
@@ -308,12 +308,13 @@ void EncodeJob::launch(QString failure)
                 // the rest when a killed run left them.
                 const QString& output = running.front()->output;
                 for (int v = 0; v < 2 && failure.isEmpty(); ++v)
-                    m_variants[v] = PartFiles::create(QFileInfo(output).absolutePath(),
-                                                      OutputPath::baseName(output) + QStringLiteral(" variant %1").arg(v),
-                                                      OutputPath::inputExtension(output), *m_variantHolds[v], &failure);
+                    m_variants[v]
+                        = PartFiles::create(QFileInfo(output).absolutePath(),
+                                            OutputPath::baseName(output) + QStringLiteral(" variant %1").arg(v),
+                                            OutputPath::inputExtension(output), *m_variantHolds[v], &failure);
                 plan = CommandPlanner::planVariants(m_info, m_inputPath, m_variants[0], m_variants[1],
-                                                    targets.constFirst().watermark, targets.constFirst().trace,
-                                                    *format, m_settings.quality, threads);
+                                                    targets.constFirst().watermark, targets.constFirst().trace, *format,
+                                                    m_settings.quality, threads);
                 plan.notes.prepend(QStringLiteral("Assembled: %1 copies are put together from these two encodes, "
                                                   "slot by slot.")
                                        .arg(running.size()));
@@ -670,9 +671,9 @@ void EncodeJob::assembleNext()
         assembleNext();
     });
     watcher->setFuture(QtConcurrent::run(
-        readPool(), [zero = m_variants[0], one = m_variants[1], codeword = copy.codeword, temporary = copy.temporary,
-                     muxer = row.muxer, options = row.muxerOptions, info = m_info, share = m_copyFraction,
-                     watch = watchRead()] {
+        readPool(),
+        [zero = m_variants[0], one = m_variants[1], codeword = copy.codeword, temporary = copy.temporary,
+         muxer = row.muxer, options = row.muxerOptions, info = m_info, share = m_copyFraction, watch = watchRead()] {
             QString why = CopyAssembly::assemble(zero, one, codeword, temporary, muxer, options, watch.get(),
                                                  [share](double f) { share->store(f * 0.9); });
             if (why.isEmpty())

@@ -171,8 +171,8 @@ private:
     QString m_assemblyNote;
     bool m_assembled = false; // the run encodes the two variants; the copies are assembled after it
     QString m_variants[2];
-    std::unique_ptr<platform::HeldFile> m_variantHolds[2] = { std::make_unique<platform::HeldFile>(),
-                                                              std::make_unique<platform::HeldFile>() };
+    std::unique_ptr<platform::HeldFile> m_variantHolds[2]
+        = { std::make_unique<platform::HeldFile>(), std::make_unique<platform::HeldFile>() };
     bool m_variantsDone = false;
     size_t m_nextAssembly = 0;
     int m_assemblingRow = -1;

@@ -4,11 +4,10 @@
 #include "engine/batchengine.h"
 #include "engine/copyassembly.h"
 #include "engine/recipients.h"
+#include "testpaths.h"
 #include "trace/tracecode.h"
 #include "trace/traceidentify.h"
 #include "trace/tracekey.h"
-
-#include "testpaths.h"
 #include "videotools.h"
 
 #include <QDir>
@@ -82,12 +81,12 @@ struct Packet
 // Every packet of a file in its order, with its data's checksum.
 QList<Packet> packetsOf(const QString& video)
 {
-    const Result r = run(QStringLiteral("ffprobe"),
-                         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_data_hash"),
-                           QStringLiteral("md5"), QStringLiteral("-show_entries"),
-                           QStringLiteral("packet=stream_index,pts,dts,pts_time,flags,data_hash"), QStringLiteral("-of"),
-                           QStringLiteral("compact"), QStringLiteral("file:") + video },
-                         120000);
+    const Result r
+        = run(QStringLiteral("ffprobe"),
+              { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_data_hash"), QStringLiteral("md5"),
+                QStringLiteral("-show_entries"), QStringLiteral("packet=stream_index,pts,dts,pts_time,flags,data_hash"),
+                QStringLiteral("-of"), QStringLiteral("compact"), QStringLiteral("file:") + video },
+              120000);
     QList<Packet> packets;
     for (const QByteArray& line : r.out.split('\n')) {
         if (!line.startsWith("packet|"))
@@ -127,9 +126,9 @@ int pictureStreamOf(const QString& video)
 // Every decoded picture's checksum with its time.
 QList<std::pair<double, QByteArray>> pictureSums(const QString& video)
 {
-    const Result r = ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-map"),
-                              QStringLiteral("0:v"), QStringLiteral("-f"), QStringLiteral("framemd5"),
-                              QStringLiteral("pipe:1") });
+    const Result r
+        = ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-map"), QStringLiteral("0:v"),
+                   QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("pipe:1") });
     // "#tb 0: 1/25" then "0, pts, pts, duration, size, md5"
     double unit = 0;
     QList<std::pair<double, QByteArray>> sums;
@@ -302,7 +301,8 @@ void TestCopyAssembly::encodedWhereNotAssembled()
     QFETCH(QString, text);
     QFETCH(bool, assemble);
     QFETCH(QString, logLine);
-    const QString dest = path(QStringLiteral("encoded-") + QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(' ')));
+    const QString dest
+        = path(QStringLiteral("encoded-") + QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(' ')));
     QVERIFY(QDir().mkpath(dest));
     WatermarkSettings settings = settingsFor(format, dest);
     settings.text = text;
@@ -401,7 +401,8 @@ void TestCopyAssembly::fullDiskKeepsOlderOutputs()
             continue;
         }
         ++failed;
-        QVERIFY2(run.statuses.at(r).contains(QStringLiteral("No space left on device")), qPrintable(run.statuses.at(r)));
+        QVERIFY2(run.statuses.at(r).contains(QStringLiteral("No space left on device")),
+                 qPrintable(run.statuses.at(r)));
         QCOMPARE(fileBytes(older.at(r)), QByteArray("an older output"));
     }
     QVERIFY(failed > 0);
