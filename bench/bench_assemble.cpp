@@ -213,12 +213,15 @@ int main(int argc, char** argv)
 
     // Every copy: packet times and frame count (no decode); a decode across the joins for a few.
     const Holds source = holds(clip);
+    const Holds plainHolds = holds(plain.outputs.value(0));
     int countRight = 0;
+    int sameAsPlain = 0;
     int increasing = 0;
     int inStep = 0;
     for (const QString& copy : traced.outputs) {
         const Holds h = holds(copy);
         countRight += h.pictures == source.pictures ? 1 : 0;
+        sameAsPlain += h.pictures == plainHolds.pictures ? 1 : 0;
         increasing += h.increasing ? 1 : 0;
         inStep += std::fabs((h.soundStart - h.pictureStart) - (source.soundStart - source.pictureStart)) <= 0.04
                 && std::fabs((h.soundEnd - h.pictureEnd) - (source.soundEnd - source.pictureEnd)) <= 0.04
@@ -226,8 +229,10 @@ int main(int argc, char** argv)
             : 0;
     }
     out << "Of " << traced.outputs.size() << " copies: " << countRight << " hold the input's " << source.pictures
-        << " frames, " << increasing << " have strictly increasing times, " << inStep
-        << " have their sound within one frame of the picture at both ends" << Qt::endl;
+        << " frames (the plain copy holds " << plainHolds.pictures << "), " << increasing
+        << " have strictly increasing times, " << inStep
+        << " have their sound within one frame of the picture at both ends, " << sameAsPlain
+        << " hold as many frames as the plain copy" << Qt::endl;
     int clean = 0;
     const QList<int> sample = { 0, int(traced.outputs.size()) / 2, int(traced.outputs.size()) - 1 };
     for (const int k : sample)
