@@ -164,6 +164,7 @@ private Q_SLOTS:
     void namedLikeACopyEncodedAlone();
     void killedEncodeLeavesNothing();
     void fullDiskKeepsOlderOutputs();
+    void thousandCopies();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -408,6 +409,19 @@ void TestCopyAssembly::fullDiskKeepsOlderOutputs()
     QVERIFY(failed > 0);
     // Nothing but the outputs.
     QCOMPARE(hiddenAndOther(dest).size(), 4);
+}
+
+void TestCopyAssembly::thousandCopies()
+{
+    // One pair of encodes for all of them; time and memory per copy are bench_assemble's figures.
+    const QString clip = path(QStringLiteral("thousand.mkv"));
+    QVERIFY(makeClip(clip, 1));
+    const QString dest = path(QStringLiteral("thousand"));
+    QVERIFY(QDir().mkpath(dest));
+    const CopyRun run = stampCopies(clip, someRecipients(1000), settingsFor(QStringLiteral("MKV"), dest));
+    QCOMPARE(run.statuses, QStringList(1000, QStringLiteral("OK")));
+    QCOMPARE(run.log.count(QStringLiteral("Assembled: 1000 copies")), 1);
+    QCOMPARE(hiddenAndOther(dest).size(), 1000);
 }
 
 QTEST_GUILESS_MAIN(TestCopyAssembly)
