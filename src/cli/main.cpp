@@ -369,6 +369,11 @@ int main(int argc, char* argv[])
                 "makes each in a run of its own (default: %1).")
             .arg(BatchEngine::DefaultCopiesPerRun),
         QStringLiteral("n"), QString::number(BatchEngine::DefaultCopiesPerRun));
+    const QCommandLineOption assembleOption(
+        QStringLiteral("assemble"),
+        Cli::tr("With --trace: on (the default) puts the copies of a file together from two encodes of it, "
+                "where its format allows; off encodes every copy."),
+        QStringLiteral("on|off"), QStringLiteral("on"));
     const QCommandLineOption destOption(
         QStringLiteral("dest"), Cli::tr("Destination folder (default: the current folder)."), QStringLiteral("folder"));
     const QCommandLineOption jobsOption(QStringLiteral("jobs"),
@@ -440,7 +445,7 @@ int main(int argc, char* argv[])
                         qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
                         reportOption,     stallOption,       watchOption,        recursiveOption, settleOption,
                         pollOption,       doneOption,        failedOption,       configOption,   traceOption,
-                        traceKeyOption,   identifyOption });
+                        traceKeyOption,   identifyOption,    assembleOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), Cli::tr("Video files to stamp."), QStringLiteral("FILE..."));
 
     // An options file's lines go in front of the command line, whose own options thus come later and win.
@@ -666,6 +671,10 @@ int main(int argc, char* argv[])
         return usageError(
             Cli::tr("--copies-per-run must be a whole number from 1 to 64, not '%1'.").arg(parser.value(copiesOption)));
 
+    const QString assembleValue = parser.value(assembleOption).toLower();
+    if (assembleValue != QLatin1String("on") && assembleValue != QLatin1String("off"))
+        return usageError(Cli::tr("--assemble must be on or off, not '%1'.").arg(parser.value(assembleOption)));
+
     int stallSeconds = 0;
     // Up to a day: a longer silence is no encode still working.
     if (!OptionValues::readWhole(parser.value(stallOption), 0, 86400, &stallSeconds))
@@ -765,6 +774,7 @@ int main(int argc, char* argv[])
     engine.setMaxParallel(jobs);
     engine.setStallSeconds(stallSeconds);
     engine.setCopiesPerRun(copiesPerRun);
+    engine.setAssemble(assembleValue == QLatin1String("on"));
     engine.setSettingsProvider([settings] { return settings; });
     QObject::connect(&engine, &BatchEngine::logAppended, &app, [&logFile](const QString& text) {
         if (logFile.isOpen()) {

@@ -47,8 +47,13 @@ struct BatchEngine::Row
     // copies and failed: it is then made again in a run of its own, into the same output.
     QString plannedOutput;
     QString plannedNote;
+    bool alone = false;
+    // Its copy was handed back by a run that could not assemble the file's copies: it is encoded,
+    // and its log says why.
+    bool encodedNotAssembled = false;
+    QString assemblyNote;
 
-    bool madeAgainAlone() const { return state == State::Pending && !plannedOutput.isEmpty(); }
+    bool madeAgainAlone() const { return state == State::Pending && alone; }
 };
 
 struct BatchEngine::Planned
@@ -364,6 +369,12 @@ double BatchEngine::rowSeconds(int id) const
     return row ? row->seconds : -1.0;
 }
 
+QString BatchEngine::rowPhase(int id) const
+{
+    const Row* row = findRow(id);
+    return row && row->job && row->job->isAssembling(id) ? statusAssembling() : QString();
+}
+
 double BatchEngine::rowDuration(int id) const
 {
     const Row* row = findRow(id);
@@ -389,6 +400,9 @@ bool BatchEngine::start()
         row->duration = -1.0;
         row->plannedOutput.clear();
         row->plannedNote.clear();
+        row->alone = false;
+        row->encodedNotAssembled = false;
+        row->assemblyNote.clear();
         Q_EMIT rowStatusChanged(row->id, QString(), QString());
     }
     schedule();
@@ -450,18 +464,23 @@ void BatchEngine::schedule()
         std::vector<Planned> copies(1);
         if (!prepare(row, settings, &copies.front()))
             continue;
-        // The other recipients' copies of the file follow it in the list: they share its decode.
+        // The other recipients' copies of the file follow it in the list: they share its decode, and
+        // when they are assembled, all of them share its two encodes.
+        const bool assemble = m_assemble && settings.traceMark && row.recipient >= 0 && !row.encodedNotAssembled
+            && !row.madeAgainAlone();
+        const size_t most = assemble ? m_rows.size() : size_t(m_copiesPerRun);
         if (row.recipient >= 0 && !row.madeAgainAlone()) {
-            for (size_t i = row.position + 1; i < m_rows.size() && copies.size() < size_t(m_copiesPerRun); ++i) {
+            for (size_t i = row.position + 1; i < m_rows.size() && copies.size() < most; ++i) {
                 Row& next = *m_rows[i];
                 if (next.path != row.path || next.recipient < 0)
                     break;
                 Planned planned;
-                if (next.state == RowState::Pending && !next.madeAgainAlone() && prepare(next, settings, &planned))
+                if (next.state == RowState::Pending && !next.madeAgainAlone()
+                    && next.encodedNotAssembled == row.encodedNotAssembled && prepare(next, settings, &planned))
                     copies.push_back(planned);
             }
         }
-        startJob(copies, std::min(limit, active + m_pendingCount));
+        startJob(copies, std::min(limit, active + m_pendingCount), assemble);
     }
 }
 
@@ -471,8 +490,8 @@ bool BatchEngine::prepare(Row& row, const WatermarkSettings& base, Planned* plan
     if (!row.destination.isEmpty())
         settings.destination = row.destination;
     *planned = Planned { &row, settings, QString(), QString() };
-    if (row.madeAgainAlone()) {
-        // Made again after a shared run: the output claimed then is still this row's.
+    if (!row.plannedOutput.isEmpty()) {
+        // Made again after a shared run, or handed back by one: the output claimed then is still this row's.
         planned->output = row.plannedOutput;
         planned->note = row.plannedNote;
         return true;
@@ -579,7 +598,7 @@ void BatchEngine::endRowEarly(Row& row, const QString& status, const QString& re
     Q_EMIT rowStatusChanged(row.id, row.status, row.reason);
 }
 
-void BatchEngine::startJob(const std::vector<Planned>& copies, int running)
+void BatchEngine::startJob(const std::vector<Planned>& copies, int running, bool assemble)
 {
     const Planned& first = copies.front();
     const auto seedOf = [this, &first](const Row& row) {
@@ -597,6 +616,8 @@ void BatchEngine::startJob(const std::vector<Planned>& copies, int running)
         const Row& row = *copies[k].row;
         job->addCopy(row.id, copies[k].output, copies[k].note, m_recipients.fields(row.recipient), seedOf(row));
     }
+    job->setAssembly(assemble, m_copiesPerRun);
+    job->setAssemblyNote(first.row->assemblyNote);
     job->setRunningBeside(running);
     job->setStallLimit(m_stallSeconds, m_stopGraceMs);
     for (const Planned& copy : copies) {
@@ -612,9 +633,13 @@ void BatchEngine::startJob(const std::vector<Planned>& copies, int running)
     m_activeJobs.push_back(job);
     m_encodingJobs.insert(job);
     connect(job, &EncodeJob::logAppended, this, [this, job](const QString& text) { onJobLog(job, text); });
-    connect(job, &EncodeJob::progressChanged, this, [this, job](double fraction) {
+    connect(job, &EncodeJob::progressChanged, this, [this, job] {
         for (const int id : job->rowIds())
-            Q_EMIT rowProgressChanged(id, fraction);
+            Q_EMIT rowProgressChanged(id, job->fraction(id));
+        emitProgress();
+    });
+    connect(job, &EncodeJob::copyProgressChanged, this, [this](int id, double fraction) {
+        Q_EMIT rowProgressChanged(id, fraction);
         emitProgress();
     });
     connect(job, &EncodeJob::encoderEnded, this, [this, job] {
@@ -663,8 +688,16 @@ void BatchEngine::onJobFinished(EncodeJob* job)
         if (!row || row->job != job)
             continue;
         row->job = nullptr;
+        if (job->handedBack(id)) {
+            // Not made: encoded in a run of copies as usual, unless the batch is stopping.
+            row->encodedNotAssembled = true;
+            row->assemblyNote = job->assemblyNote();
+            setState(*row, m_stopping ? RowState::Idle : RowState::Pending);
+            continue;
+        }
         if (job->redoAlone(id) && !m_stopping) {
             // Whatever broke the shared run, this copy is judged by a run of its own.
+            row->alone = true;
             setState(*row, RowState::Pending);
             continue;
         }
@@ -694,7 +727,7 @@ void BatchEngine::emitProgress()
     size_t first = m_rows.size();
     for (const Row* row : m_runningRows) {
         first = std::min(first, row->position);
-        const double f = row->job ? row->job->fraction() : -1.0;
+        const double f = row->job ? row->job->fraction(row->id) : -1.0;
         if (f < 0)
             known = false;
         else

@@ -53,6 +53,15 @@ public:
     // default; 1 makes each copy in a run of its own). A copy that fails there is made again alone.
     static constexpr int DefaultCopiesPerRun = 4;
     void setCopiesPerRun(int copies);
+    // Whether traced copies of one file may be assembled from two encodes of it (CopyAssembly)
+    // instead of each being encoded; on by default. Where they cannot be, they are encoded and the
+    // log says why.
+    void setAssemble(bool on) { m_assemble = on; }
+    bool assemble() const { return m_assemble; }
+    // What a running row shows besides its progress: statusAssembling() while its copy is put
+    // together from the two encodes, otherwise nothing.
+    static QString statusAssembling() { return QStringLiteral("assembling"); }
+    QString rowPhase(int id) const;
     // Grace time between asking the encoder to stop and killing it.
     void setStopGraceMs(int ms);
     // A row that makes no progress for this many seconds ends "Error" ("no progress for 120 s");
@@ -138,7 +147,8 @@ private:
     // an output an earlier run completed.
     bool prepare(Row& row, const WatermarkSettings& settings, Planned* planned);
     // One encoder run for copies, all of one input with the same settings but their recipients'.
-    void startJob(const std::vector<Planned>& copies, int running);
+    // assemble: the copies may be assembled from two encodes of their file.
+    void startJob(const std::vector<Planned>& copies, int running, bool assemble);
     void endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine);
     void onJobFinished(EncodeJob* job);
     void onJobLog(EncodeJob* job, const QString& text);
@@ -155,6 +165,7 @@ private:
     int m_stopGraceMs = 3000;
     int m_stallSeconds = DefaultStallSeconds;
     int m_copiesPerRun = DefaultCopiesPerRun;
+    bool m_assemble = true;
     int m_nextId = 1;
     bool m_running = false;
     bool m_stopping = false;

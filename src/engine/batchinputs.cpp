@@ -114,11 +114,14 @@ QList<std::pair<QString, int>> BatchInputs::selectCopies(const QStringList& path
     QHash<QString, qsizetype> rank;
     for (qsizetype i = 0; i < sorted.size(); ++i)
         rank.insert(sorted.at(i), i);
-    const int count = qMax(1, shard.count);
+    const qint64 count = qMax(1, shard.count);
+    const qint64 total = qint64(unique.size()) * copies;
     QList<std::pair<QString, int>> taken;
     for (const QString& path : unique) {
         for (int r = 0; r < copies; ++r) {
-            if ((rank.value(path) * copies + r) % count == shard.index)
+            // In runs of whole positions: a file's copies go to as few tasks as can share them
+            // evenly, so that few tasks encode the file (twice, when its copies are assembled).
+            if ((rank.value(path) * copies + r) * count / total == shard.index)
                 taken.append({ path, r });
         }
     }

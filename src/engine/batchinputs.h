@@ -33,7 +33,8 @@ public:
 
     // One copy per recipient: (path, recipient) pairs of the paths (absolute, each once) times
     // copies recipients, cut to a shard over the copies: copy r of the i-th sorted path is at
-    // position i * copies + r of the whole, so an array shares the copies out exactly once.
+    // position i * copies + r of the whole, and each task takes an even run of positions, so an
+    // array shares the copies out exactly once, and each file among as few tasks as it can.
     static QList<std::pair<QString, int>> selectCopies(const QStringList& paths, const QString& base,
                                                        const Shard& shard, int copies);
 };

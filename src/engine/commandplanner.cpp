@@ -264,14 +264,26 @@ QString refusal(const MediaInfo& input)
 
 // The options of one output: its picture from voutLabel, every sound track, the subtitles and
 // attachments the format holds, and the muxer. progress: whether the run's progress report goes here.
+// variant: 0 or 1 for an encode copies are assembled from (1 takes the picture alone), -1 otherwise.
 void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& format, Quality quality, int threads,
-                  const QString& voutLabel, const QString& outputPath, bool progress)
+                  const QString& voutLabel, const QString& outputPath, bool progress, int variant = -1)
 {
     QStringList& a = plan.arguments;
     const QString threadCount = QString::number(threads);
     a << QStringLiteral("-map") << voutLabel;
     a << QStringLiteral("-c:v") << format.videoEncoder
       << (quality == Quality::Compact ? format.videoCompact : format.videoHigh);
+    if (variant >= 0) {
+        a << QStringLiteral("-force_key_frames")
+          << QStringLiteral("expr:gte(t,n_forced*%1)").arg(QString::number(TraceSlots::SlotSeconds, 'g', 17))
+          << OutputFormats::spliceOptions(format.videoEncoder);
+    }
+    if (variant == 1) {
+        if (threads > 0)
+            a << QStringLiteral("-threads") << threadCount;
+        a << QStringLiteral("-f") << format.muxer << fileUrl(outputPath);
+        return;
+    }
 
     // Sound: every track, in order, untouched where the container carries its codec.
     const QList<int> rates = acceptedSampleRates(format);
@@ -397,7 +409,55 @@ void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& 
         a << QStringLiteral("-threads") << threadCount;
     if (progress)
         a << QStringLiteral("-progress") << QStringLiteral("pipe:1") << QStringLiteral("-nostats");
-    a << format.muxerOptions << QStringLiteral("-f") << format.muxer << fileUrl(outputPath);
+    if (variant < 0)
+        a << format.muxerOptions;
+    a << QStringLiteral("-f") << format.muxer << fileUrl(outputPath);
+}
+
+// The command of planCopies; variants: the two copies are the encodes traced copies are assembled from.
+EncodePlan planRun(const MediaInfo& input, const QString& inputPath, const QList<CommandPlanner::Copy>& copies,
+                   const OutputFormat& listed, Quality quality, int threads, bool variants)
+{
+    EncodePlan plan;
+    plan.error = refusal(input);
+    if (!plan.error.isEmpty() || copies.isEmpty())
+        return plan;
+    QString chosen;
+    const OutputFormat format = OutputFormats::forInput(listed, input, inputPath, &chosen);
+    if (!chosen.isEmpty())
+        plan.notes << chosen;
+
+    QStringList& a = plan.arguments;
+    const QString threadCount = QString::number(threads);
+    a << QStringLiteral("-nostdin") << QStringLiteral("-y");
+    if (threads > 0)
+        a << QStringLiteral("-threads") << threadCount;
+    a << fileInput(inputPath);
+    for (const QString& extra : copies.constFirst().watermark.extraInputs)
+        a << fileInput(extra);
+
+    QList<WatermarkPiece> pieces;
+    QList<TraceMark> traces;
+    for (const CommandPlanner::Copy& copy : copies) {
+        pieces << copy.watermark;
+        traces << copy.trace;
+    }
+    const PicturePlan picture = planPicture(input, format, pieces, traces);
+    plan.notes << picture.notes;
+    if (threads > 0)
+        a << QStringLiteral("-filter_complex_threads") << threadCount;
+    a << QStringLiteral("-filter_complex") << picture.graph;
+    for (qsizetype k = 0; k < copies.size(); ++k) {
+        // Each output gets what a copy of its own would get; what is said of it is said once.
+        EncodePlan output;
+        appendOutput(output, input, format, quality, threads,
+                     copies.size() == 1 ? QStringLiteral("[vout]") : QStringLiteral("[vout_%1]").arg(k),
+                     copies.at(k).outputPath, k == 0, variants ? int(k) : -1);
+        a << output.arguments;
+        if (k == 0)
+            plan.notes << output.notes;
+    }
+    return plan;
 }
 
 } // namespace
@@ -465,44 +525,16 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
 EncodePlan CommandPlanner::planCopies(const MediaInfo& input, const QString& inputPath, const QList<Copy>& copies,
                                       const OutputFormat& listed, Quality quality, int threads)
 {
-    EncodePlan plan;
-    plan.error = refusal(input);
-    if (!plan.error.isEmpty() || copies.isEmpty())
-        return plan;
-    QString chosen;
-    const OutputFormat format = OutputFormats::forInput(listed, input, inputPath, &chosen);
-    if (!chosen.isEmpty())
-        plan.notes << chosen;
+    return planRun(input, inputPath, copies, listed, quality, threads, false);
+}
 
-    QStringList& a = plan.arguments;
-    const QString threadCount = QString::number(threads);
-    a << QStringLiteral("-nostdin") << QStringLiteral("-y");
-    if (threads > 0)
-        a << QStringLiteral("-threads") << threadCount;
-    a << fileInput(inputPath);
-    for (const QString& extra : copies.constFirst().watermark.extraInputs)
-        a << fileInput(extra);
-
-    QList<WatermarkPiece> pieces;
-    QList<TraceMark> traces;
-    for (const Copy& copy : copies) {
-        pieces << copy.watermark;
-        traces << copy.trace;
-    }
-    const PicturePlan picture = planPicture(input, format, pieces, traces);
-    plan.notes << picture.notes;
-    if (threads > 0)
-        a << QStringLiteral("-filter_complex_threads") << threadCount;
-    a << QStringLiteral("-filter_complex") << picture.graph;
-    for (qsizetype k = 0; k < copies.size(); ++k) {
-        // Each output gets what a copy of its own would get; what is said of it is said once.
-        EncodePlan output;
-        appendOutput(output, input, format, quality, threads,
-                     copies.size() == 1 ? QStringLiteral("[vout]") : QStringLiteral("[vout_%1]").arg(k),
-                     copies.at(k).outputPath, k == 0);
-        a << output.arguments;
-        if (k == 0)
-            plan.notes << output.notes;
-    }
-    return plan;
+EncodePlan CommandPlanner::planVariants(const MediaInfo& input, const QString& inputPath, const QString& variant0,
+                                        const QString& variant1, const WatermarkPiece& watermark,
+                                        const TraceMark& pattern, const OutputFormat& format, Quality quality,
+                                        int threads)
+{
+    TraceMark zero { pattern.cells, TraceCodeword() };
+    TraceMark one { pattern.cells, TraceCodeword().set() };
+    return planRun(input, inputPath, { Copy { variant0, watermark, zero }, Copy { variant1, watermark, one } }, format,
+                   quality, threads, true);
 }

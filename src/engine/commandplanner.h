@@ -41,6 +41,15 @@ public:
     static EncodePlan planCopies(const MediaInfo& input, const QString& inputPath, const QList<Copy>& copies,
                                  const OutputFormat& format, Quality quality, int threads = 0);
 
+    // The two encodes traced copies are assembled from (CopyAssembly), from one decode: variant 0
+    // carries the mark of pattern in the form of bit 0 in every slot, variant 1 that of bit 1, under
+    // one stamp. Both get a key frame at every slot's start and options that code their frames
+    // alike; variant 0 also takes every other stream, variant 1 the picture alone. The container's
+    // own options (the index in front, say) are left to the assembled copies.
+    static EncodePlan planVariants(const MediaInfo& input, const QString& inputPath, const QString& variant0,
+                                   const QString& variant1, const WatermarkPiece& watermark, const TraceMark& pattern,
+                                   const OutputFormat& format, Quality quality, int threads = 0);
+
     // One frame at the given time through the batch's own picture graph, into outputPath: as raw
     // video in rawPixelFormat when that is given ("rgb24"), else as the output name's image type.
     static EncodePlan planFrame(const MediaInfo& input, const QString& inputPath, double seconds,

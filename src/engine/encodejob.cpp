@@ -1,6 +1,7 @@
 #include "encodejob.h"
 
 #include "engine/commandplanner.h"
+#include "engine/copyassembly.h"
 #include "engine/encoderprogram.h"
 #include "engine/outputcheck.h"
 #include "engine/outputformats.h"
@@ -290,11 +291,55 @@ void EncodeJob::launch(QString failure)
             targets << CommandPlanner::Copy { copy.output, StampFilter::watermarkPiece(stamp), trace };
             running.push_back(&copy);
         }
-        plan = CommandPlanner::planCopies(m_info, m_inputPath, targets, *format, m_settings.quality, threads);
+        if (failure.isEmpty() && m_assemble && !running.empty()) {
+            QString why = OutputFormats::assemblyRefusal(OutputFormats::forInput(*format, m_info, m_inputPath));
+            if (running.size() < 2)
+                why = QStringLiteral("one copy of this file is made.");
+            else if (why.isEmpty()
+                     && std::any_of(targets.begin(), targets.end(), [&targets](const CommandPlanner::Copy& c) {
+                            return c.watermark.filter != targets.constFirst().watermark.filter
+                                || c.watermark.extraInputs != targets.constFirst().watermark.extraInputs
+                                || c.trace.isNull();
+                        }))
+                why = QStringLiteral("the visible stamp differs between recipients (it names a recipient's field, or "
+                                     "moves along a path of each recipient's own).");
+            if (why.isEmpty()) {
+                m_assembled = true;
+                for (qsizetype k = 0; k < targets.size(); ++k)
+                    running[size_t(k)]->codeword = targets.at(k).trace.codeword;
+                // The two encodes are part files too, beside the first copy's output: swept with
+                // the rest when a killed run left them.
+                const QString& output = running.front()->output;
+                for (int v = 0; v < 2 && failure.isEmpty(); ++v)
+                    m_variants[v]
+                        = PartFiles::create(QFileInfo(output).absolutePath(),
+                                            OutputPath::baseName(output) + QStringLiteral(" variant %1").arg(v),
+                                            OutputPath::inputExtension(output), *m_variantHolds[v], &failure);
+                plan = CommandPlanner::planVariants(m_info, m_inputPath, m_variants[0], m_variants[1],
+                                                    targets.constFirst().watermark, targets.constFirst().trace, *format,
+                                                    m_settings.quality, threads);
+                plan.notes.prepend(QStringLiteral("Assembled: %1 copies are put together from these two encodes, "
+                                                  "slot by slot.")
+                                       .arg(running.size()));
+            } else {
+                m_assemblyNote = QStringLiteral("Each copy is encoded: ") + why;
+                // The rest are made as usual, a run of several copies at a time.
+                for (size_t k = size_t(m_keepIfNotAssembled); k < running.size(); ++k) {
+                    running[k]->handBack = true;
+                    running[k]->ended = true;
+                }
+                if (running.size() > size_t(m_keepIfNotAssembled)) {
+                    running.resize(size_t(m_keepIfNotAssembled));
+                    targets = targets.mid(0, m_keepIfNotAssembled);
+                }
+            }
+        }
+        if (!m_assembled)
+            plan = CommandPlanner::planCopies(m_info, m_inputPath, targets, *format, m_settings.quality, threads);
         // The input's own fault is told first.
         if (failure.isEmpty())
             failure = !plan.error.isEmpty() ? plan.error : targets.isEmpty() ? stampError : QString();
-        for (qsizetype k = 0; failure.isEmpty() && k < targets.size(); ++k) {
+        for (qsizetype k = 0; failure.isEmpty() && !m_assembled && k < targets.size(); ++k) {
             // The temporary file sits beside the output; the engine swept what a killed run left there.
             Copy& copy = *running[size_t(k)];
             QString why;
@@ -305,7 +350,7 @@ void EncodeJob::launch(QString failure)
             else if (copy.temporary.isEmpty())
                 failCopy(copy, why);
         }
-        if (failure.isEmpty()) {
+        if (failure.isEmpty() && !m_assembled) {
             QList<CommandPlanner::Copy> written;
             std::vector<Copy*> kept;
             for (qsizetype k = 0; k < targets.size(); ++k) {
@@ -338,6 +383,8 @@ void EncodeJob::launch(QString failure)
     for (const QString& argument : arguments)
         shown << TraceGraph::hiddenFromLog(argument);
     QString notes;
+    if (!m_assemblyNote.isEmpty())
+        notes += m_assemblyNote + QLatin1Char('\n');
     for (const Copy& copy : m_copies) {
         if (!copy.outputNote.isEmpty())
             notes += copy.outputNote + QLatin1Char('\n');
@@ -356,7 +403,8 @@ void EncodeJob::launch(QString failure)
         finishIfEnded();
         return;
     }
-    m_shared = running.size() > 1;
+    // Assembled copies are each judged on their own: a failed encode fails them all.
+    m_shared = running.size() > 1 && !m_assembled;
 
     m_process = new QProcess(this);
     m_process->setProgram(m_program);
@@ -521,6 +569,19 @@ void EncodeJob::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
 
 void EncodeJob::checkOutputs()
 {
+    if (m_assembled) {
+        m_variantsDone = true;
+        Q_EMIT encoderEnded();
+        m_assemblyTimer = new QTimer(this);
+        m_assemblyTimer->setInterval(250);
+        connect(m_assemblyTimer, &QTimer::timeout, this, [this] {
+            if (m_assemblingRow >= 0)
+                Q_EMIT copyProgressChanged(m_assemblingRow, fraction(m_assemblingRow));
+        });
+        m_assemblyTimer->start();
+        assembleNext();
+        return;
+    }
     std::vector<Copy*> written;
     for (Copy& copy : m_copies) {
         if (copy.ended)
@@ -562,6 +623,90 @@ void EncodeJob::checkOutputs()
             reasons << OutputCheck::verify(info, temporary, watch.get());
         return reasons;
     }));
+}
+
+void EncodeJob::assembleNext()
+{
+    if (m_finishPosted)
+        return;
+    for (; m_nextAssembly < m_copies.size(); ++m_nextAssembly) {
+        Copy& copy = m_copies[m_nextAssembly];
+        if (copy.ended)
+            continue;
+        if (copy.dropped) {
+            endCopy(copy, QStringLiteral("Stopped"), QStringLiteral("the row was removed"));
+            continue;
+        }
+        QString why;
+        copy.temporary = PartFiles::create(QFileInfo(copy.output).absolutePath(), OutputPath::baseName(copy.output),
+                                           OutputPath::inputExtension(copy.output), *copy.hold, &why);
+        if (!copy.temporary.isEmpty())
+            break;
+        failCopy(copy, why);
+    }
+    if (m_nextAssembly >= m_copies.size()) {
+        m_assemblingRow = -1;
+        if (m_assemblyTimer)
+            m_assemblyTimer->stop();
+        removeTemporaries();
+        finishIfEnded();
+        return;
+    }
+    const Copy& copy = m_copies[m_nextAssembly];
+    const OutputFormat row = OutputFormats::forInput(*OutputFormats::find(m_settings.formatText), m_info, m_inputPath);
+    m_assemblingRow = copy.rowId;
+    m_copyFraction = std::make_shared<std::atomic<double>>(0.0);
+    Q_EMIT copyProgressChanged(copy.rowId, fraction(copy.rowId));
+    // Off the window's thread; one copy at a time, each streamed from the two encodes to its file.
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, rowId = copy.rowId] {
+        watcher->deleteLater();
+        if (m_finishPosted)
+            return; // stopped meanwhile; the temporaries are gone
+        m_read.reset();
+        Copy& done = m_copies[m_nextAssembly];
+        const QString why = watcher->result();
+        if (why.isEmpty())
+            keepCopy(done);
+        else
+            failCopy(done, why);
+        m_assemblingRow = -1;
+        Q_EMIT copyProgressChanged(rowId, fraction(rowId));
+        ++m_nextAssembly;
+        assembleNext();
+    });
+    watcher->setFuture(QtConcurrent::run(
+        readPool(),
+        [zero = m_variants[0], one = m_variants[1], codeword = copy.codeword, temporary = copy.temporary,
+         muxer = row.muxer, options = row.muxerOptions, info = m_info, share = m_copyFraction, watch = watchRead()] {
+            QString why = CopyAssembly::assemble(zero, one, codeword, temporary, muxer, options, watch.get(),
+                                                 [share](double f) { share->store(f * 0.9); });
+            if (why.isEmpty())
+                why = OutputCheck::verify(info, temporary, watch.get());
+            return why;
+        }));
+}
+
+double EncodeJob::fraction(int rowId) const
+{
+    if (!m_assembled)
+        return m_progress.fraction();
+    const Copy* copy = findCopy(rowId);
+    const double encoded = m_variantsDone ? 1.0 : m_progress.fraction();
+    if (encoded < 0)
+        return -1.0;
+    double own = 0.0;
+    if (copy && copy->ended)
+        own = 1.0;
+    else if (rowId == m_assemblingRow && m_copyFraction)
+        own = m_copyFraction->load();
+    return 0.5 * encoded + 0.5 * own;
+}
+
+bool EncodeJob::handedBack(int rowId) const
+{
+    const Copy* copy = findCopy(rowId);
+    return copy && copy->handBack;
 }
 
 void EncodeJob::keepCopy(Copy& copy)
@@ -642,7 +787,7 @@ void EncodeJob::finishIfEnded()
         closing = closingOf(m_copies.front()) + QLatin1Char('\n');
     } else {
         for (const Copy& copy : m_copies) {
-            if (!copy.dropped)
+            if (!copy.dropped && !copy.handBack)
                 closing += QStringLiteral("\"%1\": ").arg(QFileInfo(copy.output).fileName()) + closingOf(copy)
                     + QLatin1Char('\n');
         }
@@ -674,6 +819,13 @@ QString EncodeJob::readableReason(const QString& line) const
 
 void EncodeJob::removeTemporaries()
 {
+    for (int v = 0; v < 2; ++v) {
+        if (!m_variants[v].isEmpty()) {
+            QFile::remove(m_variants[v]);
+            m_variants[v].clear();
+        }
+        m_variantHolds[v]->release();
+    }
     for (Copy& copy : m_copies) {
         if (!copy.temporary.isEmpty()) {
             QFile::remove(copy.temporary);

@@ -4,12 +4,14 @@
 #include "engine/progressparser.h"
 #include "platform/heldfile.h"
 #include "stamp/watermarksettings.h"
+#include "trace/tracecode.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringDecoder>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -49,6 +51,22 @@ public:
     void addCopy(int rowId, const QString& output, const QString& note, const Fields& recipient, quint32 motionSeed);
     // A copy's row was removed: its output is not kept. The last copy dropped stops the job.
     void dropCopy(int rowId, int graceMs, const QString& reason);
+    // Traced copies may be assembled from two encodes (CopyAssembly) instead of each encoded; where
+    // they cannot be, the first keep copies are encoded in this run and the rest handed back to be
+    // made as usual. Before start().
+    void setAssembly(bool on, int keep)
+    {
+        m_assemble = on;
+        m_keepIfNotAssembled = qMax(1, keep);
+    }
+    // Why the copies are encoded rather than assembled, for the log; set by the job that found it,
+    // or given (before start()) to a job making copies another job handed back.
+    QString assemblyNote() const { return m_assemblyNote; }
+    void setAssemblyNote(const QString& note) { m_assemblyNote = note; }
+    // The copy was handed back without being made: the batch makes it as usual.
+    bool handedBack(int rowId) const;
+    // The copy is being assembled from the two encodes.
+    bool isAssembling(int rowId) const { return m_assembled && m_assemblingRow == rowId; }
     // How many encoders run side by side, this one included; they share the cores.
     void setRunningBeside(int running) { m_runningBeside = running; }
     // Computes the output and starts the encoder; finished() always follows, never from inside start().
@@ -66,6 +84,9 @@ public:
     // the run may have been another copy's.
     bool redoAlone(int rowId) const;
     double fraction() const { return m_progress.fraction(); }
+    // One copy's share done: the encode's, or for an assembled copy half the two encodes' and half
+    // its own assembly; negative when unknown.
+    double fraction(int rowId) const;
     // The input's duration as the encoder reported it, negative when unknown.
     double durationSeconds() const
     {
@@ -75,6 +96,8 @@ public:
 Q_SIGNALS:
     void logAppended(const QString& text);
     void progressChanged(double fraction);
+    // One assembled copy's share done changed (fraction(rowId)).
+    void copyProgressChanged(int rowId, double fraction);
     // The encoder has exited and its output is being checked; finished() follows.
     void encoderEnded();
     void finished();
@@ -93,6 +116,8 @@ private:
         bool ended = false; // status and reason are decided
         bool dropped = false;
         bool redo = false;
+        bool handBack = false;
+        TraceCodeword codeword; // an assembled copy's
         QString status;
         QString reason;
     };
@@ -104,6 +129,8 @@ private:
     void keepCopy(Copy& copy);
     // The copies' own outputs read back after a clean exit, then each kept or failed.
     void checkOutputs();
+    // After the two encodes, each copy in turn: assembled, checked, kept or failed.
+    void assembleNext();
     // Every copy still open fails with reason (each made again alone when the run was shared).
     void failRun(const QString& reason);
 
@@ -139,6 +166,18 @@ private:
     bool m_encoderFound = false;
     std::vector<Copy> m_copies;
     bool m_shared = false; // more than one copy went into the encoder run
+    bool m_assemble = false;
+    int m_keepIfNotAssembled = 1;
+    QString m_assemblyNote;
+    bool m_assembled = false; // the run encodes the two variants; the copies are assembled after it
+    QString m_variants[2];
+    std::unique_ptr<platform::HeldFile> m_variantHolds[2]
+        = { std::make_unique<platform::HeldFile>(), std::make_unique<platform::HeldFile>() };
+    bool m_variantsDone = false;
+    size_t m_nextAssembly = 0;
+    int m_assemblingRow = -1;
+    std::shared_ptr<std::atomic<double>> m_copyFraction;
+    QTimer* m_assemblyTimer = nullptr;
     QProcess* m_process = nullptr;
     QTimer* m_killTimer = nullptr;
     QStringDecoder m_decoder;

@@ -52,6 +52,7 @@ QList<OutputFormat> makeTable()
             .option = QStringLiteral("mkv"),
             .extension = QStringLiteral("mkv"),
             .muxer = QStringLiteral("matroska"),
+            .assembles = true,
             .videoEncoder = QStringLiteral("libx264"),
             .videoHigh = quality("-crf", 18),
             .videoCompact = quality("-crf", 24),
@@ -96,6 +97,7 @@ QList<OutputFormat> makeTable()
             .option = QStringLiteral("mov"),
             .extension = QStringLiteral("mov"),
             .muxer = QStringLiteral("mov"),
+            .assembles = true,
             .videoEncoder = QStringLiteral("libx264"),
             .videoHigh = quality("-crf", 18),
             .videoCompact = quality("-crf", 24),
@@ -187,6 +189,7 @@ QList<OutputFormat> makeTable()
             .muxer = QStringLiteral("mp4"),
             // The index goes in front of the media, so a browser plays the file while it downloads.
             .muxerOptions = { QStringLiteral("-movflags"), QStringLiteral("+faststart") },
+            .assembles = true,
             .videoEncoder = QStringLiteral("libx264"),
             .videoHigh = quality("-crf", 18),
             .videoCompact = quality("-crf", 24),
@@ -210,6 +213,7 @@ QList<OutputFormat> makeTable()
             .option = QStringLiteral("webm"),
             .extension = QStringLiteral("webm"),
             .muxer = QStringLiteral("webm"),
+            .assembles = true,
             .videoEncoder = QStringLiteral("libvpx-vp9"),
             .videoHigh = vp9(32),
             .videoCompact = vp9(40),
@@ -388,6 +392,30 @@ QString OutputFormats::extensionFor(const OutputFormat& format, const QString& i
         return format.extension;
     QString extension;
     return containerFor(inputPath, &extension) ? extension : find(QStringLiteral("MKV"))->extension;
+}
+
+QStringList OutputFormats::spliceOptions(const QString& videoEncoder)
+{
+    // x264: fixed B-frame runs and no scene cuts, every forced key frame an IDR frame (which closes
+    // its group). VP9: no hidden reference frames, chosen by looking ahead at the content.
+    static const QHash<QString, QStringList> options = {
+        { QStringLiteral("libx264"),
+          { QStringLiteral("-x264-params"), QStringLiteral("scenecut=0:b-adapt=0:open-gop=0"),
+            QStringLiteral("-forced-idr"), QStringLiteral("1") } },
+        { QStringLiteral("libvpx-vp9"),
+          { QStringLiteral("-auto-alt-ref"), QStringLiteral("0"), QStringLiteral("-lag-in-frames"),
+            QStringLiteral("0") } },
+    };
+    return options.value(videoEncoder);
+}
+
+QString OutputFormats::assemblyRefusal(const OutputFormat& row)
+{
+    if (!row.assembles)
+        return QStringLiteral("%1 files are not assembled from two encodes.").arg(row.name);
+    if (spliceOptions(row.videoEncoder).isEmpty())
+        return QStringLiteral("%1 pictures are not assembled from two encodes.").arg(row.videoEncoder);
+    return QString();
 }
 
 OutputFormat OutputFormats::forInput(const OutputFormat& format, const MediaInfo& input, const QString& inputPath,

@@ -24,6 +24,9 @@ struct OutputFormat
     QStringList muxerOptions = {}; // given to the container's writer
     // Each file keeps its own container; the picture keeps its codec family (see forInput).
     bool fromInput = false;
+    // Traced copies may be assembled from two encodes: the container takes a picture stream whose
+    // groups of pictures come from either, under one set of parameters (see CopyAssembly).
+    bool assembles = false;
 
     // Picture
     QString videoEncoder = {};
@@ -72,6 +75,13 @@ public:
     // row its extension names (MKV when it names none that is written here), with the picture
     // re-encoded in its own codec family where that container holds it. Any other format is
     // returned as it is. note: one line for the row's log where the input's codec is not kept.
+    // Options that make two encodes of nearly the same picture code every frame alike (the same
+    // frame types, no decision taken from the content), so their groups of pictures can be mixed;
+    // empty for a picture encoder whose copies cannot be assembled.
+    static QStringList spliceOptions(const QString& videoEncoder);
+    // Why traced copies in row (a row made for its input) cannot be assembled; empty when they can.
+    static QString assemblyRefusal(const OutputFormat& row);
+
     static OutputFormat forInput(const OutputFormat& format, const MediaInfo& input, const QString& inputPath,
                                  QString* note = nullptr);
 };

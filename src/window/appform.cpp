@@ -701,6 +701,8 @@ void TAppForm::Recipients1Click()
     }
     m_recipientsWindow->setList(m_engine->recipients(), m_recipientsFile);
     m_recipientsWindow->setTraceMark(m_traceMark);
+    const WatermarkSettings settings = currentSettings();
+    m_recipientsWindow->setStamp(settings.text, settings.formatText);
     m_recipientsWindow->show();
     m_recipientsWindow->raise();
 }
@@ -1096,8 +1098,11 @@ void TAppForm::onRowProgressChanged(int id, double fraction)
     // A finished row keeps its final status.
     if (!item || !m_engine->rowStatus(id).isEmpty())
         return;
-    showStatus(item,
-               fraction < 0 ? tr("Encoding") : QString::number(qBound(0, int(fraction * 100), 100)) + QLatin1Char('%'));
+    const QString percent = QString::number(qBound(0, int(fraction * 100), 100)) + QLatin1Char('%');
+    if (m_engine->rowPhase(id) == BatchEngine::statusAssembling())
+        showStatus(item, tr("assembling %1").arg(percent));
+    else
+        showStatus(item, fraction < 0 ? tr("Encoding") : percent);
 }
 
 void TAppForm::onOverallProgressChanged(double fraction)

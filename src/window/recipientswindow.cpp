@@ -2,6 +2,7 @@
 
 #include "app/appmessagebox.h"
 #include "app/filedialogs.h"
+#include "engine/outputformats.h"
 #include "trace/tracekey.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 RecipientsWindow::RecipientsWindow(QWidget* parent)
     : QDialog(parent)
@@ -57,6 +59,12 @@ RecipientsWindow::RecipientsWindow(QWidget* parent)
                            "trace key in %1: back that file up.")
                             .arg(QDir::toNativeSeparators(TraceKey::defaultPath())));
 
+    m_copyWay = new QLabel(this);
+    m_copyWay->setObjectName(QStringLiteral("CopyWay"));
+    m_copyWay->setTextFormat(Qt::PlainText);
+    m_copyWay->setWordWrap(true);
+    connect(m_trace, &QCheckBox::toggled, this, &RecipientsWindow::showCopyWay);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("RecipientsOk"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -67,6 +75,7 @@ RecipientsWindow::RecipientsWindow(QWidget* parent)
     layout->addLayout(row);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_trace);
+    layout->addWidget(m_copyWay);
     layout->addWidget(buttons);
     resize(560, 360);
     showSummary();
@@ -152,6 +161,8 @@ void RecipientsWindow::clearList()
 
 void RecipientsWindow::showSummary()
 {
+    if (m_copyWay)
+        showCopyWay();
     m_summary->setText(m_names.isEmpty()
                            ? tr("No recipients: each file is stamped once. Import a CSV file whose first "
                                 "line names the fields to stamp one copy per recipient.")
@@ -166,6 +177,32 @@ QString RecipientsWindow::lastFile()
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KESTRIX"),
                        QStringLiteral("Lumetta"));
     return settings.value(QStringLiteral("Recipients/LastFile")).toString();
+}
+
+void RecipientsWindow::setStamp(const QString& text, const QString& formatText)
+{
+    m_text = text;
+    m_formatText = formatText;
+    showCopyWay();
+}
+
+void RecipientsWindow::showCopyWay()
+{
+    QString way;
+    const OutputFormat* format = OutputFormats::find(m_formatText);
+    const bool namesField = std::any_of(m_names.cbegin(), m_names.cend(), [this](const QString& name) {
+        return m_text.contains(QLatin1Char('{') + name + QLatin1Char('}'));
+    });
+    if (!m_trace->isChecked() || m_names.isEmpty())
+        way = tr("Each copy is encoded.");
+    else if (namesField)
+        way = tr("Each copy is encoded: the text names a recipient's field.");
+    else if (format && !format->fromInput && !OutputFormats::assemblyRefusal(*format).isEmpty())
+        way = tr("Each copy is encoded: %1 files are not assembled from two encodes.").arg(format->name);
+    else
+        way = tr("Copies are assembled: each file is encoded twice, and every copy is put together from the two, "
+                 "which costs about what copying the file costs.");
+    m_copyWay->setText(way);
 }
 
 void RecipientsWindow::setTraceMark(bool on)

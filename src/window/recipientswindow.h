@@ -25,6 +25,9 @@ public:
     // "Hidden trace mark in every copy": each recipient's copy carries a mark that names them.
     void setTraceMark(bool on);
     bool traceMark() const;
+    // The visible text and the output format of the batch, which decide whether traced copies are
+    // assembled from two encodes or each encoded; the window says which.
+    void setStamp(const QString& text, const QString& formatText);
 
     // Reads a CSV file into the table; a file that is no usable list is refused with its reason.
     bool importFile(const QString& path);
@@ -41,10 +44,14 @@ private:
     void removeRecipients();
     void clearList();
     void showSummary();
+    void showCopyWay();
 
     QString m_file;
     QStringList m_names;
     QLabel* m_summary;
     QTableWidget* m_table;
     QCheckBox* m_trace;
+    QLabel* m_copyWay = nullptr;
+    QString m_text;
+    QString m_formatText;
 };

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 #include <optional>
 
@@ -243,13 +244,21 @@ void TestRecipients::shardsShareTheCopiesOnce()
     for (int i = files; i > 0; --i)
         paths << QStringLiteral("/v/clip%1.mp4").arg(i);
     QMultiHash<QString, int> seen;
+    int filesInTasks = 0;
     for (int k = 0; k < tasks; ++k) {
         const auto part = BatchInputs::selectCopies(paths, QStringLiteral("/"), { k, tasks }, copies);
         // Evenly: no task takes more than its share, rounded up.
         QVERIFY(part.size() <= (files * copies + tasks - 1) / tasks);
-        for (const auto& [path, r] : part)
+        QSet<QString> touched;
+        for (const auto& [path, r] : part) {
             seen.insert(path, r);
+            touched.insert(path);
+        }
+        filesInTasks += int(touched.size());
     }
+    // Each file's copies among as few tasks as can share them: the fewer tasks encode a file, the
+    // fewer encodes assembled copies cost.
+    QVERIFY(filesInTasks <= files + tasks - 1);
     QCOMPARE(seen.size(), files * copies);
     for (const QString& p : paths) {
         QList<int> rs = seen.values(p);

@@ -9,6 +9,7 @@
 #include "window/recipientswindow.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void importEditAndKeep();
     void badFileIsRefusedWithItsReason();
     void traceMarkAndIdentify();
+    void saysHowCopiesAreMade_data();
+    void saysHowCopiesAreMade();
 
 private:
     RecipientsWindow* openRecipients();
@@ -184,6 +187,40 @@ void TestRecipientsWindow::traceMarkAndIdentify()
         QVERIFY2(identify->answer().startsWith(answer), qPrintable(identify->answer()));
         QVERIFY(identify->answer().contains(QStringLiteral(" slots agree")));
     }
+}
+
+void TestRecipientsWindow::saysHowCopiesAreMade_data()
+{
+    QTest::addColumn<bool>("trace");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("way");
+    const QString assembled = QStringLiteral("Copies are assembled: each file is encoded twice, and every copy is put "
+                                             "together from the two, which costs about what copying the file costs.");
+    QTest::newRow("traced MP4") << true << QStringLiteral("Screener") << QStringLiteral("MP4") << assembled;
+    QTest::newRow("same as input") << true << QStringLiteral("Screener") << QStringLiteral("Same as input")
+                                   << assembled;
+    QTest::newRow("no trace") << false << QStringLiteral("Screener") << QStringLiteral("MP4")
+                              << QStringLiteral("Each copy is encoded.");
+    QTest::newRow("recipient field") << true << QStringLiteral("For {email}") << QStringLiteral("WebM")
+                                     << QStringLiteral("Each copy is encoded: the text names a recipient's field.");
+    QTest::newRow("AVI") << true << QStringLiteral("Screener") << QStringLiteral("AVI")
+                         << QStringLiteral("Each copy is encoded: AVI files are not assembled from two encodes.");
+}
+
+void TestRecipientsWindow::saysHowCopiesAreMade()
+{
+    QFETCH(bool, trace);
+    QFETCH(QString, text);
+    QFETCH(QString, format);
+    QFETCH(QString, way);
+    QString error;
+    RecipientsWindow window;
+    window.setList(*Recipients::parse("email\na@x.org\nb@x.org\n", QStringLiteral("r.csv"), &error),
+                   m_dir.filePath(QStringLiteral("r.csv")));
+    window.setTraceMark(trace);
+    window.setStamp(text, format);
+    QCOMPARE(child<QLabel>(&window, "CopyWay")->text(), way);
 }
 
 QTEST_MAIN(TestRecipientsWindow)
