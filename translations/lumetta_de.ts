@@ -20,10 +20,6 @@
         <translation>Verarbeitung fehlgeschlagen: </translation>
     </message>
     <message>
-        <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation>Die Ausgabe „%1“ ist eine andere Datei der Liste.</translation>
-    </message>
-    <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
         <translation>Bereits erledigt: „%1“ ist vollständig.</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>the output of an earlier file of this batch</source>
         <translation>die Ausgabe einer früheren Datei dieses Durchlaufs</translation>
+    </message>
+    <message>
+        <source>another file of the list</source>
+        <translation>eine andere Datei der Liste</translation>
     </message>
 </context>
 <context>
@@ -192,10 +192,6 @@
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
         <translation>%1 (Vorgabe: mkv); same behält Container und Bildcodec jeder Datei bei.</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation>Der Name der Ausgabe vor der Endung, mit den Feldern %1 (Vorgabe: {name}). Ein Name, den schon eine andere Datei des Durchlaufs schreibt, erhält „ (2)“, „ (3)“, … vor der Endung.</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
@@ -425,6 +421,50 @@
         <source>cannot write the log &apos;%1&apos;: %2</source>
         <translation>Protokoll „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>there was no trace key yet; a new one was made, and it has made no mark.</source>
+        <translation>es gab noch keinen Rückverfolgungsschlüssel; ein neuer wurde erstellt, und mit ihm wurde noch keine Marke gesetzt.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension, with the fields %1, and with --recipients the list&apos;s own (default: {name}). A name another file of the batch writes, or a listed file holds, gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
+        <translation>Der Name der Ausgabe vor der Endung, mit den Feldern %1 und mit --recipients denen der Liste (Vorgabe: {name}). Ein Name, den schon eine andere Datei des Durchlaufs schreibt oder den eine Datei der Liste trägt, erhält „ (2)“, „ (3)“, … vor der Endung.</translation>
+    </message>
+    <message>
+        <source>With --recipients: hide a mark in every copy&apos;s picture that names its recipient to --identify, even after the copy is re-encoded, scaled or cut.</source>
+        <translation>Mit --recipients: in das Bild jeder Kopie eine verborgene Marke setzen, die --identify ihren Empfänger nennt, auch wenn die Kopie neu kodiert, skaliert oder geschnitten wurde.</translation>
+    </message>
+    <message>
+        <source>The key the hidden marks are made and read with (default: %1, made at first use). Back it up: without it no mark can be read.</source>
+        <translation>Der Schlüssel, mit dem die verborgenen Marken gesetzt und gelesen werden (Vorgabe: %1, beim ersten Gebrauch erstellt). Sichern Sie ihn: Ohne ihn lässt sich keine Marke lesen.</translation>
+    </message>
+    <message>
+        <source>Instead of stamping, name the recipient of --recipients whose copy this video is, from its hidden mark; exits 1 with &quot;no trace mark found&quot; when none is named.</source>
+        <translation>Statt zu stempeln, anhand der verborgenen Marke den Empfänger aus --recipients nennen, dessen Kopie dieses Video ist; endet mit 1 und „no trace mark found“, wenn keiner genannt wird.</translation>
+    </message>
+    <message>
+        <source>--identify needs --recipients, the list the copies were made for.</source>
+        <translation>--identify braucht --recipients, die Liste, für die die Kopien erstellt wurden.</translation>
+    </message>
+    <message>
+        <source>--identify takes no FILE, --watch or --trace.</source>
+        <translation>--identify nimmt keine DATEI, kein --watch und kein --trace.</translation>
+    </message>
+    <message>
+        <source>--trace-key goes with --trace or --identify.</source>
+        <translation>--trace-key gehört zu --trace oder --identify.</translation>
+    </message>
+    <message>
+        <source>--trace needs --recipients: the mark names a recipient.</source>
+        <translation>--trace braucht --recipients: Die Marke nennt einen Empfänger.</translation>
+    </message>
+    <message>
+        <source>made a new trace key, %1; back it up: without it no mark can be read.</source>
+        <translation>ein neuer Rückverfolgungsschlüssel wurde erstellt, %1; sichern Sie ihn: Ohne ihn lässt sich keine Marke lesen.</translation>
+    </message>
+    <message>
+        <source>the run was stopped first</source>
+        <translation>der Lauf wurde vorher angehalten</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -514,6 +554,14 @@
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
         <translation>Ausgelassen: Datenstream %1 (%2), den %3 nicht aufnimmt.</translation>
+    </message>
+    <message>
+        <source>Re-encoded: %1, whose last packet is cut short in the input (%2); it is encoded anew without it instead of copied.</source>
+        <translation>Neu kodiert: %1, deren letztes Paket in der Eingabe abgeschnitten ist (%2); sie wird ohne dieses neu kodiert statt kopiert.</translation>
+    </message>
+    <message>
+        <source>Adapted: %1 becomes %2 text.</source>
+        <translation>Angepasst: %1 wird zu %2-Text.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +700,53 @@ Verarbeitung beginnt …
     </message>
 </context>
 <context>
+    <name>IdentifyWindow</name>
+    <message>
+        <source>Identify a Copy</source>
+        <translation>Kopie identifizieren</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Video:</source>
+        <translation>Video:</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)</source>
+        <translation>Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Recipients:</source>
+        <translation>Empfänger:</translation>
+    </message>
+    <message>
+        <source>Recipients (*.csv);;All Files (*)</source>
+        <translation>Empfänger (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identifizieren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Names the recipient whose copy a video is, from the hidden trace mark in its picture. The list may have grown or been reordered since the copies were made.</source>
+        <translation>Nennt den Empfänger, dessen Kopie ein Video ist, anhand der verborgenen Rückverfolgungsmarke in seinem Bild. Die Liste darf seit dem Erstellen der Kopien gewachsen oder umsortiert worden sein.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Wird gelesen …</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
@@ -699,6 +794,26 @@ Verarbeitung beginnt …
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -725,6 +840,10 @@ Verarbeitung beginnt …
         <source>The input cannot be read: </source>
         <translation>Die Eingabe kann nicht gelesen werden: </translation>
     </message>
+    <message>
+        <source>The output&apos;s sound track %1 does not decode at its end: %2.</source>
+        <translation>Die Tonspur %1 der Ausgabe lässt sich am Ende nicht dekodieren: %2.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormats</name>
@@ -747,18 +866,24 @@ Verarbeitung beginnt …
         <source>the name pattern is empty</source>
         <translation>das Namensmuster ist leer</translation>
     </message>
+    <message>
+        <source>a &quot;{&quot; without its &quot;}&quot; (write &quot;{{&quot; for a brace)</source>
+        <translation>ein „{“ ohne sein „}“ (für eine Klammer „{{“ schreiben)</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; without its &quot;{&quot; (write &quot;}}&quot; for a brace)</source>
+        <translation>ein „}“ ohne sein „{“ (für eine Klammer „}}“ schreiben)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in a file name</source>
+        <translation>„%1“ darf nicht in einem Dateinamen stehen</translation>
+    </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
         <translation>Ausgabename: %1 …</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension. Fields: %1.
-A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation>Der Name der Ausgabe vor der Endung. Felder: %1.
-Ein Name, den schon eine andere Datei des Durchlaufs schreibt, erhält „ (2)“, „ (3)“, …</translation>
     </message>
     <message>
         <source>
@@ -771,6 +896,22 @@ Nicht verwendbar: </translation>
     <message>
         <source>Output Name</source>
         <translation>Ausgabename</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension. Fields: %1.
+</source>
+        <translation>Der Name der Ausgabe vor der Endung. Felder: %1.
+</translation>
+    </message>
+    <message>
+        <source>From the recipients list: %1.
+</source>
+        <translation>Aus der Empfängerliste: %1.
+</translation>
+    </message>
+    <message>
+        <source>A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
+        <translation>Ein Name, den schon eine andere Datei des Durchlaufs schreibt, erhält „ (2)“, „ (3)“, …</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1050,14 @@ Nicht verwendbar: </translation>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
         <translation>%1 — jede Datei wird je Empfänger einmal gestempelt. Verwenden Sie die Felder im Text und im Ausgabenamen als %2.</translation>
+    </message>
+    <message>
+        <source>Hidden trace mark in every copy</source>
+        <translation>Verborgene Rückverfolgungsmarke in jeder Kopie</translation>
+    </message>
+    <message>
+        <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
+        <translation>Jede Kopie trägt eine für Zuschauer unsichtbare Marke, die ihren Empfänger nennt, auch wenn die Kopie neu kodiert, skaliert oder geschnitten wird. Datei &gt; Kopie identifizieren … liest sie. Sie wird mit dem Rückverfolgungsschlüssel in %1 erstellt: Sichern Sie diese Datei.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1700,14 @@ Die bisherige Schrift bleibt in Gebrauch.</translation>
         <source>St&amp;yle...</source>
         <translation>St&amp;il …</translation>
     </message>
+    <message>
+        <source>Identify a Copy...</source>
+        <translation>Kopie identifizieren …</translation>
+    </message>
+    <message>
+        <source>%1 encoding, %2 of %3 done</source>
+        <translation>%1 in Kodierung, %2 von %3 fertig</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
@@ -1619,6 +1776,68 @@ Die bisherige Schrift bleibt in Gebrauch.</translation>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
         <translation>der Text kann mit der Schrift „%1“ nicht gezeichnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>TraceIdentify</name>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>Die Datei enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>the picture of %1x%2 pixels is too large to decode</source>
+        <translation>das Bild mit %1x%2 Pixeln ist zu groß zum Dekodieren</translation>
+    </message>
+    <message>
+        <source>No decoder for the picture&apos;s codec (%1).</source>
+        <translation>Kein Decoder für den Bildcodec (%1).</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded.</source>
+        <translation>Kein Bild der Datei ließ sich dekodieren.</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded: %1.</source>
+        <translation>Kein Bild der Datei ließ sich dekodieren: %1.</translation>
+    </message>
+    <message>
+        <source>the chance that a copy without this mark agrees as well: %1</source>
+        <translation>Wahrscheinlichkeit, dass eine Kopie ohne diese Marke ebenso übereinstimmt: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slots agree</source>
+        <translation>übereinstimmende Stellen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>best: %1; %2</source>
+        <translation>bester Treffer: %1; %2</translation>
+    </message>
+    <message>
+        <source>no slot could be read</source>
+        <translation>keine Stelle ließ sich lesen</translation>
+    </message>
+</context>
+<context>
+    <name>TraceKey</name>
+    <message>
+        <source>it does not hold a trace key (%1 hexadecimal digits)</source>
+        <translation>sie enthält keinen Rückverfolgungsschlüssel (%1 Hexadezimalziffern)</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be read: %2</source>
+        <translation>Der Rückverfolgungsschlüssel %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be used: %2.</source>
+        <translation>Der Rückverfolgungsschlüssel %1 ist nicht verwendbar: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the trace key cannot be made.</source>
+        <translation>Der Ordner %1 für den Rückverfolgungsschlüssel kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be written: %2</source>
+        <translation>Der Rückverfolgungsschlüssel %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

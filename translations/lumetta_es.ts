@@ -20,10 +20,6 @@
         <translation>Error en el procesamiento: </translation>
     </message>
     <message>
-        <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation>La salida «%1» es otro archivo de la lista.</translation>
-    </message>
-    <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
         <translation>Ya hecho: «%1» está completo.</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>the output of an earlier file of this batch</source>
         <translation>la salida de un archivo anterior de este lote</translation>
+    </message>
+    <message>
+        <source>another file of the list</source>
+        <translation>otro archivo de la lista</translation>
     </message>
 </context>
 <context>
@@ -192,10 +192,6 @@
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
         <translation>%1 (predeterminado: mkv); same conserva el contenedor y el códec de vídeo de cada archivo.</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation>El nombre de la salida antes de su extensión, con los campos %1 (predeterminado: {name}). Un nombre que ya escribe otro archivo del lote recibe « (2)», « (3)», … antes de su extensión.</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
@@ -425,6 +421,50 @@
         <source>cannot write the log &apos;%1&apos;: %2</source>
         <translation>no se puede escribir el registro «%1»: %2</translation>
     </message>
+    <message>
+        <source>there was no trace key yet; a new one was made, and it has made no mark.</source>
+        <translation>aún no había clave de rastreo; se creó una nueva, y todavía no ha puesto ninguna marca.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension, with the fields %1, and with --recipients the list&apos;s own (default: {name}). A name another file of the batch writes, or a listed file holds, gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
+        <translation>El nombre de la salida antes de su extensión, con los campos %1 y, con --recipients, los de la lista (predeterminado: {name}). Un nombre que ya escribe otro archivo del lote, o que tiene un archivo de la lista, recibe « (2)», « (3)», … antes de su extensión.</translation>
+    </message>
+    <message>
+        <source>With --recipients: hide a mark in every copy&apos;s picture that names its recipient to --identify, even after the copy is re-encoded, scaled or cut.</source>
+        <translation>Con --recipients: ocultar en la imagen de cada copia una marca que nombra a su destinatario ante --identify, incluso después de recodificar, escalar o recortar la copia.</translation>
+    </message>
+    <message>
+        <source>The key the hidden marks are made and read with (default: %1, made at first use). Back it up: without it no mark can be read.</source>
+        <translation>La clave con la que se ponen y se leen las marcas ocultas (predeterminado: %1, creada en el primer uso). Haga una copia de seguridad: sin ella no se puede leer ninguna marca.</translation>
+    </message>
+    <message>
+        <source>Instead of stamping, name the recipient of --recipients whose copy this video is, from its hidden mark; exits 1 with &quot;no trace mark found&quot; when none is named.</source>
+        <translation>En lugar de estampar, nombrar al destinatario de --recipients del que este vídeo es la copia, a partir de su marca oculta; termina con 1 y «no trace mark found» si no se nombra a ninguno.</translation>
+    </message>
+    <message>
+        <source>--identify needs --recipients, the list the copies were made for.</source>
+        <translation>--identify necesita --recipients, la lista para la que se hicieron las copias.</translation>
+    </message>
+    <message>
+        <source>--identify takes no FILE, --watch or --trace.</source>
+        <translation>--identify no admite ARCHIVO, --watch ni --trace.</translation>
+    </message>
+    <message>
+        <source>--trace-key goes with --trace or --identify.</source>
+        <translation>--trace-key va con --trace o --identify.</translation>
+    </message>
+    <message>
+        <source>--trace needs --recipients: the mark names a recipient.</source>
+        <translation>--trace necesita --recipients: la marca nombra a un destinatario.</translation>
+    </message>
+    <message>
+        <source>made a new trace key, %1; back it up: without it no mark can be read.</source>
+        <translation>se creó una nueva clave de rastreo, %1; haga una copia de seguridad: sin ella no se puede leer ninguna marca.</translation>
+    </message>
+    <message>
+        <source>the run was stopped first</source>
+        <translation>la ejecución se detuvo antes</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -514,6 +554,14 @@
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
         <translation>Omitido: flujo de datos %1 (%2), que %3 no admite.</translation>
+    </message>
+    <message>
+        <source>Re-encoded: %1, whose last packet is cut short in the input (%2); it is encoded anew without it instead of copied.</source>
+        <translation>Recodificado: %1, cuyo último paquete está cortado en la entrada (%2); se codifica de nuevo sin él en lugar de copiarse.</translation>
+    </message>
+    <message>
+        <source>Adapted: %1 becomes %2 text.</source>
+        <translation>Adaptado: %1 pasa a ser texto %2.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +700,53 @@ Iniciando el procesamiento…
     </message>
 </context>
 <context>
+    <name>IdentifyWindow</name>
+    <message>
+        <source>Identify a Copy</source>
+        <translation>Identificar una copia</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>Video:</source>
+        <translation>Vídeo:</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)</source>
+        <translation>Vídeos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Recipients:</source>
+        <translation>Destinatarios:</translation>
+    </message>
+    <message>
+        <source>Recipients (*.csv);;All Files (*)</source>
+        <translation>Destinatarios (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identificar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Names the recipient whose copy a video is, from the hidden trace mark in its picture. The list may have grown or been reordered since the copies were made.</source>
+        <translation>Nombra al destinatario del que un vídeo es la copia, a partir de la marca de rastreo oculta en su imagen. La lista puede haber crecido o haberse reordenado desde que se hicieron las copias.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Leyendo…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
@@ -699,6 +794,26 @@ Iniciando el procesamiento…
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -725,6 +840,10 @@ Iniciando el procesamiento…
         <source>The input cannot be read: </source>
         <translation>No se puede leer la entrada: </translation>
     </message>
+    <message>
+        <source>The output&apos;s sound track %1 does not decode at its end: %2.</source>
+        <translation>La pista de audio %1 de la salida no se decodifica hasta el final: %2.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormats</name>
@@ -747,18 +866,24 @@ Iniciando el procesamiento…
         <source>the name pattern is empty</source>
         <translation>el patrón de nombre está vacío</translation>
     </message>
+    <message>
+        <source>a &quot;{&quot; without its &quot;}&quot; (write &quot;{{&quot; for a brace)</source>
+        <translation>una «{» sin su «}» (escriba «{{» para una llave)</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; without its &quot;{&quot; (write &quot;}}&quot; for a brace)</source>
+        <translation>una «}» sin su «{» (escriba «}}» para una llave)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in a file name</source>
+        <translation>«%1» no puede aparecer en un nombre de archivo</translation>
+    </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
         <translation>Nombre de salida: %1…</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension. Fields: %1.
-A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation>El nombre de la salida antes de su extensión. Campos: %1.
-Un nombre que ya escribe otro archivo del lote recibe « (2)», « (3)», …</translation>
     </message>
     <message>
         <source>
@@ -771,6 +896,22 @@ No utilizable: </translation>
     <message>
         <source>Output Name</source>
         <translation>Nombre de salida</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension. Fields: %1.
+</source>
+        <translation>El nombre de la salida antes de su extensión. Campos: %1.
+</translation>
+    </message>
+    <message>
+        <source>From the recipients list: %1.
+</source>
+        <translation>De la lista de destinatarios: %1.
+</translation>
+    </message>
+    <message>
+        <source>A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
+        <translation>Un nombre que ya escribe otro archivo del lote recibe « (2)», « (3)», …</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1050,14 @@ No utilizable: </translation>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
         <translation>%1 — cada archivo se estampa una vez por destinatario. Use los campos en el texto y en el nombre de salida como %2.</translation>
+    </message>
+    <message>
+        <source>Hidden trace mark in every copy</source>
+        <translation>Marca de rastreo oculta en cada copia</translation>
+    </message>
+    <message>
+        <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
+        <translation>Cada copia lleva una marca que ningún espectador ve y que nombra a su destinatario, incluso si la copia se recodifica, escala o recorta. Archivo &gt; Identificar una copia… la lee. Se crea con la clave de rastreo de %1: haga una copia de seguridad de ese archivo.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1700,14 @@ Se sigue usando la fuente anterior.</translation>
         <source>St&amp;yle...</source>
         <translation>Est&amp;ilo…</translation>
     </message>
+    <message>
+        <source>Identify a Copy...</source>
+        <translation>Identificar una copia…</translation>
+    </message>
+    <message>
+        <source>%1 encoding, %2 of %3 done</source>
+        <translation>%1 codificando, %2 de %3 listos</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
@@ -1619,6 +1776,68 @@ Se sigue usando la fuente anterior.</translation>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
         <translation>el texto no se puede dibujar con la fuente «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TraceIdentify</name>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>El archivo no contiene imagen.</translation>
+    </message>
+    <message>
+        <source>the picture of %1x%2 pixels is too large to decode</source>
+        <translation>la imagen de %1x%2 píxeles es demasiado grande para decodificarla</translation>
+    </message>
+    <message>
+        <source>No decoder for the picture&apos;s codec (%1).</source>
+        <translation>No hay decodificador para el códec de la imagen (%1).</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded.</source>
+        <translation>No se pudo decodificar ninguna imagen del archivo.</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded: %1.</source>
+        <translation>No se pudo decodificar ninguna imagen del archivo: %1.</translation>
+    </message>
+    <message>
+        <source>the chance that a copy without this mark agrees as well: %1</source>
+        <translation>probabilidad de que una copia sin esta marca también coincida: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slots agree</source>
+        <translation>posiciones coincidentes: %1 de %2</translation>
+    </message>
+    <message>
+        <source>best: %1; %2</source>
+        <translation>mejor resultado: %1; %2</translation>
+    </message>
+    <message>
+        <source>no slot could be read</source>
+        <translation>no se pudo leer ninguna posición</translation>
+    </message>
+</context>
+<context>
+    <name>TraceKey</name>
+    <message>
+        <source>it does not hold a trace key (%1 hexadecimal digits)</source>
+        <translation>no contiene una clave de rastreo (%1 dígitos hexadecimales)</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be read: %2</source>
+        <translation>No se puede leer la clave de rastreo %1: %2</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be used: %2.</source>
+        <translation>No se puede usar la clave de rastreo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the trace key cannot be made.</source>
+        <translation>No se puede crear la carpeta %1 para la clave de rastreo.</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be written: %2</source>
+        <translation>No se puede escribir la clave de rastreo %1: %2</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Échec du traitement : </translation>
     </message>
     <message>
-        <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation>La sortie « %1 » est un autre fichier de la liste.</translation>
-    </message>
-    <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
         <translation>Déjà fait : « %1 » est complet.</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>the output of an earlier file of this batch</source>
         <translation>la sortie d&apos;un fichier précédent de ce lot</translation>
+    </message>
+    <message>
+        <source>another file of the list</source>
+        <translation>un autre fichier de la liste</translation>
     </message>
 </context>
 <context>
@@ -192,10 +192,6 @@
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
         <translation>%1 (par défaut : mkv) ; same conserve le conteneur et le codec vidéo de chaque fichier.</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation>Le nom de la sortie avant son extension, avec les champs %1 (par défaut : {name}). Un nom déjà écrit par un autre fichier du lot reçoit « (2) », « (3) », … avant son extension.</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
@@ -425,6 +421,50 @@
         <source>cannot write the log &apos;%1&apos;: %2</source>
         <translation>impossible d&apos;écrire le journal « %1 » : %2</translation>
     </message>
+    <message>
+        <source>there was no trace key yet; a new one was made, and it has made no mark.</source>
+        <translation>il n&apos;y avait pas encore de clé de traçage ; une nouvelle a été créée, et elle n&apos;a encore apposé aucune marque.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension, with the fields %1, and with --recipients the list&apos;s own (default: {name}). A name another file of the batch writes, or a listed file holds, gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
+        <translation>Le nom de la sortie avant son extension, avec les champs %1 et, avec --recipients, ceux de la liste (par défaut : {name}). Un nom déjà écrit par un autre fichier du lot, ou porté par un fichier de la liste, reçoit « (2) », « (3) », … avant son extension.</translation>
+    </message>
+    <message>
+        <source>With --recipients: hide a mark in every copy&apos;s picture that names its recipient to --identify, even after the copy is re-encoded, scaled or cut.</source>
+        <translation>Avec --recipients : cacher dans l&apos;image de chaque copie une marque qui nomme son destinataire à --identify, même après que la copie a été réencodée, redimensionnée ou coupée.</translation>
+    </message>
+    <message>
+        <source>The key the hidden marks are made and read with (default: %1, made at first use). Back it up: without it no mark can be read.</source>
+        <translation>La clé avec laquelle les marques cachées sont apposées et lues (par défaut : %1, créée à la première utilisation). Sauvegardez-la : sans elle, aucune marque ne peut être lue.</translation>
+    </message>
+    <message>
+        <source>Instead of stamping, name the recipient of --recipients whose copy this video is, from its hidden mark; exits 1 with &quot;no trace mark found&quot; when none is named.</source>
+        <translation>Au lieu de tamponner, nommer le destinataire de --recipients dont cette vidéo est la copie, d&apos;après sa marque cachée ; se termine avec le code 1 et « no trace mark found » si aucun n&apos;est nommé.</translation>
+    </message>
+    <message>
+        <source>--identify needs --recipients, the list the copies were made for.</source>
+        <translation>--identify exige --recipients, la liste pour laquelle les copies ont été faites.</translation>
+    </message>
+    <message>
+        <source>--identify takes no FILE, --watch or --trace.</source>
+        <translation>--identify n&apos;accepte ni FICHIER, ni --watch, ni --trace.</translation>
+    </message>
+    <message>
+        <source>--trace-key goes with --trace or --identify.</source>
+        <translation>--trace-key s&apos;utilise avec --trace ou --identify.</translation>
+    </message>
+    <message>
+        <source>--trace needs --recipients: the mark names a recipient.</source>
+        <translation>--trace exige --recipients : la marque nomme un destinataire.</translation>
+    </message>
+    <message>
+        <source>made a new trace key, %1; back it up: without it no mark can be read.</source>
+        <translation>nouvelle clé de traçage créée, %1 ; sauvegardez-la : sans elle, aucune marque ne peut être lue.</translation>
+    </message>
+    <message>
+        <source>the run was stopped first</source>
+        <translation>l&apos;exécution a été arrêtée avant</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -514,6 +554,14 @@
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
         <translation>Omis : flux de données %1 (%2), que %3 ne contient pas.</translation>
+    </message>
+    <message>
+        <source>Re-encoded: %1, whose last packet is cut short in the input (%2); it is encoded anew without it instead of copied.</source>
+        <translation>Réencodé : %1, dont le dernier paquet est tronqué dans l&apos;entrée (%2) ; elle est encodée de nouveau sans lui au lieu d&apos;être copiée.</translation>
+    </message>
+    <message>
+        <source>Adapted: %1 becomes %2 text.</source>
+        <translation>Adapté : %1 devient du texte %2.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +700,53 @@ Début du traitement…
     </message>
 </context>
 <context>
+    <name>IdentifyWindow</name>
+    <message>
+        <source>Identify a Copy</source>
+        <translation>Identifier une copie</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Video:</source>
+        <translation>Vidéo :</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)</source>
+        <translation>Vidéos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Recipients:</source>
+        <translation>Destinataires :</translation>
+    </message>
+    <message>
+        <source>Recipients (*.csv);;All Files (*)</source>
+        <translation>Destinataires (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Names the recipient whose copy a video is, from the hidden trace mark in its picture. The list may have grown or been reordered since the copies were made.</source>
+        <translation>Nomme le destinataire dont une vidéo est la copie, d&apos;après la marque de traçage cachée dans son image. La liste peut s&apos;être allongée ou avoir été réordonnée depuis la création des copies.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lecture…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
@@ -699,6 +794,26 @@ Début du traitement…
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -725,6 +840,10 @@ Début du traitement…
         <source>The input cannot be read: </source>
         <translation>L&apos;entrée est illisible : </translation>
     </message>
+    <message>
+        <source>The output&apos;s sound track %1 does not decode at its end: %2.</source>
+        <translation>La piste audio %1 de la sortie ne se décode pas jusqu&apos;au bout : %2.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormats</name>
@@ -747,18 +866,24 @@ Début du traitement…
         <source>the name pattern is empty</source>
         <translation>le modèle de nom est vide</translation>
     </message>
+    <message>
+        <source>a &quot;{&quot; without its &quot;}&quot; (write &quot;{{&quot; for a brace)</source>
+        <translation>un « { » sans son « } » (écrivez « {{ » pour une accolade)</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; without its &quot;{&quot; (write &quot;}}&quot; for a brace)</source>
+        <translation>un « } » sans son « { » (écrivez « }} » pour une accolade)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in a file name</source>
+        <translation>« %1 » ne peut pas figurer dans un nom de fichier</translation>
+    </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
         <translation>Nom de sortie : %1…</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension. Fields: %1.
-A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation>Le nom de la sortie avant son extension. Champs : %1.
-Un nom déjà écrit par un autre fichier du lot reçoit « (2) », « (3) », …</translation>
     </message>
     <message>
         <source>
@@ -771,6 +896,22 @@ Inutilisable : </translation>
     <message>
         <source>Output Name</source>
         <translation>Nom de sortie</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension. Fields: %1.
+</source>
+        <translation>Le nom de la sortie avant son extension. Champs : %1.
+</translation>
+    </message>
+    <message>
+        <source>From the recipients list: %1.
+</source>
+        <translation>De la liste des destinataires : %1.
+</translation>
+    </message>
+    <message>
+        <source>A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
+        <translation>Un nom déjà écrit par un autre fichier du lot reçoit « (2) », « (3) », …</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1050,14 @@ Inutilisable : </translation>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
         <translation>%1 — chaque fichier est marqué une fois par destinataire. Utilisez les champs dans le texte et le nom de sortie sous la forme %2.</translation>
+    </message>
+    <message>
+        <source>Hidden trace mark in every copy</source>
+        <translation>Marque de traçage cachée dans chaque copie</translation>
+    </message>
+    <message>
+        <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
+        <translation>Chaque copie porte une marque invisible pour le spectateur qui nomme son destinataire, même si la copie est réencodée, redimensionnée ou coupée. Fichier &gt; Identifier une copie… la lit. Elle est créée avec la clé de traçage de %1 : sauvegardez ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1700,14 @@ La police précédente reste utilisée.</translation>
         <source>St&amp;yle...</source>
         <translation>St&amp;yle…</translation>
     </message>
+    <message>
+        <source>Identify a Copy...</source>
+        <translation>Identifier une copie…</translation>
+    </message>
+    <message>
+        <source>%1 encoding, %2 of %3 done</source>
+        <translation>%1 en encodage, %2 sur %3 terminés</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
@@ -1619,6 +1776,68 @@ La police précédente reste utilisée.</translation>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
         <translation>le texte ne peut pas être dessiné avec la police « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>TraceIdentify</name>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>Le fichier ne contient pas d&apos;image.</translation>
+    </message>
+    <message>
+        <source>the picture of %1x%2 pixels is too large to decode</source>
+        <translation>l&apos;image de %1x%2 pixels est trop grande pour être décodée</translation>
+    </message>
+    <message>
+        <source>No decoder for the picture&apos;s codec (%1).</source>
+        <translation>Aucun décodeur pour le codec de l&apos;image (%1).</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded.</source>
+        <translation>Aucune image du fichier n&apos;a pu être décodée.</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded: %1.</source>
+        <translation>Aucune image du fichier n&apos;a pu être décodée : %1.</translation>
+    </message>
+    <message>
+        <source>the chance that a copy without this mark agrees as well: %1</source>
+        <translation>probabilité qu&apos;une copie sans cette marque concorde aussi : %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slots agree</source>
+        <translation>emplacements concordants : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>best: %1; %2</source>
+        <translation>meilleur résultat : %1 ; %2</translation>
+    </message>
+    <message>
+        <source>no slot could be read</source>
+        <translation>aucun emplacement n&apos;a pu être lu</translation>
+    </message>
+</context>
+<context>
+    <name>TraceKey</name>
+    <message>
+        <source>it does not hold a trace key (%1 hexadecimal digits)</source>
+        <translation>il ne contient pas de clé de traçage (%1 chiffres hexadécimaux)</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be read: %2</source>
+        <translation>Impossible de lire la clé de traçage %1 : %2</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be used: %2.</source>
+        <translation>La clé de traçage %1 est inutilisable : %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the trace key cannot be made.</source>
+        <translation>Impossible de créer le dossier %1 de la clé de traçage.</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire la clé de traçage %1 : %2</translation>
     </message>
 </context>
 <context>

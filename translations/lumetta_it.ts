@@ -20,10 +20,6 @@
         <translation>Elaborazione non riuscita: </translation>
     </message>
     <message>
-        <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation>L&apos;output «%1» è un altro file dell&apos;elenco.</translation>
-    </message>
-    <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
         <translation>Già fatto: «%1» è completo.</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>the output of an earlier file of this batch</source>
         <translation>l&apos;output di un file precedente di questo lotto</translation>
+    </message>
+    <message>
+        <source>another file of the list</source>
+        <translation>un altro file dell&apos;elenco</translation>
     </message>
 </context>
 <context>
@@ -192,10 +192,6 @@
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
         <translation>%1 (predefinito: mkv); same mantiene il contenitore e il codec video di ogni file.</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation>Il nome dell&apos;output prima dell&apos;estensione, con i campi %1 (predefinito: {name}). Un nome già scritto da un altro file del lotto riceve « (2)», « (3)», ... prima dell&apos;estensione.</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
@@ -425,6 +421,50 @@
         <source>cannot write the log &apos;%1&apos;: %2</source>
         <translation>impossibile scrivere il registro «%1»: %2</translation>
     </message>
+    <message>
+        <source>there was no trace key yet; a new one was made, and it has made no mark.</source>
+        <translation>non c&apos;era ancora una chiave di tracciamento; ne è stata creata una nuova, che non ha ancora apposto alcun marchio.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension, with the fields %1, and with --recipients the list&apos;s own (default: {name}). A name another file of the batch writes, or a listed file holds, gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
+        <translation>Il nome dell&apos;output prima dell&apos;estensione, con i campi %1 e, con --recipients, quelli dell&apos;elenco (predefinito: {name}). Un nome già scritto da un altro file del lotto, o già portato da un file dell&apos;elenco, riceve « (2)», « (3)», ... prima dell&apos;estensione.</translation>
+    </message>
+    <message>
+        <source>With --recipients: hide a mark in every copy&apos;s picture that names its recipient to --identify, even after the copy is re-encoded, scaled or cut.</source>
+        <translation>Con --recipients: nasconde nell&apos;immagine di ogni copia un marchio che indica a --identify il suo destinatario, anche dopo che la copia è stata ricodificata, ridimensionata o tagliata.</translation>
+    </message>
+    <message>
+        <source>The key the hidden marks are made and read with (default: %1, made at first use). Back it up: without it no mark can be read.</source>
+        <translation>La chiave con cui i marchi nascosti vengono apposti e letti (predefinito: %1, creata al primo uso). Fanne una copia di sicurezza: senza di essa nessun marchio può essere letto.</translation>
+    </message>
+    <message>
+        <source>Instead of stamping, name the recipient of --recipients whose copy this video is, from its hidden mark; exits 1 with &quot;no trace mark found&quot; when none is named.</source>
+        <translation>Invece di timbrare, indica il destinatario di --recipients di cui questo video è la copia, in base al marchio nascosto; esce con 1 e «no trace mark found» se non ne viene indicato nessuno.</translation>
+    </message>
+    <message>
+        <source>--identify needs --recipients, the list the copies were made for.</source>
+        <translation>--identify richiede --recipients, l&apos;elenco per cui sono state fatte le copie.</translation>
+    </message>
+    <message>
+        <source>--identify takes no FILE, --watch or --trace.</source>
+        <translation>--identify non accetta FILE, --watch né --trace.</translation>
+    </message>
+    <message>
+        <source>--trace-key goes with --trace or --identify.</source>
+        <translation>--trace-key va usato con --trace o --identify.</translation>
+    </message>
+    <message>
+        <source>--trace needs --recipients: the mark names a recipient.</source>
+        <translation>--trace richiede --recipients: il marchio indica un destinatario.</translation>
+    </message>
+    <message>
+        <source>made a new trace key, %1; back it up: without it no mark can be read.</source>
+        <translation>creata una nuova chiave di tracciamento, %1; fanne una copia di sicurezza: senza di essa nessun marchio può essere letto.</translation>
+    </message>
+    <message>
+        <source>the run was stopped first</source>
+        <translation>l&apos;esecuzione è stata interrotta prima</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -514,6 +554,14 @@
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
         <translation>Escluso: flusso di dati %1 (%2), che %3 non contiene.</translation>
+    </message>
+    <message>
+        <source>Re-encoded: %1, whose last packet is cut short in the input (%2); it is encoded anew without it instead of copied.</source>
+        <translation>Ricodificato: %1, il cui ultimo pacchetto è troncato nell&apos;input (%2); viene codificata di nuovo senza di esso invece di essere copiata.</translation>
+    </message>
+    <message>
+        <source>Adapted: %1 becomes %2 text.</source>
+        <translation>Adattato: %1 diventa testo %2.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +700,53 @@ Inizio dell&apos;elaborazione...
     </message>
 </context>
 <context>
+    <name>IdentifyWindow</name>
+    <message>
+        <source>Identify a Copy</source>
+        <translation>Identifica una copia</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Video:</source>
+        <translation>Video:</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)</source>
+        <translation>Video (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Recipients:</source>
+        <translation>Destinatari:</translation>
+    </message>
+    <message>
+        <source>Recipients (*.csv);;All Files (*)</source>
+        <translation>Destinatari (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identifica</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Names the recipient whose copy a video is, from the hidden trace mark in its picture. The list may have grown or been reordered since the copies were made.</source>
+        <translation>Indica il destinatario di cui un video è la copia, in base al marchio di tracciamento nascosto nella sua immagine. L&apos;elenco può essere cresciuto o essere stato riordinato da quando sono state fatte le copie.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lettura...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
@@ -699,6 +794,26 @@ Inizio dell&apos;elaborazione...
         <source>the file is empty</source>
         <translation>il file è vuoto</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -725,6 +840,10 @@ Inizio dell&apos;elaborazione...
         <source>The input cannot be read: </source>
         <translation>Impossibile leggere l&apos;input: </translation>
     </message>
+    <message>
+        <source>The output&apos;s sound track %1 does not decode at its end: %2.</source>
+        <translation>La traccia audio %1 dell&apos;output non si decodifica fino alla fine: %2.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormats</name>
@@ -747,18 +866,24 @@ Inizio dell&apos;elaborazione...
         <source>the name pattern is empty</source>
         <translation>lo schema del nome è vuoto</translation>
     </message>
+    <message>
+        <source>a &quot;{&quot; without its &quot;}&quot; (write &quot;{{&quot; for a brace)</source>
+        <translation>una «{» senza la sua «}» (scrivi «{{» per una graffa)</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; without its &quot;{&quot; (write &quot;}}&quot; for a brace)</source>
+        <translation>una «}» senza la sua «{» (scrivi «}}» per una graffa)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in a file name</source>
+        <translation>«%1» non può comparire in un nome di file</translation>
+    </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
         <translation>Nome output: %1...</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension. Fields: %1.
-A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation>Il nome dell&apos;output prima dell&apos;estensione. Campi: %1.
-Un nome già scritto da un altro file del lotto riceve « (2)», « (3)», ...</translation>
     </message>
     <message>
         <source>
@@ -771,6 +896,22 @@ Non utilizzabile: </translation>
     <message>
         <source>Output Name</source>
         <translation>Nome output</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension. Fields: %1.
+</source>
+        <translation>Il nome dell&apos;output prima dell&apos;estensione. Campi: %1.
+</translation>
+    </message>
+    <message>
+        <source>From the recipients list: %1.
+</source>
+        <translation>Dall&apos;elenco dei destinatari: %1.
+</translation>
+    </message>
+    <message>
+        <source>A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
+        <translation>Un nome già scritto da un altro file del lotto riceve « (2)», « (3)», ...</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1050,14 @@ Non utilizzabile: </translation>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
         <translation>%1 — ogni file viene marcato una volta per destinatario. Usa i campi nel testo e nel nome dell&apos;output come %2.</translation>
+    </message>
+    <message>
+        <source>Hidden trace mark in every copy</source>
+        <translation>Marchio di tracciamento nascosto in ogni copia</translation>
+    </message>
+    <message>
+        <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
+        <translation>Ogni copia porta un marchio invisibile agli spettatori che indica il suo destinatario, anche se la copia viene ricodificata, ridimensionata o tagliata. File &gt; Identifica una copia... lo legge. Viene creato con la chiave di tracciamento in %1: fai una copia di sicurezza di quel file.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1700,14 @@ Resta in uso il carattere precedente.</translation>
         <source>St&amp;yle...</source>
         <translation>Sti&amp;le...</translation>
     </message>
+    <message>
+        <source>Identify a Copy...</source>
+        <translation>Identifica una copia...</translation>
+    </message>
+    <message>
+        <source>%1 encoding, %2 of %3 done</source>
+        <translation>%1 in codifica, %2 di %3 completati</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
@@ -1619,6 +1776,68 @@ Resta in uso il carattere precedente.</translation>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
         <translation>il testo non può essere disegnato con il carattere «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TraceIdentify</name>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>Il file non contiene immagini.</translation>
+    </message>
+    <message>
+        <source>the picture of %1x%2 pixels is too large to decode</source>
+        <translation>l&apos;immagine di %1x%2 pixel è troppo grande da decodificare</translation>
+    </message>
+    <message>
+        <source>No decoder for the picture&apos;s codec (%1).</source>
+        <translation>Nessun decoder per il codec dell&apos;immagine (%1).</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded.</source>
+        <translation>Non è stato possibile decodificare alcuna immagine del file.</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded: %1.</source>
+        <translation>Non è stato possibile decodificare alcuna immagine del file: %1.</translation>
+    </message>
+    <message>
+        <source>the chance that a copy without this mark agrees as well: %1</source>
+        <translation>probabilità che una copia senza questo marchio corrisponda comunque: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slots agree</source>
+        <translation>posizioni corrispondenti: %1 su %2</translation>
+    </message>
+    <message>
+        <source>best: %1; %2</source>
+        <translation>risultato migliore: %1; %2</translation>
+    </message>
+    <message>
+        <source>no slot could be read</source>
+        <translation>nessuna posizione è leggibile</translation>
+    </message>
+</context>
+<context>
+    <name>TraceKey</name>
+    <message>
+        <source>it does not hold a trace key (%1 hexadecimal digits)</source>
+        <translation>non contiene una chiave di tracciamento (%1 cifre esadecimali)</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be read: %2</source>
+        <translation>Impossibile leggere la chiave di tracciamento %1: %2</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be used: %2.</source>
+        <translation>Impossibile usare la chiave di tracciamento %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the trace key cannot be made.</source>
+        <translation>Impossibile creare la cartella %1 per la chiave di tracciamento.</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere la chiave di tracciamento %1: %2</translation>
     </message>
 </context>
 <context>

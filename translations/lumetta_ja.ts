@@ -20,10 +20,6 @@
         <translation>処理に失敗しました: </translation>
     </message>
     <message>
-        <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation>出力「%1」はリスト内の別のファイルです。</translation>
-    </message>
-    <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
         <translation>処理済み: 「%1」は完成しています。</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>the output of an earlier file of this batch</source>
         <translation>このバッチの前のファイルの出力</translation>
+    </message>
+    <message>
+        <source>another file of the list</source>
+        <translation>リスト内の別のファイル</translation>
     </message>
 </context>
 <context>
@@ -192,10 +192,6 @@
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
         <translation>%1（既定: mkv）。same は各ファイルのコンテナーと映像コーデックをそのまま使います。</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation>出力ファイルの拡張子より前の名前。フィールド %1 を使えます（既定: {name}）。バッチ内の別のファイルがすでに使う名前には、拡張子の前に「 (2)」「 (3)」... が付きます。</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
@@ -425,6 +421,50 @@
         <source>cannot write the log &apos;%1&apos;: %2</source>
         <translation>ログ「%1」に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>there was no trace key yet; a new one was made, and it has made no mark.</source>
+        <translation>追跡キーがまだなかったため新しく作成しました。このキーではまだマークを付けていません。</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension, with the fields %1, and with --recipients the list&apos;s own (default: {name}). A name another file of the batch writes, or a listed file holds, gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
+        <translation>出力ファイルの拡張子より前の名前。フィールド %1 を使えます。--recipients 使用時はリストのフィールドも使えます（既定: {name}）。バッチ内の別のファイルがすでに書き込む名前や、リスト内のファイルがすでに持つ名前には、拡張子の前に「 (2)」「 (3)」... が付きます。</translation>
+    </message>
+    <message>
+        <source>With --recipients: hide a mark in every copy&apos;s picture that names its recipient to --identify, even after the copy is re-encoded, scaled or cut.</source>
+        <translation>--recipients 使用時: 各コピーの映像に、受取人を --identify に示す隠しマークを埋め込みます。コピーが再エンコード、拡大縮小、カットされても残ります。</translation>
+    </message>
+    <message>
+        <source>The key the hidden marks are made and read with (default: %1, made at first use). Back it up: without it no mark can be read.</source>
+        <translation>隠しマークの作成と読み取りに使うキー（既定: %1。初回使用時に作成）。バックアップしてください。これがないとマークを読み取れません。</translation>
+    </message>
+    <message>
+        <source>Instead of stamping, name the recipient of --recipients whose copy this video is, from its hidden mark; exits 1 with &quot;no trace mark found&quot; when none is named.</source>
+        <translation>スタンプを押す代わりに、隠しマークからこの動画が --recipients のどの受取人のコピーかを示します。見つからない場合は「no trace mark found」を出力して 1 で終了します。</translation>
+    </message>
+    <message>
+        <source>--identify needs --recipients, the list the copies were made for.</source>
+        <translation>--identify には、コピーを作成したときのリスト --recipients が必要です。</translation>
+    </message>
+    <message>
+        <source>--identify takes no FILE, --watch or --trace.</source>
+        <translation>--identify には FILE、--watch、--trace を指定できません。</translation>
+    </message>
+    <message>
+        <source>--trace-key goes with --trace or --identify.</source>
+        <translation>--trace-key は --trace または --identify と一緒に使います。</translation>
+    </message>
+    <message>
+        <source>--trace needs --recipients: the mark names a recipient.</source>
+        <translation>--trace には --recipients が必要です。マークは受取人を示すためのものです。</translation>
+    </message>
+    <message>
+        <source>made a new trace key, %1; back it up: without it no mark can be read.</source>
+        <translation>新しい追跡キー %1 を作成しました。バックアップしてください。これがないとマークを読み取れません。</translation>
+    </message>
+    <message>
+        <source>the run was stopped first</source>
+        <translation>先に実行が停止されました</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -513,6 +553,14 @@
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
         <translation>除外: データストリーム %1（%2）。%3 は対応していません。</translation>
+    </message>
+    <message>
+        <source>Re-encoded: %1, whose last packet is cut short in the input (%2); it is encoded anew without it instead of copied.</source>
+        <translation>再エンコード: %1 は入力内で最後のパケットが途切れている（%2）ため、コピーせずにそのパケットを除いてエンコードし直します。</translation>
+    </message>
+    <message>
+        <source>Adapted: %1 becomes %2 text.</source>
+        <translation>調整: %1 を %2 テキストにします。</translation>
     </message>
 </context>
 <context>
@@ -651,6 +699,53 @@ Commencing processing...
     </message>
 </context>
 <context>
+    <name>IdentifyWindow</name>
+    <message>
+        <source>Identify a Copy</source>
+        <translation>コピーの特定</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Video:</source>
+        <translation>動画:</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)</source>
+        <translation>動画 (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Recipients:</source>
+        <translation>受取人:</translation>
+    </message>
+    <message>
+        <source>Recipients (*.csv);;All Files (*)</source>
+        <translation>受取人 (*.csv);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>特定</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Names the recipient whose copy a video is, from the hidden trace mark in its picture. The list may have grown or been reordered since the copies were made.</source>
+        <translation>映像に隠された追跡マークから、動画がどの受取人のコピーかを示します。コピーの作成後にリストが増えたり並べ替えられたりしていてもかまいません。</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>読み取り中...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
@@ -698,6 +793,26 @@ Commencing processing...
         <source>the file is empty</source>
         <translation>ファイルが空です</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>名前付きパイプ</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>キャラクターデバイス</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ブロックデバイス</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -724,6 +839,10 @@ Commencing processing...
         <source>The input cannot be read: </source>
         <translation>入力を読み込めません: </translation>
     </message>
+    <message>
+        <source>The output&apos;s sound track %1 does not decode at its end: %2.</source>
+        <translation>出力の音声トラック %1 は末尾をデコードできません: %2。</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormats</name>
@@ -746,18 +865,24 @@ Commencing processing...
         <source>the name pattern is empty</source>
         <translation>名前のパターンが空です</translation>
     </message>
+    <message>
+        <source>a &quot;{&quot; without its &quot;}&quot; (write &quot;{{&quot; for a brace)</source>
+        <translation>「{」に対応する「}」がありません（波かっこは「{{」と書きます）</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; without its &quot;{&quot; (write &quot;}}&quot; for a brace)</source>
+        <translation>「}」に対応する「{」がありません（波かっこは「}}」と書きます）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in a file name</source>
+        <translation>「%1」はファイル名に使えません</translation>
+    </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
         <translation>出力名: %1...</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension. Fields: %1.
-A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation>出力ファイルの拡張子より前の名前。フィールド: %1。
-バッチ内の別のファイルがすでに使う名前には「 (2)」「 (3)」... が付きます。</translation>
     </message>
     <message>
         <source>
@@ -770,6 +895,22 @@ Not usable: </source>
     <message>
         <source>Output Name</source>
         <translation>出力名</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension. Fields: %1.
+</source>
+        <translation>出力ファイルの拡張子より前の名前。フィールド: %1。
+</translation>
+    </message>
+    <message>
+        <source>From the recipients list: %1.
+</source>
+        <translation>受取人リストから: %1。
+</translation>
+    </message>
+    <message>
+        <source>A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
+        <translation>バッチ内の別のファイルがすでに使う名前には「 (2)」「 (3)」... が付きます。</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1049,14 @@ Not usable: </source>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
         <translation>%1 — 各ファイルに受取人ごとに透かしを入れます。テキストと出力名ではフィールドを %2 として使えます。</translation>
+    </message>
+    <message>
+        <source>Hidden trace mark in every copy</source>
+        <translation>各コピーに隠し追跡マークを入れる</translation>
+    </message>
+    <message>
+        <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
+        <translation>各コピーには、視聴者には見えない、受取人を示すマークが入ります。コピーが再エンコード、拡大縮小、カットされても残ります。[ファイル] &gt; [コピーの特定...] で読み取れます。マークは %1 の追跡キーで作成されます。このファイルをバックアップしてください。</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1699,14 @@ The previous font stays in use.</source>
         <source>St&amp;yle...</source>
         <translation>スタイル(&amp;Y)...</translation>
     </message>
+    <message>
+        <source>Identify a Copy...</source>
+        <translation>コピーの特定...</translation>
+    </message>
+    <message>
+        <source>%1 encoding, %2 of %3 done</source>
+        <translation>%1 件エンコード中、%3 件中 %2 件完了</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
@@ -1618,6 +1775,68 @@ The previous font stays in use.</source>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
         <translation>フォント「%1」ではテキストを描けません</translation>
+    </message>
+</context>
+<context>
+    <name>TraceIdentify</name>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>ファイルに映像がありません。</translation>
+    </message>
+    <message>
+        <source>the picture of %1x%2 pixels is too large to decode</source>
+        <translation>%1x%2 ピクセルの映像は大きすぎてデコードできません</translation>
+    </message>
+    <message>
+        <source>No decoder for the picture&apos;s codec (%1).</source>
+        <translation>映像のコーデック（%1）に対応するデコーダーがありません。</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded.</source>
+        <translation>ファイルの映像を 1 枚もデコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded: %1.</source>
+        <translation>ファイルの映像を 1 枚もデコードできませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>the chance that a copy without this mark agrees as well: %1</source>
+        <translation>このマークのないコピーが同じように一致する確率: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slots agree</source>
+        <translation>%2 スロット中 %1 個が一致</translation>
+    </message>
+    <message>
+        <source>best: %1; %2</source>
+        <translation>最良: %1; %2</translation>
+    </message>
+    <message>
+        <source>no slot could be read</source>
+        <translation>読み取れたスロットはありません</translation>
+    </message>
+</context>
+<context>
+    <name>TraceKey</name>
+    <message>
+        <source>it does not hold a trace key (%1 hexadecimal digits)</source>
+        <translation>追跡キーが含まれていません（16 進数 %1 桁）</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be read: %2</source>
+        <translation>追跡キー %1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be used: %2.</source>
+        <translation>追跡キー %1 は使用できません: %2。</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the trace key cannot be made.</source>
+        <translation>追跡キー用のフォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be written: %2</source>
+        <translation>追跡キー %1 を書き込めません: %2</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Falha no processamento: </translation>
     </message>
     <message>
-        <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation>A saída &quot;%1&quot; é outro arquivo da lista.</translation>
-    </message>
-    <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
         <translation>Já feito: &quot;%1&quot; está completo.</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>the output of an earlier file of this batch</source>
         <translation>a saída de um arquivo anterior deste lote</translation>
+    </message>
+    <message>
+        <source>another file of the list</source>
+        <translation>outro arquivo da lista</translation>
     </message>
 </context>
 <context>
@@ -192,10 +192,6 @@
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
         <translation>%1 (padrão: mkv); same mantém o contêiner e o codec de vídeo de cada arquivo.</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation>O nome da saída antes da extensão, com os campos %1 (padrão: {name}). Um nome que outro arquivo do lote já grava recebe &quot; (2)&quot;, &quot; (3)&quot;, ... antes da extensão.</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
@@ -425,6 +421,50 @@
         <source>cannot write the log &apos;%1&apos;: %2</source>
         <translation>não foi possível gravar o log &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>there was no trace key yet; a new one was made, and it has made no mark.</source>
+        <translation>ainda não havia chave de rastreamento; uma nova foi criada, e ela ainda não fez nenhuma marca.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension, with the fields %1, and with --recipients the list&apos;s own (default: {name}). A name another file of the batch writes, or a listed file holds, gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
+        <translation>O nome da saída antes da extensão, com os campos %1 e, com --recipients, os da lista (padrão: {name}). Um nome que outro arquivo do lote já grava, ou que um arquivo da lista já tem, recebe &quot; (2)&quot;, &quot; (3)&quot;, ... antes da extensão.</translation>
+    </message>
+    <message>
+        <source>With --recipients: hide a mark in every copy&apos;s picture that names its recipient to --identify, even after the copy is re-encoded, scaled or cut.</source>
+        <translation>Com --recipients: esconder na imagem de cada cópia uma marca que informa seu destinatário ao --identify, mesmo depois que a cópia for recodificada, redimensionada ou cortada.</translation>
+    </message>
+    <message>
+        <source>The key the hidden marks are made and read with (default: %1, made at first use). Back it up: without it no mark can be read.</source>
+        <translation>A chave com que as marcas ocultas são feitas e lidas (padrão: %1, criada no primeiro uso). Faça backup dela: sem ela nenhuma marca pode ser lida.</translation>
+    </message>
+    <message>
+        <source>Instead of stamping, name the recipient of --recipients whose copy this video is, from its hidden mark; exits 1 with &quot;no trace mark found&quot; when none is named.</source>
+        <translation>Em vez de carimbar, informar o destinatário de --recipients de quem este vídeo é a cópia, a partir da marca oculta; sai com 1 e &quot;no trace mark found&quot; quando nenhum é identificado.</translation>
+    </message>
+    <message>
+        <source>--identify needs --recipients, the list the copies were made for.</source>
+        <translation>--identify precisa de --recipients, a lista para a qual as cópias foram feitas.</translation>
+    </message>
+    <message>
+        <source>--identify takes no FILE, --watch or --trace.</source>
+        <translation>--identify não aceita ARQUIVO, --watch nem --trace.</translation>
+    </message>
+    <message>
+        <source>--trace-key goes with --trace or --identify.</source>
+        <translation>--trace-key acompanha --trace ou --identify.</translation>
+    </message>
+    <message>
+        <source>--trace needs --recipients: the mark names a recipient.</source>
+        <translation>--trace precisa de --recipients: a marca informa um destinatário.</translation>
+    </message>
+    <message>
+        <source>made a new trace key, %1; back it up: without it no mark can be read.</source>
+        <translation>uma nova chave de rastreamento foi criada, %1; faça backup dela: sem ela nenhuma marca pode ser lida.</translation>
+    </message>
+    <message>
+        <source>the run was stopped first</source>
+        <translation>a execução foi interrompida antes</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -514,6 +554,14 @@
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
         <translation>Omitido: fluxo de dados %1 (%2), que %3 não aceita.</translation>
+    </message>
+    <message>
+        <source>Re-encoded: %1, whose last packet is cut short in the input (%2); it is encoded anew without it instead of copied.</source>
+        <translation>Recodificado: %1, cujo último pacote está cortado na entrada (%2); é codificado de novo sem ele em vez de copiado.</translation>
+    </message>
+    <message>
+        <source>Adapted: %1 becomes %2 text.</source>
+        <translation>Adaptado: %1 passa a ser texto %2.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +700,53 @@ Iniciando o processamento...
     </message>
 </context>
 <context>
+    <name>IdentifyWindow</name>
+    <message>
+        <source>Identify a Copy</source>
+        <translation>Identificar uma cópia</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>Video:</source>
+        <translation>Vídeo:</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)</source>
+        <translation>Vídeos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Recipients:</source>
+        <translation>Destinatários:</translation>
+    </message>
+    <message>
+        <source>Recipients (*.csv);;All Files (*)</source>
+        <translation>Destinatários (*.csv);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Identificar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Names the recipient whose copy a video is, from the hidden trace mark in its picture. The list may have grown or been reordered since the copies were made.</source>
+        <translation>Informa o destinatário de quem um vídeo é a cópia, a partir da marca de rastreamento oculta na imagem. A lista pode ter crescido ou sido reordenada desde que as cópias foram feitas.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lendo...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
@@ -699,6 +794,26 @@ Iniciando o processamento...
         <source>the file is empty</source>
         <translation>o arquivo está vazio</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -725,6 +840,10 @@ Iniciando o processamento...
         <source>The input cannot be read: </source>
         <translation>Não foi possível ler a entrada: </translation>
     </message>
+    <message>
+        <source>The output&apos;s sound track %1 does not decode at its end: %2.</source>
+        <translation>A faixa de áudio %1 da saída não decodifica até o fim: %2.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormats</name>
@@ -747,18 +866,24 @@ Iniciando o processamento...
         <source>the name pattern is empty</source>
         <translation>o padrão de nome está vazio</translation>
     </message>
+    <message>
+        <source>a &quot;{&quot; without its &quot;}&quot; (write &quot;{{&quot; for a brace)</source>
+        <translation>um &quot;{&quot; sem seu &quot;}&quot; (escreva &quot;{{&quot; para uma chave)</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; without its &quot;{&quot; (write &quot;}}&quot; for a brace)</source>
+        <translation>um &quot;}&quot; sem seu &quot;{&quot; (escreva &quot;}}&quot; para uma chave)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in a file name</source>
+        <translation>&quot;%1&quot; não pode aparecer em um nome de arquivo</translation>
+    </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
         <translation>Nome da saída: %1...</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension. Fields: %1.
-A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation>O nome da saída antes da extensão. Campos: %1.
-Um nome que outro arquivo do lote já grava recebe &quot; (2)&quot;, &quot; (3)&quot;, ...</translation>
     </message>
     <message>
         <source>
@@ -771,6 +896,22 @@ Não utilizável: </translation>
     <message>
         <source>Output Name</source>
         <translation>Nome da saída</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension. Fields: %1.
+</source>
+        <translation>O nome da saída antes da extensão. Campos: %1.
+</translation>
+    </message>
+    <message>
+        <source>From the recipients list: %1.
+</source>
+        <translation>Da lista de destinatários: %1.
+</translation>
+    </message>
+    <message>
+        <source>A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
+        <translation>Um nome que outro arquivo do lote já grava recebe &quot; (2)&quot;, &quot; (3)&quot;, ...</translation>
     </message>
 </context>
 <context>
@@ -909,6 +1050,14 @@ Não utilizável: </translation>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
         <translation>%1 — cada arquivo é marcado uma vez por destinatário. Use os campos no texto e no nome da saída como %2.</translation>
+    </message>
+    <message>
+        <source>Hidden trace mark in every copy</source>
+        <translation>Marca de rastreamento oculta em cada cópia</translation>
+    </message>
+    <message>
+        <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
+        <translation>Cada cópia leva uma marca que nenhum espectador vê e que informa seu destinatário, mesmo que a cópia seja recodificada, redimensionada ou cortada. Arquivo &gt; Identificar uma cópia... a lê. Ela é feita com a chave de rastreamento em %1: faça backup desse arquivo.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1700,14 @@ A fonte anterior continua em uso.</translation>
         <source>St&amp;yle...</source>
         <translation>Est&amp;ilo...</translation>
     </message>
+    <message>
+        <source>Identify a Copy...</source>
+        <translation>Identificar uma cópia...</translation>
+    </message>
+    <message>
+        <source>%1 encoding, %2 of %3 done</source>
+        <translation>%1 codificando, %2 de %3 concluídos</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
@@ -1619,6 +1776,68 @@ A fonte anterior continua em uso.</translation>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
         <translation>o texto não pode ser desenhado com a fonte &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TraceIdentify</name>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>O arquivo não contém imagem.</translation>
+    </message>
+    <message>
+        <source>the picture of %1x%2 pixels is too large to decode</source>
+        <translation>a imagem de %1x%2 pixels é grande demais para decodificar</translation>
+    </message>
+    <message>
+        <source>No decoder for the picture&apos;s codec (%1).</source>
+        <translation>Nenhum decodificador para o codec da imagem (%1).</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded.</source>
+        <translation>Nenhuma imagem do arquivo pôde ser decodificada.</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded: %1.</source>
+        <translation>Nenhuma imagem do arquivo pôde ser decodificada: %1.</translation>
+    </message>
+    <message>
+        <source>the chance that a copy without this mark agrees as well: %1</source>
+        <translation>a chance de uma cópia sem esta marca também coincidir: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slots agree</source>
+        <translation>posições coincidentes: %1 de %2</translation>
+    </message>
+    <message>
+        <source>best: %1; %2</source>
+        <translation>melhor resultado: %1; %2</translation>
+    </message>
+    <message>
+        <source>no slot could be read</source>
+        <translation>nenhuma posição pôde ser lida</translation>
+    </message>
+</context>
+<context>
+    <name>TraceKey</name>
+    <message>
+        <source>it does not hold a trace key (%1 hexadecimal digits)</source>
+        <translation>não contém uma chave de rastreamento (%1 dígitos hexadecimais)</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be read: %2</source>
+        <translation>Não é possível ler a chave de rastreamento %1: %2</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be used: %2.</source>
+        <translation>Não é possível usar a chave de rastreamento %1: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the trace key cannot be made.</source>
+        <translation>Não é possível criar a pasta %1 para a chave de rastreamento.</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be written: %2</source>
+        <translation>Não é possível gravar a chave de rastreamento %1: %2</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Ошибка обработки: </translation>
     </message>
     <message>
-        <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation>Выходной файл «%1» — это другой файл из списка.</translation>
-    </message>
-    <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
         <translation>Уже готово: «%1» завершён.</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>the output of an earlier file of this batch</source>
         <translation>результат предыдущего файла этого пакета</translation>
+    </message>
+    <message>
+        <source>another file of the list</source>
+        <translation>другой файл из списка</translation>
     </message>
 </context>
 <context>
@@ -192,10 +192,6 @@
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
         <translation>%1 (по умолчанию: mkv); same сохраняет контейнер и видеокодек каждого файла.</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation>Имя выходного файла без расширения, с полями %1 (по умолчанию: {name}). Имя, которое уже записывает другой файл пакета, получает « (2)», « (3)», ... перед расширением.</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
@@ -425,6 +421,50 @@
         <source>cannot write the log &apos;%1&apos;: %2</source>
         <translation>не удаётся записать журнал «%1»: %2</translation>
     </message>
+    <message>
+        <source>there was no trace key yet; a new one was made, and it has made no mark.</source>
+        <translation>ключа отслеживания ещё не было; создан новый, и им ещё не поставлено ни одной метки.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension, with the fields %1, and with --recipients the list&apos;s own (default: {name}). A name another file of the batch writes, or a listed file holds, gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
+        <translation>Имя выходного файла без расширения, с полями %1, а с --recipients — и с полями списка (по умолчанию: {name}). Имя, которое уже записывает другой файл пакета или которое носит файл из списка, получает « (2)», « (3)», ... перед расширением.</translation>
+    </message>
+    <message>
+        <source>With --recipients: hide a mark in every copy&apos;s picture that names its recipient to --identify, even after the copy is re-encoded, scaled or cut.</source>
+        <translation>С --recipients: скрыть в изображении каждой копии метку, по которой --identify называет её получателя, даже если копию перекодировали, масштабировали или обрезали.</translation>
+    </message>
+    <message>
+        <source>The key the hidden marks are made and read with (default: %1, made at first use). Back it up: without it no mark can be read.</source>
+        <translation>Ключ, которым ставятся и читаются скрытые метки (по умолчанию: %1, создаётся при первом использовании). Сохраните его резервную копию: без него ни одну метку не прочитать.</translation>
+    </message>
+    <message>
+        <source>Instead of stamping, name the recipient of --recipients whose copy this video is, from its hidden mark; exits 1 with &quot;no trace mark found&quot; when none is named.</source>
+        <translation>Вместо нанесения штампа назвать получателя из --recipients, чьей копией является это видео, по его скрытой метке; завершается с кодом 1 и «no trace mark found», если никто не назван.</translation>
+    </message>
+    <message>
+        <source>--identify needs --recipients, the list the copies were made for.</source>
+        <translation>--identify требует --recipients — списка, для которого делались копии.</translation>
+    </message>
+    <message>
+        <source>--identify takes no FILE, --watch or --trace.</source>
+        <translation>--identify не принимает ФАЙЛ, --watch и --trace.</translation>
+    </message>
+    <message>
+        <source>--trace-key goes with --trace or --identify.</source>
+        <translation>--trace-key используется вместе с --trace или --identify.</translation>
+    </message>
+    <message>
+        <source>--trace needs --recipients: the mark names a recipient.</source>
+        <translation>--trace требует --recipients: метка называет получателя.</translation>
+    </message>
+    <message>
+        <source>made a new trace key, %1; back it up: without it no mark can be read.</source>
+        <translation>создан новый ключ отслеживания, %1; сохраните его резервную копию: без него ни одну метку не прочитать.</translation>
+    </message>
+    <message>
+        <source>the run was stopped first</source>
+        <translation>запуск был остановлен раньше</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -515,6 +555,14 @@
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
         <translation>Пропущено: поток данных %1 (%2), который %3 не поддерживает.</translation>
+    </message>
+    <message>
+        <source>Re-encoded: %1, whose last packet is cut short in the input (%2); it is encoded anew without it instead of copied.</source>
+        <translation>Перекодировано: %1, последний пакет которой обрезан во входном файле (%2); вместо копирования она кодируется заново без него.</translation>
+    </message>
+    <message>
+        <source>Adapted: %1 becomes %2 text.</source>
+        <translation>Изменено: %1 становится текстом %2.</translation>
     </message>
 </context>
 <context>
@@ -653,6 +701,53 @@ Commencing processing...
     </message>
 </context>
 <context>
+    <name>IdentifyWindow</name>
+    <message>
+        <source>Identify a Copy</source>
+        <translation>Определить копию</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Video:</source>
+        <translation>Видео:</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)</source>
+        <translation>Видео (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Recipients:</source>
+        <translation>Получатели:</translation>
+    </message>
+    <message>
+        <source>Recipients (*.csv);;All Files (*)</source>
+        <translation>Получатели (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Определить</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Names the recipient whose copy a video is, from the hidden trace mark in its picture. The list may have grown or been reordered since the copies were made.</source>
+        <translation>Называет получателя, чьей копией является видео, по скрытой метке отслеживания в его изображении. Список мог пополниться или быть переупорядочен после того, как копии были сделаны.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Чтение...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
@@ -700,6 +795,26 @@ Commencing processing...
         <source>the file is empty</source>
         <translation>файл пуст</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>символьное устройство</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>блочное устройство</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -726,6 +841,10 @@ Commencing processing...
         <source>The input cannot be read: </source>
         <translation>Не удаётся прочитать исходный файл: </translation>
     </message>
+    <message>
+        <source>The output&apos;s sound track %1 does not decode at its end: %2.</source>
+        <translation>Звуковая дорожка %1 результата не декодируется до конца: %2.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormats</name>
@@ -748,18 +867,24 @@ Commencing processing...
         <source>the name pattern is empty</source>
         <translation>шаблон имени пуст</translation>
     </message>
+    <message>
+        <source>a &quot;{&quot; without its &quot;}&quot; (write &quot;{{&quot; for a brace)</source>
+        <translation>«{» без парной «}» (чтобы получить скобку, пишите «{{»)</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; without its &quot;{&quot; (write &quot;}}&quot; for a brace)</source>
+        <translation>«}» без парной «{» (чтобы получить скобку, пишите «}}»)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in a file name</source>
+        <translation>символ «%1» недопустим в имени файла</translation>
+    </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
         <translation>Имя результата: %1...</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension. Fields: %1.
-A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation>Имя выходного файла без расширения. Поля: %1.
-Имя, которое уже записывает другой файл пакета, получает « (2)», « (3)», ...</translation>
     </message>
     <message>
         <source>
@@ -772,6 +897,22 @@ Not usable: </source>
     <message>
         <source>Output Name</source>
         <translation>Имя результата</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension. Fields: %1.
+</source>
+        <translation>Имя выходного файла без расширения. Поля: %1.
+</translation>
+    </message>
+    <message>
+        <source>From the recipients list: %1.
+</source>
+        <translation>Из списка получателей: %1.
+</translation>
+    </message>
+    <message>
+        <source>A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
+        <translation>Имя, которое уже записывает другой файл пакета, получает « (2)», « (3)», ...</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1051,14 @@ Not usable: </source>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
         <translation>%1 — каждый файл обрабатывается по разу на получателя. Используйте поля в тексте и имени результата как %2.</translation>
+    </message>
+    <message>
+        <source>Hidden trace mark in every copy</source>
+        <translation>Скрытая метка отслеживания в каждой копии</translation>
+    </message>
+    <message>
+        <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
+        <translation>Каждая копия несёт невидимую зрителю метку, которая называет её получателя, даже если копию перекодировали, масштабировали или обрезали. Её читает Файл &gt; Определить копию... Метка создаётся ключом отслеживания из %1: сохраните резервную копию этого файла.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1701,14 @@ The previous font stays in use.</source>
         <source>St&amp;yle...</source>
         <translation>Сти&amp;ль...</translation>
     </message>
+    <message>
+        <source>Identify a Copy...</source>
+        <translation>Определить копию...</translation>
+    </message>
+    <message>
+        <source>%1 encoding, %2 of %3 done</source>
+        <translation>кодируется: %1, готово %2 из %3</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
@@ -1620,6 +1777,68 @@ The previous font stays in use.</source>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
         <translation>текст нельзя нарисовать шрифтом «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TraceIdentify</name>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>В файле нет изображения.</translation>
+    </message>
+    <message>
+        <source>the picture of %1x%2 pixels is too large to decode</source>
+        <translation>изображение %1x%2 пикселей слишком велико для декодирования</translation>
+    </message>
+    <message>
+        <source>No decoder for the picture&apos;s codec (%1).</source>
+        <translation>Нет декодера для кодека изображения (%1).</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded.</source>
+        <translation>Не удалось декодировать ни одного кадра файла.</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded: %1.</source>
+        <translation>Не удалось декодировать ни одного кадра файла: %1.</translation>
+    </message>
+    <message>
+        <source>the chance that a copy without this mark agrees as well: %1</source>
+        <translation>вероятность того, что копия без этой метки тоже совпадёт: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slots agree</source>
+        <translation>совпадающих позиций: %1 из %2</translation>
+    </message>
+    <message>
+        <source>best: %1; %2</source>
+        <translation>лучший результат: %1; %2</translation>
+    </message>
+    <message>
+        <source>no slot could be read</source>
+        <translation>не удалось прочитать ни одной позиции</translation>
+    </message>
+</context>
+<context>
+    <name>TraceKey</name>
+    <message>
+        <source>it does not hold a trace key (%1 hexadecimal digits)</source>
+        <translation>в нём нет ключа отслеживания (шестнадцатеричных цифр: %1)</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать ключ отслеживания %1: %2</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be used: %2.</source>
+        <translation>Ключ отслеживания %1 непригоден: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the trace key cannot be made.</source>
+        <translation>Не удаётся создать папку %1 для ключа отслеживания.</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be written: %2</source>
+        <translation>Не удаётся записать ключ отслеживания %1: %2</translation>
     </message>
 </context>
 <context>

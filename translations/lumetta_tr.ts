@@ -20,10 +20,6 @@
         <translation>İşlem başarısız: </translation>
     </message>
     <message>
-        <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation>&quot;%1&quot; çıktısı listedeki başka bir dosya.</translation>
-    </message>
-    <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
         <translation>Zaten yapıldı: &quot;%1&quot; tamamlanmış.</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>the output of an earlier file of this batch</source>
         <translation>bu toplu işteki önceki bir dosyanın çıktısı</translation>
+    </message>
+    <message>
+        <source>another file of the list</source>
+        <translation>listedeki başka bir dosya</translation>
     </message>
 </context>
 <context>
@@ -192,10 +192,6 @@
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
         <translation>%1 (varsayılan: mkv); same her dosyanın kendi kapsayıcısını ve görüntü kodeğini korur.</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation>Çıktının uzantıdan önceki adı, %1 alanlarıyla (varsayılan: {name}). Toplu işteki başka bir dosyanın yazdığı bir ad, uzantısından önce &quot; (2)&quot;, &quot; (3)&quot;, ... alır.</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
@@ -425,6 +421,50 @@
         <source>cannot write the log &apos;%1&apos;: %2</source>
         <translation>&apos;%1&apos; günlüğü yazılamıyor: %2</translation>
     </message>
+    <message>
+        <source>there was no trace key yet; a new one was made, and it has made no mark.</source>
+        <translation>henüz izleme anahtarı yoktu; yenisi oluşturuldu ve bununla henüz hiçbir işaret konmadı.</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension, with the fields %1, and with --recipients the list&apos;s own (default: {name}). A name another file of the batch writes, or a listed file holds, gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
+        <translation>Çıktının uzantıdan önceki adı; %1 alanlarıyla ve --recipients ile listenin kendi alanlarıyla (varsayılan: {name}). Toplu işteki başka bir dosyanın yazdığı ya da listedeki bir dosyanın taşıdığı bir ad, uzantısından önce &quot; (2)&quot;, &quot; (3)&quot;, ... alır.</translation>
+    </message>
+    <message>
+        <source>With --recipients: hide a mark in every copy&apos;s picture that names its recipient to --identify, even after the copy is re-encoded, scaled or cut.</source>
+        <translation>--recipients ile: her kopyanın görüntüsüne, kopya yeniden kodlansa, ölçeklense ya da kırpılsa bile alıcısını --identify için adlandıran gizli bir işaret koy.</translation>
+    </message>
+    <message>
+        <source>The key the hidden marks are made and read with (default: %1, made at first use). Back it up: without it no mark can be read.</source>
+        <translation>Gizli işaretlerin konduğu ve okunduğu anahtar (varsayılan: %1, ilk kullanımda oluşturulur). Yedekleyin: o olmadan hiçbir işaret okunamaz.</translation>
+    </message>
+    <message>
+        <source>Instead of stamping, name the recipient of --recipients whose copy this video is, from its hidden mark; exits 1 with &quot;no trace mark found&quot; when none is named.</source>
+        <translation>Damgalamak yerine, bu videonun --recipients içindeki hangi alıcının kopyası olduğunu gizli işaretinden bul; hiçbiri bulunamazsa &quot;no trace mark found&quot; ile 1 koduyla çıkar.</translation>
+    </message>
+    <message>
+        <source>--identify needs --recipients, the list the copies were made for.</source>
+        <translation>--identify, kopyaların yapıldığı liste olan --recipients gerektirir.</translation>
+    </message>
+    <message>
+        <source>--identify takes no FILE, --watch or --trace.</source>
+        <translation>--identify DOSYA, --watch veya --trace almaz.</translation>
+    </message>
+    <message>
+        <source>--trace-key goes with --trace or --identify.</source>
+        <translation>--trace-key, --trace veya --identify ile kullanılır.</translation>
+    </message>
+    <message>
+        <source>--trace needs --recipients: the mark names a recipient.</source>
+        <translation>--trace, --recipients gerektirir: işaret bir alıcıyı adlandırır.</translation>
+    </message>
+    <message>
+        <source>made a new trace key, %1; back it up: without it no mark can be read.</source>
+        <translation>yeni bir izleme anahtarı oluşturuldu, %1; yedekleyin: o olmadan hiçbir işaret okunamaz.</translation>
+    </message>
+    <message>
+        <source>the run was stopped first</source>
+        <translation>çalışma önce durduruldu</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -513,6 +553,14 @@
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
         <translation>Dışarıda bırakıldı: %3 biçiminin taşımadığı veri akışı %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Re-encoded: %1, whose last packet is cut short in the input (%2); it is encoded anew without it instead of copied.</source>
+        <translation>Yeniden kodlandı: %1, son paketi girdide yarım kalmış (%2); kopyalanmak yerine o paket olmadan yeniden kodlanır.</translation>
+    </message>
+    <message>
+        <source>Adapted: %1 becomes %2 text.</source>
+        <translation>Uyarlandı: %1, %2 metni olur.</translation>
     </message>
 </context>
 <context>
@@ -651,6 +699,53 @@ Commencing processing...
     </message>
 </context>
 <context>
+    <name>IdentifyWindow</name>
+    <message>
+        <source>Identify a Copy</source>
+        <translation>Kopyayı Tanımla</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Gözat...</translation>
+    </message>
+    <message>
+        <source>Video:</source>
+        <translation>Video:</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)</source>
+        <translation>Videolar (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;Tüm Dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Recipients:</source>
+        <translation>Alıcılar:</translation>
+    </message>
+    <message>
+        <source>Recipients (*.csv);;All Files (*)</source>
+        <translation>Alıcılar (*.csv);;Tüm Dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>Tanımla</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Names the recipient whose copy a video is, from the hidden trace mark in its picture. The list may have grown or been reordered since the copies were made.</source>
+        <translation>Bir videonun hangi alıcının kopyası olduğunu, görüntüsündeki gizli izleme işaretinden bulur. Liste, kopyalar yapıldığından beri büyümüş ya da yeniden sıralanmış olabilir.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Okunuyor...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+</context>
+<context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
@@ -698,6 +793,26 @@ Commencing processing...
         <source>the file is empty</source>
         <translation>dosya boş</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>adlandırılmış bir kanal</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>bir soket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>bir karakter aygıtı</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>bir blok aygıtı</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -724,6 +839,10 @@ Commencing processing...
         <source>The input cannot be read: </source>
         <translation>Girdi okunamıyor: </translation>
     </message>
+    <message>
+        <source>The output&apos;s sound track %1 does not decode at its end: %2.</source>
+        <translation>Çıktının %1. ses parçası sonunda çözülemiyor: %2.</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormats</name>
@@ -746,18 +865,24 @@ Commencing processing...
         <source>the name pattern is empty</source>
         <translation>ad kalıbı boş</translation>
     </message>
+    <message>
+        <source>a &quot;{&quot; without its &quot;}&quot; (write &quot;{{&quot; for a brace)</source>
+        <translation>kapanan &quot;}&quot; olmadan bir &quot;{&quot; (süslü parantez için &quot;{{&quot; yazın)</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; without its &quot;{&quot; (write &quot;}}&quot; for a brace)</source>
+        <translation>açan &quot;{&quot; olmadan bir &quot;}&quot; (süslü parantez için &quot;}}&quot; yazın)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in a file name</source>
+        <translation>&quot;%1&quot; bir dosya adında yer alamaz</translation>
+    </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
         <translation>Çıktı Adı: %1...</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension. Fields: %1.
-A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation>Çıktının uzantıdan önceki adı. Alanlar: %1.
-Toplu işteki başka bir dosyanın yazdığı bir ad &quot; (2)&quot;, &quot; (3)&quot;, ... alır</translation>
     </message>
     <message>
         <source>
@@ -770,6 +895,22 @@ Kullanılamaz: </translation>
     <message>
         <source>Output Name</source>
         <translation>Çıktı Adı</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension. Fields: %1.
+</source>
+        <translation>Çıktının uzantıdan önceki adı. Alanlar: %1.
+</translation>
+    </message>
+    <message>
+        <source>From the recipients list: %1.
+</source>
+        <translation>Alıcı listesinden: %1.
+</translation>
+    </message>
+    <message>
+        <source>A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
+        <translation>Toplu işteki başka bir dosyanın yazdığı bir ad &quot; (2)&quot;, &quot; (3)&quot;, ... alır</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1049,14 @@ Kullanılamaz: </translation>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
         <translation>%1 — her dosya her alıcı için bir kez damgalanır. Alanları metinde ve çıktı adında %2 olarak kullanın.</translation>
+    </message>
+    <message>
+        <source>Hidden trace mark in every copy</source>
+        <translation>Her kopyada gizli izleme işareti</translation>
+    </message>
+    <message>
+        <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
+        <translation>Her kopya, hiçbir izleyicinin görmediği ve kopya yeniden kodlansa, ölçeklense ya da kırpılsa bile alıcısını adlandıran bir işaret taşır. Dosya &gt; Kopyayı Tanımla... onu okur. İşaret, %1 içindeki izleme anahtarıyla yapılır: o dosyayı yedekleyin.</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1699,14 @@ The previous font stays in use.</source>
         <source>St&amp;yle...</source>
         <translation>St&amp;il...</translation>
     </message>
+    <message>
+        <source>Identify a Copy...</source>
+        <translation>Kopyayı Tanımla...</translation>
+    </message>
+    <message>
+        <source>%1 encoding, %2 of %3 done</source>
+        <translation>%1 kodlanıyor, %2/%3 tamamlandı</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
@@ -1618,6 +1775,68 @@ The previous font stays in use.</source>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
         <translation>metin &quot;%1&quot; yazı tipiyle çizilemiyor</translation>
+    </message>
+</context>
+<context>
+    <name>TraceIdentify</name>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>Dosyada görüntü yok.</translation>
+    </message>
+    <message>
+        <source>the picture of %1x%2 pixels is too large to decode</source>
+        <translation>%1x%2 piksellik görüntü çözülemeyecek kadar büyük</translation>
+    </message>
+    <message>
+        <source>No decoder for the picture&apos;s codec (%1).</source>
+        <translation>Görüntünün kodeki (%1) için kod çözücü yok.</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded.</source>
+        <translation>Dosyanın hiçbir görüntüsü çözülemedi.</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded: %1.</source>
+        <translation>Dosyanın hiçbir görüntüsü çözülemedi: %1.</translation>
+    </message>
+    <message>
+        <source>the chance that a copy without this mark agrees as well: %1</source>
+        <translation>bu işareti taşımayan bir kopyanın da eşleşme olasılığı: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slots agree</source>
+        <translation>eşleşen yuva: %1/%2</translation>
+    </message>
+    <message>
+        <source>best: %1; %2</source>
+        <translation>en iyi sonuç: %1; %2</translation>
+    </message>
+    <message>
+        <source>no slot could be read</source>
+        <translation>hiçbir yuva okunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>TraceKey</name>
+    <message>
+        <source>it does not hold a trace key (%1 hexadecimal digits)</source>
+        <translation>bir izleme anahtarı içermiyor (%1 onaltılık basamak)</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be read: %2</source>
+        <translation>%1 izleme anahtarı okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be used: %2.</source>
+        <translation>%1 izleme anahtarı kullanılamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the trace key cannot be made.</source>
+        <translation>İzleme anahtarı için %1 klasörü oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be written: %2</source>
+        <translation>%1 izleme anahtarı yazılamıyor: %2</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>处理失败：</translation>
     </message>
     <message>
-        <source>The output &quot;%1&quot; is another file of the list.</source>
-        <translation>输出“%1”是列表中的另一个文件。</translation>
-    </message>
-    <message>
         <source>Already done: &quot;%1&quot; is complete.</source>
         <translation>已完成：“%1”已完整。</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>the output of an earlier file of this batch</source>
         <translation>本批次中先前文件的输出</translation>
+    </message>
+    <message>
+        <source>another file of the list</source>
+        <translation>列表中的另一个文件</translation>
     </message>
 </context>
 <context>
@@ -192,10 +192,6 @@
     <message>
         <source>%1 (default: mkv); same keeps each file&apos;s own container and picture codec.</source>
         <translation>%1（默认：mkv）；same 保留每个文件原有的容器和视频编码。</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension, with the fields %1 (default: {name}). A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
-        <translation>输出文件的主文件名（不含扩展名），可用字段 %1（默认：{name}）。如果批次中另一个文件已使用该名称，则在扩展名前加上“ (2)”、“ (3)”……</translation>
     </message>
     <message>
         <source>Make one copy of each file per recipient of this CSV file: its first line names the fields, each further line is a recipient. Every field may stand in the text and the output name as {field}; an output name naming none gets &quot; - {first field}&quot;.</source>
@@ -425,6 +421,50 @@
         <source>cannot write the log &apos;%1&apos;: %2</source>
         <translation>无法写入日志“%1”：%2</translation>
     </message>
+    <message>
+        <source>there was no trace key yet; a new one was made, and it has made no mark.</source>
+        <translation>此前还没有追踪密钥；已新建一个，它尚未制作任何标记。</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension, with the fields %1, and with --recipients the list&apos;s own (default: {name}). A name another file of the batch writes, or a listed file holds, gets &quot; (2)&quot;, &quot; (3)&quot;, ... before its extension.</source>
+        <translation>输出文件的主文件名（不含扩展名），可用字段 %1，使用 --recipients 时还可用列表自己的字段（默认：{name}）。如果批次中另一个文件已写入该名称，或列表中的某个文件已使用该名称，则在扩展名前加上“ (2)”、“ (3)”……</translation>
+    </message>
+    <message>
+        <source>With --recipients: hide a mark in every copy&apos;s picture that names its recipient to --identify, even after the copy is re-encoded, scaled or cut.</source>
+        <translation>配合 --recipients：在每份副本的画面中隐藏一个标记，供 --identify 识别其收件人，即使副本经过重新编码、缩放或剪切也有效。</translation>
+    </message>
+    <message>
+        <source>The key the hidden marks are made and read with (default: %1, made at first use). Back it up: without it no mark can be read.</source>
+        <translation>制作和读取隐藏标记所用的密钥（默认：%1，首次使用时创建）。请备份它：没有它就无法读取任何标记。</translation>
+    </message>
+    <message>
+        <source>Instead of stamping, name the recipient of --recipients whose copy this video is, from its hidden mark; exits 1 with &quot;no trace mark found&quot; when none is named.</source>
+        <translation>不加印记，而是根据隐藏标记找出此视频是 --recipients 中哪位收件人的副本；未找到时输出“no trace mark found”并以 1 退出。</translation>
+    </message>
+    <message>
+        <source>--identify needs --recipients, the list the copies were made for.</source>
+        <translation>--identify 需要 --recipients，即制作副本时所用的列表。</translation>
+    </message>
+    <message>
+        <source>--identify takes no FILE, --watch or --trace.</source>
+        <translation>--identify 不接受 FILE、--watch 或 --trace。</translation>
+    </message>
+    <message>
+        <source>--trace-key goes with --trace or --identify.</source>
+        <translation>--trace-key 需与 --trace 或 --identify 一起使用。</translation>
+    </message>
+    <message>
+        <source>--trace needs --recipients: the mark names a recipient.</source>
+        <translation>--trace 需要 --recipients：标记用于指明收件人。</translation>
+    </message>
+    <message>
+        <source>made a new trace key, %1; back it up: without it no mark can be read.</source>
+        <translation>已新建追踪密钥 %1；请备份它：没有它就无法读取任何标记。</translation>
+    </message>
+    <message>
+        <source>the run was stopped first</source>
+        <translation>运行已先被停止</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -513,6 +553,14 @@
     <message>
         <source>Left out: data stream %1 (%2), which %3 does not hold.</source>
         <translation>已省略：%3 不支持的数据流 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Re-encoded: %1, whose last packet is cut short in the input (%2); it is encoded anew without it instead of copied.</source>
+        <translation>已重新编码：%1，其最后一个数据包在输入中被截断（%2）；不再直接复制，而是去掉该数据包后重新编码。</translation>
+    </message>
+    <message>
+        <source>Adapted: %1 becomes %2 text.</source>
+        <translation>已调整：%1 变为 %2 文本。</translation>
     </message>
 </context>
 <context>
@@ -651,6 +699,53 @@ Commencing processing...
     </message>
 </context>
 <context>
+    <name>IdentifyWindow</name>
+    <message>
+        <source>Identify a Copy</source>
+        <translation>识别副本</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Video:</source>
+        <translation>视频：</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)</source>
+        <translation>视频 (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Recipients:</source>
+        <translation>收件人：</translation>
+    </message>
+    <message>
+        <source>Recipients (*.csv);;All Files (*)</source>
+        <translation>收件人 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation>识别</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Names the recipient whose copy a video is, from the hidden trace mark in its picture. The list may have grown or been reordered since the copies were made.</source>
+        <translation>根据视频画面中隐藏的追踪标记，找出该视频是哪位收件人的副本。自制作副本以来，列表可能已增加条目或重新排序。</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>正在读取...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>ImportantMessage</name>
     <message>
         <source>IMPORTANT</source>
@@ -698,6 +793,26 @@ Commencing processing...
         <source>the file is empty</source>
         <translation>文件为空</translation>
     </message>
+    <message>
+        <source>a folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>命名管道</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>字符设备</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>块设备</translation>
+    </message>
 </context>
 <context>
     <name>OptionsFile</name>
@@ -724,6 +839,10 @@ Commencing processing...
         <source>The input cannot be read: </source>
         <translation>无法读取输入：</translation>
     </message>
+    <message>
+        <source>The output&apos;s sound track %1 does not decode at its end: %2.</source>
+        <translation>输出的音轨 %1 在结尾处无法解码：%2。</translation>
+    </message>
 </context>
 <context>
     <name>OutputFormats</name>
@@ -746,18 +865,24 @@ Commencing processing...
         <source>the name pattern is empty</source>
         <translation>名称模式为空</translation>
     </message>
+    <message>
+        <source>a &quot;{&quot; without its &quot;}&quot; (write &quot;{{&quot; for a brace)</source>
+        <translation>“{”缺少对应的“}”（要表示花括号请写“{{”）</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; without its &quot;{&quot; (write &quot;}}&quot; for a brace)</source>
+        <translation>“}”缺少对应的“{”（要表示花括号请写“}}”）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot stand in a file name</source>
+        <translation>文件名中不能包含“%1”</translation>
+    </message>
 </context>
 <context>
     <name>OutputNameMenu</name>
     <message>
         <source>Output Name: %1...</source>
         <translation>输出名称：%1...</translation>
-    </message>
-    <message>
-        <source>The output&apos;s name before its extension. Fields: %1.
-A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
-        <translation>输出文件的主文件名（不含扩展名）。字段：%1。
-如果批次中另一个文件已使用该名称，则加上“ (2)”、“ (3)”……</translation>
     </message>
     <message>
         <source>
@@ -770,6 +895,22 @@ Not usable: </source>
     <message>
         <source>Output Name</source>
         <translation>输出名称</translation>
+    </message>
+    <message>
+        <source>The output&apos;s name before its extension. Fields: %1.
+</source>
+        <translation>输出文件的主文件名（不含扩展名）。字段：%1。
+</translation>
+    </message>
+    <message>
+        <source>From the recipients list: %1.
+</source>
+        <translation>来自收件人列表：%1。
+</translation>
+    </message>
+    <message>
+        <source>A name another file of the batch writes gets &quot; (2)&quot;, &quot; (3)&quot;, ...</source>
+        <translation>如果批次中另一个文件已使用该名称，则加上“ (2)”、“ (3)”……</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1049,14 @@ Not usable: </source>
     <message>
         <source>%1 — each file is stamped once per recipient. Use the fields in the text and the output name as %2.</source>
         <translation>%1 — 每个文件为每位收件人加印一次。可在文字和输出名称中以 %2 形式使用字段。</translation>
+    </message>
+    <message>
+        <source>Hidden trace mark in every copy</source>
+        <translation>在每份副本中隐藏追踪标记</translation>
+    </message>
+    <message>
+        <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
+        <translation>每份副本都带有观众看不见的标记，指明其收件人，即使副本经过重新编码、缩放或剪切也有效。可用“文件 &gt; 识别副本...”读取。标记使用 %1 中的追踪密钥制作：请备份该文件。</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1699,14 @@ The previous font stays in use.</source>
         <source>St&amp;yle...</source>
         <translation>样式(&amp;Y)...</translation>
     </message>
+    <message>
+        <source>Identify a Copy...</source>
+        <translation>识别副本...</translation>
+    </message>
+    <message>
+        <source>%1 encoding, %2 of %3 done</source>
+        <translation>%1 个正在编码，已完成 %2/%3</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>
@@ -1618,6 +1775,68 @@ The previous font stays in use.</source>
     <message>
         <source>the text cannot be drawn with the font &quot;%1&quot;</source>
         <translation>无法用字体“%1”绘制文字</translation>
+    </message>
+</context>
+<context>
+    <name>TraceIdentify</name>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>文件中没有画面。</translation>
+    </message>
+    <message>
+        <source>the picture of %1x%2 pixels is too large to decode</source>
+        <translation>%1x%2 像素的画面太大，无法解码</translation>
+    </message>
+    <message>
+        <source>No decoder for the picture&apos;s codec (%1).</source>
+        <translation>没有适用于该画面编解码器（%1）的解码器。</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded.</source>
+        <translation>文件中没有任何画面能够解码。</translation>
+    </message>
+    <message>
+        <source>No picture of the file could be decoded: %1.</source>
+        <translation>文件中没有任何画面能够解码：%1。</translation>
+    </message>
+    <message>
+        <source>the chance that a copy without this mark agrees as well: %1</source>
+        <translation>没有此标记的副本也同样吻合的概率：%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 slots agree</source>
+        <translation>%2 个槽位中有 %1 个吻合</translation>
+    </message>
+    <message>
+        <source>best: %1; %2</source>
+        <translation>最接近：%1；%2</translation>
+    </message>
+    <message>
+        <source>no slot could be read</source>
+        <translation>没有能读取的槽位</translation>
+    </message>
+</context>
+<context>
+    <name>TraceKey</name>
+    <message>
+        <source>it does not hold a trace key (%1 hexadecimal digits)</source>
+        <translation>其中没有追踪密钥（%1 位十六进制数字）</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be read: %2</source>
+        <translation>无法读取追踪密钥 %1：%2</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be used: %2.</source>
+        <translation>无法使用追踪密钥 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the trace key cannot be made.</source>
+        <translation>无法创建追踪密钥所在的文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The trace key %1 cannot be written: %2</source>
+        <translation>无法写入追踪密钥 %1：%2</translation>
     </message>
 </context>
 <context>

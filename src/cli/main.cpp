@@ -191,8 +191,9 @@ int identify(const QString& video, const Recipients& recipients, const QString& 
     if (key.isEmpty())
         return usageError(why);
     if (created)
-        QTextStream(stderr) << QCoreApplication::applicationName()
-                            << ": there was no trace key yet; a new one was made, and it has made no mark." << Qt::endl;
+        QTextStream(stderr) << QCoreApplication::applicationName() << ": "
+                            << Cli::tr("there was no trace key yet; a new one was made, and it has made no mark.")
+                            << Qt::endl;
     ReadWatch watch;
     platform::StopSignals stopSignals;
     QObject::connect(&stopSignals, &platform::StopSignals::stopRequested, qApp, [&] { watch.cancel(); });
@@ -205,7 +206,8 @@ int identify(const QString& video, const Recipients& recipients, const QString& 
                 std::fflush(stderr);
             }
         });
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
     });
     QCoreApplication::exec();
     reader.join();
@@ -350,18 +352,18 @@ int main(int argc, char* argv[])
         QStringLiteral("file.csv"));
     const QCommandLineOption traceOption(
         QStringLiteral("trace"),
-        QStringLiteral("With --recipients: hide a mark in every copy's picture that names its recipient to "
-                       "--identify, even after the copy is re-encoded, scaled or cut."));
+        Cli::tr("With --recipients: hide a mark in every copy's picture that names its recipient to "
+                "--identify, even after the copy is re-encoded, scaled or cut."));
     const QCommandLineOption traceKeyOption(
         QStringLiteral("trace-key"),
-        QStringLiteral("The key the hidden marks are made and read with (default: %1, made at first use). Back "
-                       "it up: without it no mark can be read.")
+        Cli::tr("The key the hidden marks are made and read with (default: %1, made at first use). Back "
+                "it up: without it no mark can be read.")
             .arg(QDir::toNativeSeparators(TraceKey::defaultPath())),
         QStringLiteral("file"));
     const QCommandLineOption identifyOption(
         QStringLiteral("identify"),
-        QStringLiteral("Instead of stamping, name the recipient of --recipients whose copy this video is, from "
-                       "its hidden mark; exits 1 with \"no trace mark found\" when none is named."),
+        Cli::tr("Instead of stamping, name the recipient of --recipients whose copy this video is, from "
+                "its hidden mark; exits 1 with \"no trace mark found\" when none is named."),
         QStringLiteral("video"));
     const QCommandLineOption copiesOption(
         QStringLiteral("copies-per-run"),
@@ -436,15 +438,15 @@ int main(int argc, char* argv[])
         Cli::tr("Read options from this file, one a line (\"--text Hello world\"), before the command "
                 "line's."),
         QStringLiteral("file"));
-    parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption, cornerOption,
-                        colorOption,      opacityOption,     boxOption,          boxColorOption, boxOpacityOption,
-                        boxPaddingOption, outlineOption,     outlineColorOption, marginOption,   logoOption,
-                        logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption,
-                        showFromOption,   showUntilOption,   showEveryOption,    showForOption,  fadeOption,
-                        formatOption,     outputNameOption,  recipientsOption,   copiesOption,   destOption,     jobsOption,
-                        qualityOption,    logOption,         fromOption,         shardOption,    skipDoneOption,
-                        reportOption,     stallOption,       watchOption,        recursiveOption, settleOption,
-                        pollOption,       doneOption,        failedOption,       configOption,   traceOption,
+    parser.addOptions({ textOption,       fontOption,        sizeOption,         positionOption,   cornerOption,
+                        colorOption,      opacityOption,     boxOption,          boxColorOption,   boxOpacityOption,
+                        boxPaddingOption, outlineOption,     outlineColorOption, marginOption,     logoOption,
+                        logoSizeOption,   logoOpacityOption, motionOption,       motionSeedOption, showFromOption,
+                        showUntilOption,  showEveryOption,   showForOption,      fadeOption,       formatOption,
+                        outputNameOption, recipientsOption,  copiesOption,       destOption,       jobsOption,
+                        qualityOption,    logOption,         fromOption,         shardOption,      skipDoneOption,
+                        reportOption,     stallOption,       watchOption,        recursiveOption,  settleOption,
+                        pollOption,       doneOption,        failedOption,       configOption,     traceOption,
                         traceKeyOption,   identifyOption,    assembleOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), Cli::tr("Video files to stamp."), QStringLiteral("FILE..."));
 
@@ -602,8 +604,8 @@ int main(int argc, char* argv[])
         for (const QString& field : recipients->names) {
             if (!parser.isSet(identifyOption)
                 && QStringList { QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("timecode"),
-                              QStringLiteral("format") }
-                    .contains(field))
+                                 QStringLiteral("format") }
+                       .contains(field))
                 QTextStream(stderr) << QCoreApplication::applicationName() << ": "
                                     << Cli::tr("the recipients' field \"%1\" is hidden by the input's own {%1}; "
                                                "rename the column to use it.")
@@ -613,16 +615,16 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(identifyOption)) {
         if (!recipients)
-            return usageError(QStringLiteral("--identify needs --recipients, the list the copies were made for."));
+            return usageError(Cli::tr("--identify needs --recipients, the list the copies were made for."));
         if (!parser.positionalArguments().isEmpty() || parser.isSet(watchOption) || parser.isSet(traceOption))
-            return usageError(QStringLiteral("--identify takes no FILE, --watch or --trace."));
+            return usageError(Cli::tr("--identify takes no FILE, --watch or --trace."));
         return identify(parser.value(identifyOption), *recipients, parser.value(traceKeyOption));
     }
     if (parser.isSet(traceOption) || parser.isSet(traceKeyOption)) {
         if (!parser.isSet(traceOption))
-            return usageError(QStringLiteral("--trace-key goes with --trace or --identify."));
+            return usageError(Cli::tr("--trace-key goes with --trace or --identify."));
         if (!recipients)
-            return usageError(QStringLiteral("--trace needs --recipients: the mark names a recipient."));
+            return usageError(Cli::tr("--trace needs --recipients: the mark names a recipient."));
         settings.traceMark = true;
         if (parser.isSet(traceKeyOption))
             settings.traceKeyFile = QFileInfo(parser.value(traceKeyOption)).absoluteFilePath();
@@ -632,9 +634,10 @@ int main(int argc, char* argv[])
         if (TraceKey::obtain(settings.traceKeyFile, &why, &created).isEmpty())
             return usageError(why);
         if (created)
-            QTextStream(stderr) << QCoreApplication::applicationName() << ": made a new trace key, "
-                                << QDir::toNativeSeparators(TraceKey::defaultPath())
-                                << "; back it up: without it no mark can be read." << Qt::endl;
+            QTextStream(stderr) << QCoreApplication::applicationName() << ": "
+                                << Cli::tr("made a new trace key, %1; back it up: without it no mark can be read.")
+                                       .arg(QDir::toNativeSeparators(TraceKey::defaultPath()))
+                                << Qt::endl;
     }
     settings.outputName = parser.value(outputNameOption);
     if (const QString why = OutputName::check(settings.outputName, recipients ? recipients->names : QStringList());
@@ -850,7 +853,7 @@ int main(int argc, char* argv[])
         // Files never reached (after a stop) have no status line yet.
         for (; printed < ids.size(); ++printed) {
             out << "Skipped\t" << QDir::toNativeSeparators(engine.rowPath(ids.at(printed))) << Qt::endl;
-            writeReport(ids.at(printed), QStringLiteral("Skipped"), QStringLiteral("the run was stopped first"));
+            writeReport(ids.at(printed), QStringLiteral("Skipped"), Cli::tr("the run was stopped first"));
             allOk = false;
         }
         QCoreApplication::exit(allOk ? 0 : 1);

@@ -210,8 +210,9 @@ PicturePlan planPicture(const MediaInfo& input, const OutputFormat& format, cons
         if (trace.isNull())
             return std::pair<QString, QString> { in, QString() };
         const QString from = QStringLiteral("[tr_in%1]").arg(suffix);
-        return std::pair<QString, QString> { from, TraceGraph::piece(trace, pixelFormat, p.width, p.height, from, in, suffix)
-                                     + QStringLiteral(";") };
+        return std::pair<QString, QString> {
+            from, TraceGraph::piece(trace, pixelFormat, p.width, p.height, from, in, suffix) + QStringLiteral(";")
+        };
     };
     plan.graph = QStringLiteral("[0:%1]").arg(p.index) + before.join(QLatin1Char(','));
     if (watermarks.size() == 1) {
@@ -314,8 +315,10 @@ void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& 
                 continue;
             }
             // Copied, the cut packet would end the output's track in a piece no player decodes.
-            plan.notes << QStringLiteral("Re-encoded: %1, whose last packet is cut short in the input (%2); it "
-                                         "is encoded anew without it instead of copied.")
+            plan.notes << QCoreApplication::translate(
+                              "CommandPlanner",
+                              "Re-encoded: %1, whose last packet is cut short in the input (%2); it "
+                              "is encoded anew without it instead of copied.")
                               .arg(name, s.endError);
         }
         QStringList shape;
@@ -374,7 +377,8 @@ void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& 
         a << QStringLiteral("-map") << QStringLiteral("0:%1").arg(s.index) << QStringLiteral("-c:s:") + k
           << (copy ? QStringLiteral("copy") : format.textSubtitleEncoder);
         if (convert)
-            plan.notes << QStringLiteral("Adapted: %1 becomes %2 text.").arg(what, format.textSubtitleEncoder);
+            plan.notes << QCoreApplication::translate("CommandPlanner", "Adapted: %1 becomes %2 text.")
+                              .arg(what, format.textSubtitleEncoder);
         keepLanguage(plan, format, QStringLiteral("s:") + k, what, s.language);
     }
 

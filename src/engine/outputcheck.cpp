@@ -32,7 +32,8 @@ QString OutputCheck::verify(const MediaInfo& input, const QString& output, ReadW
     // A track whose last packet is cut short plays to that point and then breaks off.
     for (qsizetype i = 0; i < out.sounds.size(); ++i) {
         if (!out.sounds.at(i).endError.isEmpty())
-            return QStringLiteral("The output's sound track %1 does not decode at its end: %2.")
+            return QCoreApplication::translate("OutputCheck",
+                                               "The output's sound track %1 does not decode at its end: %2.")
                 .arg(i + 1)
                 .arg(out.sounds.at(i).endError);
     }

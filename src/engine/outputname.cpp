@@ -46,9 +46,10 @@ Parsed parse(const QString& pattern, const OutputName::Fields& fields)
             const auto known
                 = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == field; });
             if (known == fields.end()) {
-                result.error = close < 0 ? QStringLiteral("a \"{\" without its \"}\" (write \"{{\" for a brace)")
-                                         : QCoreApplication::translate("OutputName", "unknown field \"{%1}\" (use %2)")
-                                               .arg(field, namesOf(fields).join(QStringLiteral(", ")));
+                result.error = close < 0
+                    ? QCoreApplication::translate("OutputName", "a \"{\" without its \"}\" (write \"{{\" for a brace)")
+                    : QCoreApplication::translate("OutputName", "unknown field \"{%1}\" (use %2)")
+                          .arg(field, namesOf(fields).join(QStringLiteral(", ")));
                 return result;
             }
             result.text += known->second;
@@ -56,11 +57,13 @@ Parsed parse(const QString& pattern, const OutputName::Fields& fields)
             continue;
         }
         if (pattern.at(i) == QLatin1Char('}')) {
-            result.error = QStringLiteral("a \"}\" without its \"{\" (write \"}}\" for a brace)");
+            result.error
+                = QCoreApplication::translate("OutputName", "a \"}\" without its \"{\" (write \"}}\" for a brace)");
             return result;
         }
         if (forbidden(pattern.at(i))) {
-            result.error = QStringLiteral("\"%1\" cannot stand in a file name").arg(pattern.at(i));
+            result.error
+                = QCoreApplication::translate("OutputName", "\"%1\" cannot stand in a file name").arg(pattern.at(i));
             return result;
         }
         result.text += pattern.at(i);

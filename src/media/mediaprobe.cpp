@@ -319,24 +319,25 @@ QString MediaProbe::irregularKind(const QString& path)
     const char* kind = nullptr;
     switch (type) {
     case std::filesystem::file_type::directory:
-        kind = "a folder";
+        kind = QT_TRANSLATE_NOOP("MediaProbe", "a folder");
         break;
     case std::filesystem::file_type::fifo:
-        kind = "a named pipe";
+        kind = QT_TRANSLATE_NOOP("MediaProbe", "a named pipe");
         break;
     case std::filesystem::file_type::socket:
-        kind = "a socket";
+        kind = QT_TRANSLATE_NOOP("MediaProbe", "a socket");
         break;
     case std::filesystem::file_type::character:
-        kind = "a character device";
+        kind = QT_TRANSLATE_NOOP("MediaProbe", "a character device");
         break;
     case std::filesystem::file_type::block:
-        kind = "a block device";
+        kind = QT_TRANSLATE_NOOP("MediaProbe", "a block device");
         break;
     default:
         return QString();
     }
-    return QCoreApplication::translate("MediaProbe", "not a regular file: ") + QLatin1String(kind);
+    return QCoreApplication::translate("MediaProbe", "not a regular file: ")
+        + QCoreApplication::translate("MediaProbe", kind);
 }
 
 MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch* watch)

@@ -4,6 +4,7 @@
 #include "media/readwatch.h"
 #include "media/watchedinput.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -52,11 +53,11 @@ QList<TraceIdentify::Result> TraceIdentify::read(const QString& path, const QLis
     if (!info.readable())
         return failed(info.error);
     if (!info.hasPicture)
-        return failed(QStringLiteral("The file holds no picture."));
+        return failed(QCoreApplication::translate("TraceIdentify", "The file holds no picture."));
     if (av_image_check_size(unsigned(std::max(0, info.picture.width)), unsigned(std::max(0, info.picture.height)), 0,
                             nullptr)
         < 0)
-        return failed(QStringLiteral("the picture of %1x%2 pixels is too large to decode")
+        return failed(QCoreApplication::translate("TraceIdentify", "the picture of %1x%2 pixels is too large to decode")
                           .arg(info.picture.width)
                           .arg(info.picture.height));
     ReadInterrupt interrupt;
@@ -82,11 +83,11 @@ QList<TraceIdentify::Result> TraceIdentify::read(const QString& path, const QLis
         return failed(errorText(rc));
     const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (stream < 0 || (format->streams[stream]->disposition & AV_DISPOSITION_ATTACHED_PIC))
-        return failed(QStringLiteral("The file holds no picture."));
+        return failed(QCoreApplication::translate("TraceIdentify", "The file holds no picture."));
     AVStream* st = format->streams[stream];
     const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
     if (!codec)
-        return failed(QStringLiteral("No decoder for the picture's codec (%1).")
+        return failed(QCoreApplication::translate("TraceIdentify", "No decoder for the picture's codec (%1).")
                           .arg(QString::fromUtf8(avcodec_get_name(st->codecpar->codec_id))));
     decoder = avcodec_alloc_context3(codec);
     rc = decoder ? avcodec_parameters_to_context(decoder, st->codecpar) : AVERROR(ENOMEM);
@@ -195,8 +196,9 @@ QList<TraceIdentify::Result> TraceIdentify::read(const QString& path, const QLis
     result.frames = detectors.empty() ? 0 : detectors.front().frames();
     if (result.frames == 0)
         return failed(decodeError.isEmpty()
-                          ? QStringLiteral("No picture of the file could be decoded.")
-                          : QStringLiteral("No picture of the file could be decoded: %1.").arg(decodeError));
+                          ? QCoreApplication::translate("TraceIdentify", "No picture of the file could be decoded.")
+                          : QCoreApplication::translate("TraceIdentify", "No picture of the file could be decoded: %1.")
+                                .arg(decodeError));
     for (const TraceDetector& detector : detectors) {
         result.reading = detector.read();
         results << result;
@@ -217,13 +219,17 @@ void TraceIdentify::match(Result* result, const QByteArray& key, const QStringLi
 QString TraceIdentify::describe(const Result& result, const Fields& fields)
 {
     const TraceMatch& m = result.match;
-    const QString chance = QStringLiteral("the chance that a copy without this mark agrees as well: %1")
-                               .arg(m.chance >= 1.0 ? QStringLiteral("1") : QString::number(m.chance, 'g', 2));
-    QString agreement = QStringLiteral("%1 of %2 slots agree").arg(m.agree).arg(m.slots);
+    const QString chance
+        = QCoreApplication::translate("TraceIdentify", "the chance that a copy without this mark agrees as well: %1")
+              .arg(m.chance >= 1.0 ? QStringLiteral("1") : QString::number(m.chance, 'g', 2));
+    const QString agreement
+        = QCoreApplication::translate("TraceIdentify", "%1 of %2 slots agree").arg(m.agree).arg(m.slots);
+    // The first line stays English in every language: scripts read it.
     if (!m.named())
         return QStringLiteral("no trace mark found\n")
-            + (m.slots > 0 ? QStringLiteral("best: ") + agreement + QStringLiteral("; ") + chance + QLatin1Char('\n')
-                           : QStringLiteral("no slot could be read\n"));
+            + (m.slots > 0 ? QCoreApplication::translate("TraceIdentify", "best: %1; %2").arg(agreement, chance)
+                       + QLatin1Char('\n')
+                           : QCoreApplication::translate("TraceIdentify", "no slot could be read") + QLatin1Char('\n'));
     QString text;
     for (const auto& [name, value] : fields)
         text += name + QStringLiteral(": ") + value + QLatin1Char('\n');

@@ -1,5 +1,6 @@
 #include "tracekey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,8 @@ QByteArray TraceKey::parse(const QByteArray& bytes, QString* error)
                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
                      });
     if (!hex) {
-        *error = QStringLiteral("it does not hold a trace key (%1 hexadecimal digits)").arg(2 * Bytes);
+        *error = QCoreApplication::translate("TraceKey", "it does not hold a trace key (%1 hexadecimal digits)")
+                     .arg(2 * Bytes);
         return QByteArray();
     }
     return QByteArray::fromHex(digits);
@@ -32,14 +34,15 @@ QByteArray TraceKey::read(const QString& path, QString* error)
     QFile file(path);
     // A key is one line; anything much longer is not one, and is not read whole.
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The trace key %1 cannot be read: %2")
+        *error = QCoreApplication::translate("TraceKey", "The trace key %1 cannot be read: %2")
                      .arg(QDir::toNativeSeparators(path), file.errorString());
         return QByteArray();
     }
     QString why;
     const QByteArray key = parse(file.read(4096), &why);
     if (key.isEmpty())
-        *error = QStringLiteral("The trace key %1 cannot be used: %2.").arg(QDir::toNativeSeparators(path), why);
+        *error = QCoreApplication::translate("TraceKey", "The trace key %1 cannot be used: %2.")
+                     .arg(QDir::toNativeSeparators(path), why);
     return key;
 }
 
@@ -54,8 +57,8 @@ QByteArray TraceKey::obtain(const QString& path, QString* error, bool* created)
         return read(target, error);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder)) {
-        *error
-            = QStringLiteral("The folder %1 for the trace key cannot be made.").arg(QDir::toNativeSeparators(folder));
+        *error = QCoreApplication::translate("TraceKey", "The folder %1 for the trace key cannot be made.")
+                     .arg(QDir::toNativeSeparators(folder));
         return QByteArray();
     }
     QByteArray key(Bytes, Qt::Uninitialized);
@@ -66,7 +69,7 @@ QByteArray TraceKey::obtain(const QString& path, QString* error, bool* created)
     QTemporaryFile file(folder + QStringLiteral("/trace.key.XXXXXX"));
     if (!file.open() || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || file.write(key.toHex() + '\n') != 2 * Bytes + 1 || !file.flush()) {
-        *error = QStringLiteral("The trace key %1 cannot be written: %2")
+        *error = QCoreApplication::translate("TraceKey", "The trace key %1 cannot be written: %2")
                      .arg(QDir::toNativeSeparators(target), file.errorString());
         return QByteArray();
     }
@@ -74,7 +77,7 @@ QByteArray TraceKey::obtain(const QString& path, QString* error, bool* created)
     if (!file.rename(target)) {
         if (QFileInfo::exists(target))
             return read(target, error);
-        *error = QStringLiteral("The trace key %1 cannot be written: %2")
+        *error = QCoreApplication::translate("TraceKey", "The trace key %1 cannot be written: %2")
                      .arg(QDir::toNativeSeparators(target), file.errorString());
         return QByteArray();
     }

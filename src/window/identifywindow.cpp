@@ -38,11 +38,18 @@ IdentifyWindow::IdentifyWindow(QWidget* parent)
         row->addWidget(button);
         return row;
     };
+    // A label beside a row of its own is nobody's buddy unless told: the edits take their names from it.
+    const auto label = [this](const QString& text, QLineEdit* edit) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(edit);
+        return l;
+    };
     auto* form = new QFormLayout;
-    form->addRow(tr("Video:"),
+    form->addRow(label(tr("Video:"), m_video),
                  browse(m_video, tr("Videos (*.mp4 *.mkv *.mov *.webm *.avi *.flv *.wmv *.mpg *.ts);;All Files (*)"),
                         QStringLiteral("mp4")));
-    form->addRow(tr("Recipients:"), browse(m_list, tr("Recipients (*.csv);;All Files (*)"), QStringLiteral("csv")));
+    form->addRow(label(tr("Recipients:"), m_list),
+                 browse(m_list, tr("Recipients (*.csv);;All Files (*)"), QStringLiteral("csv")));
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("IdentifyProgress"));

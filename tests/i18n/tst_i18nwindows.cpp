@@ -10,6 +10,7 @@
 #include "services/newversion.h"
 #include "testpaths.h"
 #include "window/appform.h"
+#include "window/identifywindow.h"
 #include "window/previewwindow.h"
 #include "window/recipientswindow.h"
 #include "window/stylewindow.h"
@@ -50,6 +51,7 @@ const QList<std::pair<const char*, WindowMaker>>& windows()
         { "about", [](QWidget* main) { return new TAboutBox(main); } },
         { "feedback", [](QWidget* main) { return new TFeedbackForm(main); } },
         { "recipients", [](QWidget* main) { return new RecipientsWindow(main); } },
+        { "identify", [](QWidget* main) { return new IdentifyWindow(main); } },
         { "preview", [](QWidget* main) { return new PreviewWindow(main); } },
         { "update", [](QWidget*) { return new TNewVer; } },
     };
