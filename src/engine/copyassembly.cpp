@@ -8,6 +8,7 @@ extern "C" {
 #include <libavutil/avutil.h>
 }
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 #include <memory>
@@ -101,7 +102,8 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
 {
     const auto stopped = [watch] { return watch && watch->ended(); };
     const auto readFailure = [&](int rc) {
-        return stopped() ? watch->reason() : QStringLiteral("A variant cannot be read: ") + errorText(rc);
+        return stopped() ? watch->reason()
+                         : QCoreApplication::translate("CopyAssembly", "A variant cannot be read: ") + errorText(rc);
     };
     Input zero;
     Input one;
@@ -112,22 +114,23 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
     const int picture0 = zero.picture();
     const int picture1 = one.picture();
     if (picture0 < 0 || picture1 < 0)
-        return QStringLiteral("A variant holds no picture.");
+        return QCoreApplication::translate("CopyAssembly", "A variant holds no picture.");
     const AVStream* in0 = zero.context->streams[picture0];
     const AVStream* in1 = one.context->streams[picture1];
     if (av_cmp_q(in0->time_base, in1->time_base) != 0 || in0->codecpar->codec_id != in1->codecpar->codec_id)
-        return QStringLiteral("The two variants' pictures differ in codec or time base.");
+        return QCoreApplication::translate("CopyAssembly", "The two variants' pictures differ in codec or time base.");
 
     Output out;
     const QByteArray url = QByteArrayLiteral("file:") + QFile::encodeName(output);
     int rc = avformat_alloc_output_context2(&out.context, nullptr, muxer.toLatin1().constData(), url.constData());
     if (rc < 0 || !out.context)
-        return QStringLiteral("The container \"%1\" cannot be written: %2").arg(muxer, errorText(rc));
+        return QCoreApplication::translate("CopyAssembly", "The container \"%1\" cannot be written: %2")
+            .arg(muxer, errorText(rc));
     for (unsigned i = 0; i < zero.context->nb_streams; ++i) {
         const AVStream* in = zero.context->streams[i];
         AVStream* s = avformat_new_stream(out.context, nullptr);
         if (!s || avcodec_parameters_copy(s->codecpar, in->codecpar) < 0)
-            return QStringLiteral("Out of memory.");
+            return QCoreApplication::translate("CopyAssembly", "Out of memory.");
         // The muxer chooses its own tag for the container.
         s->codecpar->codec_tag = 0;
         s->time_base = in->time_base;
@@ -149,20 +152,20 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
     rc = avio_open2(&out.context->pb, url.constData(), AVIO_FLAG_WRITE, nullptr, nullptr);
     if (rc < 0) {
         av_dict_free(&options);
-        return QStringLiteral("The copy cannot be written: ") + errorText(rc);
+        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + errorText(rc);
     }
     out.opened = true;
     rc = avformat_write_header(out.context, &options);
     av_dict_free(&options);
     if (rc < 0)
-        return QStringLiteral("The copy cannot be written: ") + errorText(rc);
+        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + errorText(rc);
 
     const double duration = zero.context->duration > 0 ? double(zero.context->duration) / AV_TIME_BASE : 0.0;
     const double pictureUnit = av_q2d(in0->time_base);
     Packet packet(av_packet_alloc());
     Packet other(av_packet_alloc());
     if (!packet || !other)
-        return QStringLiteral("Out of memory.");
+        return QCoreApplication::translate("CopyAssembly", "Out of memory.");
     bool fromOne = false; // the current group's variant
     bool first = true;
     qint64 firstPts = AV_NOPTS_VALUE; // the first picture's: the mark's slots count from it
@@ -180,7 +183,8 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
             int otherRc = 0;
             if (!nextOf(one, picture1, other.get(), &otherRc))
                 return otherRc < 0 ? readFailure(otherRc)
-                                   : QStringLiteral("Variant 1 ends before variant 0: the two do not match.");
+                                   : QCoreApplication::translate(
+                                       "CopyAssembly", "Variant 1 ends before variant 0: the two do not match.");
             if (first) {
                 // The other streams of variant 0 can move its start a little (a sound codec's delay
                 // shifts the whole file): the two pictures are compared, and joined, on one time line.
@@ -195,8 +199,10 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
                 other->dts += offset;
             const bool key = packet->flags & AV_PKT_FLAG_KEY;
             if (key != bool(other->flags & AV_PKT_FLAG_KEY) || packet->pts != other->pts || packet->dts != other->dts)
-                return QStringLiteral("The two variants' pictures do not match at %1 s: their frames were coded "
-                                      "differently.")
+                return QCoreApplication::translate(
+                           "CopyAssembly",
+                           "The two variants' pictures do not match at %1 s: their frames were coded "
+                           "differently.")
                     .arg(packet->pts == AV_NOPTS_VALUE ? 0.0 : packet->pts * pictureUnit, 0, 'f', 3);
             if (key && packet->pts != AV_NOPTS_VALUE && firstPts != AV_NOPTS_VALUE)
                 fromOne = TraceSlots::bitOfSlot(codeword, slotOfGroup((packet->pts - firstPts) * pictureUnit));
@@ -221,20 +227,21 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
         packet->pos = -1;
         rc = av_interleaved_write_frame(out.context, packet.get());
         if (rc < 0)
-            return QStringLiteral("The copy cannot be written: ") + errorText(rc);
+            return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + errorText(rc);
         if (stopped())
             return watch->reason();
     }
     int otherRc = 0;
     if (nextOf(one, picture1, other.get(), &otherRc))
-        return QStringLiteral("Variant 1 goes on after variant 0 ends: the two do not match.");
+        return QCoreApplication::translate("CopyAssembly",
+                                           "Variant 1 goes on after variant 0 ends: the two do not match.");
     rc = av_write_trailer(out.context);
     if (rc < 0)
-        return QStringLiteral("The copy cannot be written: ") + errorText(rc);
+        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + errorText(rc);
     out.opened = false;
     rc = avio_closep(&out.context->pb);
     if (rc < 0)
-        return QStringLiteral("The copy cannot be written: ") + errorText(rc);
+        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + errorText(rc);
     if (progress)
         progress(1.0);
     return QString();

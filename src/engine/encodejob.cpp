@@ -318,11 +318,13 @@ void EncodeJob::launch(QString failure)
                 plan = CommandPlanner::planVariants(m_info, m_inputPath, m_variants[0], m_variants[1],
                                                     targets.constFirst().watermark, targets.constFirst().trace, *format,
                                                     m_settings.quality, threads);
-                plan.notes.prepend(QStringLiteral("Assembled: %1 copies are put together from these two encodes, "
-                                                  "slot by slot.")
-                                       .arg(running.size()));
+                plan.notes.prepend(
+                    QCoreApplication::translate("EncodeJob",
+                                                "Assembled: %1 copies are put together from these two encodes, "
+                                                "slot by slot.")
+                        .arg(running.size()));
             } else {
-                m_assemblyNote = QStringLiteral("Each copy is encoded: ") + why;
+                m_assemblyNote = QCoreApplication::translate("EncodeJob", "Each copy is encoded: ") + why;
                 // The rest are made as usual, a run of several copies at a time.
                 for (size_t k = size_t(m_keepIfNotAssembled); k < running.size(); ++k) {
                     running[k]->handBack = true;

@@ -412,9 +412,11 @@ QStringList OutputFormats::spliceOptions(const QString& videoEncoder)
 QString OutputFormats::assemblyRefusal(const OutputFormat& row)
 {
     if (!row.assembles)
-        return QStringLiteral("%1 files are not assembled from two encodes.").arg(row.name);
+        return QCoreApplication::translate("OutputFormats", "%1 files are not assembled from two encodes.")
+            .arg(row.name);
     if (spliceOptions(row.videoEncoder).isEmpty())
-        return QStringLiteral("%1 pictures are not assembled from two encodes.").arg(row.videoEncoder);
+        return QCoreApplication::translate("OutputFormats", "%1 pictures are not assembled from two encodes.")
+            .arg(row.videoEncoder);
     return QString();
 }
 
