@@ -465,6 +465,14 @@
         <source>the run was stopped first</source>
         <translation>der Lauf wurde vorher angehalten</translation>
     </message>
+    <message>
+        <source>With --trace: on (the default) puts the copies of a file together from two encodes of it, where its format allows; off encodes every copy.</source>
+        <translation>Mit --trace: on (Vorgabe) setzt die Kopien einer Datei aus zwei Kodierungen zusammen, wo ihr Format es erlaubt; off kodiert jede Kopie.</translation>
+    </message>
+    <message>
+        <source>--assemble must be on or off, not &apos;%1&apos;.</source>
+        <translation>--assemble muss on oder off sein, nicht „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -565,6 +573,45 @@
     </message>
 </context>
 <context>
+    <name>CopyAssembly</name>
+    <message>
+        <source>A variant cannot be read: </source>
+        <translation>Eine Variante kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>A variant holds no picture.</source>
+        <translation>Eine Variante enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures differ in codec or time base.</source>
+        <translation>Die Bilder der beiden Varianten unterscheiden sich in Codec oder Zeitbasis.</translation>
+    </message>
+    <message>
+        <source>The container &quot;%1&quot; cannot be written: %2</source>
+        <translation>Der Container „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: </source>
+        <translation>Die Kopie kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>Variant 1 ends before variant 0: the two do not match.</source>
+        <translation>Variante 1 endet vor Variante 0: Die beiden passen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures do not match at %1 s: their frames were coded differently.</source>
+        <translation>Die Bilder der beiden Varianten passen bei %1 s nicht zusammen: Ihre Frames wurden unterschiedlich kodiert.</translation>
+    </message>
+    <message>
+        <source>Variant 1 goes on after variant 0 ends: the two do not match.</source>
+        <translation>Variante 1 läuft nach dem Ende von Variante 0 weiter: Die beiden passen nicht zusammen.</translation>
+    </message>
+</context>
+<context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
@@ -652,6 +699,14 @@ Verarbeitung beginnt …
     <message>
         <source>Processing failed: </source>
         <translation>Verarbeitung fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Assembled: %1 copies are put together from these two encodes, slot by slot.</source>
+        <translation>Zusammengesetzt: %1 Kopien werden Abschnitt für Abschnitt aus diesen beiden Kodierungen zusammengesetzt.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: </source>
+        <translation>Jede Kopie wird kodiert: </translation>
     </message>
 </context>
 <context>
@@ -854,6 +909,14 @@ Verarbeitung beginnt …
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
         <translation>Angepasst: Das %1-Bild wird zu %2, dem üblichen Codec von %3.</translation>
+    </message>
+    <message>
+        <source>%1 files are not assembled from two encodes.</source>
+        <translation>%1-Dateien werden nicht aus zwei Kodierungen zusammengesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 pictures are not assembled from two encodes.</source>
+        <translation>%1-Bilder werden nicht aus zwei Kodierungen zusammengesetzt.</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1121,22 @@ Nicht verwendbar: </translation>
     <message>
         <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
         <translation>Jede Kopie trägt eine für Zuschauer unsichtbare Marke, die ihren Empfänger nennt, auch wenn die Kopie neu kodiert, skaliert oder geschnitten wird. Datei &gt; Kopie identifizieren … liest sie. Sie wird mit dem Rückverfolgungsschlüssel in %1 erstellt: Sichern Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded.</source>
+        <translation>Jede Kopie wird kodiert.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: the text names a recipient&apos;s field.</source>
+        <translation>Jede Kopie wird kodiert: Der Text nennt ein Feld des Empfängers.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: %1 files are not assembled from two encodes.</source>
+        <translation>Jede Kopie wird kodiert: %1-Dateien werden nicht aus zwei Kodierungen zusammengesetzt.</translation>
+    </message>
+    <message>
+        <source>Copies are assembled: each file is encoded twice, and every copy is put together from the two, which costs about what copying the file costs.</source>
+        <translation>Kopien werden zusammengesetzt: Jede Datei wird zweimal kodiert, und jede Kopie wird aus den beiden zusammengesetzt, was etwa so viel kostet wie das Kopieren der Datei.</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1786,10 @@ Die bisherige Schrift bleibt in Gebrauch.</translation>
     <message>
         <source>%1 encoding, %2 of %3 done</source>
         <translation>%1 in Kodierung, %2 von %3 fertig</translation>
+    </message>
+    <message>
+        <source>assembling %1</source>
+        <translation>wird zusammengesetzt %1</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,14 @@
         <source>the run was stopped first</source>
         <translation>la ejecución se detuvo antes</translation>
     </message>
+    <message>
+        <source>With --trace: on (the default) puts the copies of a file together from two encodes of it, where its format allows; off encodes every copy.</source>
+        <translation>Con --trace: on (predeterminado) monta las copias de un archivo a partir de dos codificaciones, si su formato lo permite; off codifica cada copia.</translation>
+    </message>
+    <message>
+        <source>--assemble must be on or off, not &apos;%1&apos;.</source>
+        <translation>--assemble debe ser on u off, no «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -565,6 +573,45 @@
     </message>
 </context>
 <context>
+    <name>CopyAssembly</name>
+    <message>
+        <source>A variant cannot be read: </source>
+        <translation>No se puede leer una variante: </translation>
+    </message>
+    <message>
+        <source>A variant holds no picture.</source>
+        <translation>Una variante no contiene imagen.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures differ in codec or time base.</source>
+        <translation>Las imágenes de las dos variantes difieren en el códec o la base de tiempo.</translation>
+    </message>
+    <message>
+        <source>The container &quot;%1&quot; cannot be written: %2</source>
+        <translation>No se puede escribir el contenedor «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: </source>
+        <translation>No se puede escribir la copia: </translation>
+    </message>
+    <message>
+        <source>Variant 1 ends before variant 0: the two do not match.</source>
+        <translation>La variante 1 termina antes que la variante 0: las dos no coinciden.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures do not match at %1 s: their frames were coded differently.</source>
+        <translation>Las imágenes de las dos variantes no coinciden en %1 s: sus fotogramas se codificaron de forma distinta.</translation>
+    </message>
+    <message>
+        <source>Variant 1 goes on after variant 0 ends: the two do not match.</source>
+        <translation>La variante 1 continúa después de terminar la variante 0: las dos no coinciden.</translation>
+    </message>
+</context>
+<context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
@@ -652,6 +699,14 @@ Iniciando el procesamiento…
     <message>
         <source>Processing failed: </source>
         <translation>Error en el procesamiento: </translation>
+    </message>
+    <message>
+        <source>Assembled: %1 copies are put together from these two encodes, slot by slot.</source>
+        <translation>Montaje: %1 copias se montan tramo a tramo a partir de estas dos codificaciones.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: </source>
+        <translation>Cada copia se codifica: </translation>
     </message>
 </context>
 <context>
@@ -854,6 +909,14 @@ Iniciando el procesamiento…
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
         <translation>Adaptado: la imagen %1 pasa a ser %2, el códec habitual de %3.</translation>
+    </message>
+    <message>
+        <source>%1 files are not assembled from two encodes.</source>
+        <translation>Los archivos %1 no se montan a partir de dos codificaciones.</translation>
+    </message>
+    <message>
+        <source>%1 pictures are not assembled from two encodes.</source>
+        <translation>Las imágenes %1 no se montan a partir de dos codificaciones.</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1121,22 @@ No utilizable: </translation>
     <message>
         <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
         <translation>Cada copia lleva una marca que ningún espectador ve y que nombra a su destinatario, incluso si la copia se recodifica, escala o recorta. Archivo &gt; Identificar una copia… la lee. Se crea con la clave de rastreo de %1: haga una copia de seguridad de ese archivo.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded.</source>
+        <translation>Cada copia se codifica.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: the text names a recipient&apos;s field.</source>
+        <translation>Cada copia se codifica: el texto nombra un campo del destinatario.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: %1 files are not assembled from two encodes.</source>
+        <translation>Cada copia se codifica: los archivos %1 no se montan a partir de dos codificaciones.</translation>
+    </message>
+    <message>
+        <source>Copies are assembled: each file is encoded twice, and every copy is put together from the two, which costs about what copying the file costs.</source>
+        <translation>Las copias se montan: cada archivo se codifica dos veces y cada copia se monta a partir de las dos, lo que cuesta más o menos lo mismo que copiar el archivo.</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1786,10 @@ Se sigue usando la fuente anterior.</translation>
     <message>
         <source>%1 encoding, %2 of %3 done</source>
         <translation>%1 codificando, %2 de %3 listos</translation>
+    </message>
+    <message>
+        <source>assembling %1</source>
+        <translation>montando %1</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,14 @@
         <source>the run was stopped first</source>
         <translation>l&apos;exécution a été arrêtée avant</translation>
     </message>
+    <message>
+        <source>With --trace: on (the default) puts the copies of a file together from two encodes of it, where its format allows; off encodes every copy.</source>
+        <translation>Avec --trace : on (par défaut) assemble les copies d&apos;un fichier à partir de deux encodages, si son format le permet ; off encode chaque copie.</translation>
+    </message>
+    <message>
+        <source>--assemble must be on or off, not &apos;%1&apos;.</source>
+        <translation>--assemble doit valoir on ou off, et non « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -565,6 +573,45 @@
     </message>
 </context>
 <context>
+    <name>CopyAssembly</name>
+    <message>
+        <source>A variant cannot be read: </source>
+        <translation>Une variante ne peut pas être lue : </translation>
+    </message>
+    <message>
+        <source>A variant holds no picture.</source>
+        <translation>Une variante ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures differ in codec or time base.</source>
+        <translation>Les images des deux variantes diffèrent par le codec ou la base de temps.</translation>
+    </message>
+    <message>
+        <source>The container &quot;%1&quot; cannot be written: %2</source>
+        <translation>Le conteneur « %1 » ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: </source>
+        <translation>La copie ne peut pas être écrite : </translation>
+    </message>
+    <message>
+        <source>Variant 1 ends before variant 0: the two do not match.</source>
+        <translation>La variante 1 se termine avant la variante 0 : les deux ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures do not match at %1 s: their frames were coded differently.</source>
+        <translation>Les images des deux variantes ne correspondent pas à %1 s : leurs images ont été encodées différemment.</translation>
+    </message>
+    <message>
+        <source>Variant 1 goes on after variant 0 ends: the two do not match.</source>
+        <translation>La variante 1 continue après la fin de la variante 0 : les deux ne correspondent pas.</translation>
+    </message>
+</context>
+<context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
@@ -652,6 +699,14 @@ Début du traitement…
     <message>
         <source>Processing failed: </source>
         <translation>Échec du traitement : </translation>
+    </message>
+    <message>
+        <source>Assembled: %1 copies are put together from these two encodes, slot by slot.</source>
+        <translation>Assemblage : %1 copies sont assemblées tranche par tranche à partir de ces deux encodages.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: </source>
+        <translation>Chaque copie est encodée : </translation>
     </message>
 </context>
 <context>
@@ -854,6 +909,14 @@ Début du traitement…
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
         <translation>Adapté : l&apos;image %1 devient %2, le codec habituel de %3.</translation>
+    </message>
+    <message>
+        <source>%1 files are not assembled from two encodes.</source>
+        <translation>Les fichiers %1 ne sont pas assemblés à partir de deux encodages.</translation>
+    </message>
+    <message>
+        <source>%1 pictures are not assembled from two encodes.</source>
+        <translation>Les images %1 ne sont pas assemblées à partir de deux encodages.</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1121,22 @@ Inutilisable : </translation>
     <message>
         <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
         <translation>Chaque copie porte une marque invisible pour le spectateur qui nomme son destinataire, même si la copie est réencodée, redimensionnée ou coupée. Fichier &gt; Identifier une copie… la lit. Elle est créée avec la clé de traçage de %1 : sauvegardez ce fichier.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded.</source>
+        <translation>Chaque copie est encodée.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: the text names a recipient&apos;s field.</source>
+        <translation>Chaque copie est encodée : le texte nomme un champ du destinataire.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: %1 files are not assembled from two encodes.</source>
+        <translation>Chaque copie est encodée : les fichiers %1 ne sont pas assemblés à partir de deux encodages.</translation>
+    </message>
+    <message>
+        <source>Copies are assembled: each file is encoded twice, and every copy is put together from the two, which costs about what copying the file costs.</source>
+        <translation>Les copies sont assemblées : chaque fichier est encodé deux fois, et chaque copie est assemblée à partir des deux, ce qui coûte à peu près autant qu&apos;une copie du fichier.</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1786,10 @@ La police précédente reste utilisée.</translation>
     <message>
         <source>%1 encoding, %2 of %3 done</source>
         <translation>%1 en encodage, %2 sur %3 terminés</translation>
+    </message>
+    <message>
+        <source>assembling %1</source>
+        <translation>assemblage %1</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,14 @@
         <source>the run was stopped first</source>
         <translation>l&apos;esecuzione è stata interrotta prima</translation>
     </message>
+    <message>
+        <source>With --trace: on (the default) puts the copies of a file together from two encodes of it, where its format allows; off encodes every copy.</source>
+        <translation>Con --trace: on (predefinito) compone le copie di un file da due codifiche, se il formato lo consente; off codifica ogni copia.</translation>
+    </message>
+    <message>
+        <source>--assemble must be on or off, not &apos;%1&apos;.</source>
+        <translation>--assemble deve essere on o off, non «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -565,6 +573,45 @@
     </message>
 </context>
 <context>
+    <name>CopyAssembly</name>
+    <message>
+        <source>A variant cannot be read: </source>
+        <translation>Impossibile leggere una variante: </translation>
+    </message>
+    <message>
+        <source>A variant holds no picture.</source>
+        <translation>Una variante non contiene immagini.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures differ in codec or time base.</source>
+        <translation>Le immagini delle due varianti differiscono per codec o base dei tempi.</translation>
+    </message>
+    <message>
+        <source>The container &quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossibile scrivere il contenitore «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: </source>
+        <translation>Impossibile scrivere la copia: </translation>
+    </message>
+    <message>
+        <source>Variant 1 ends before variant 0: the two do not match.</source>
+        <translation>La variante 1 finisce prima della variante 0: le due non corrispondono.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures do not match at %1 s: their frames were coded differently.</source>
+        <translation>Le immagini delle due varianti non corrispondono a %1 s: i loro fotogrammi sono stati codificati in modo diverso.</translation>
+    </message>
+    <message>
+        <source>Variant 1 goes on after variant 0 ends: the two do not match.</source>
+        <translation>La variante 1 prosegue dopo la fine della variante 0: le due non corrispondono.</translation>
+    </message>
+</context>
+<context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
@@ -652,6 +699,14 @@ Inizio dell&apos;elaborazione...
     <message>
         <source>Processing failed: </source>
         <translation>Elaborazione non riuscita: </translation>
+    </message>
+    <message>
+        <source>Assembled: %1 copies are put together from these two encodes, slot by slot.</source>
+        <translation>Composizione: %1 copie vengono composte tratto per tratto da queste due codifiche.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: </source>
+        <translation>Ogni copia viene codificata: </translation>
     </message>
 </context>
 <context>
@@ -854,6 +909,14 @@ Inizio dell&apos;elaborazione...
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
         <translation>Adattato: l&apos;immagine %1 diventa %2, il codec abituale di %3.</translation>
+    </message>
+    <message>
+        <source>%1 files are not assembled from two encodes.</source>
+        <translation>I file %1 non vengono composti da due codifiche.</translation>
+    </message>
+    <message>
+        <source>%1 pictures are not assembled from two encodes.</source>
+        <translation>Le immagini %1 non vengono composte da due codifiche.</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1121,22 @@ Non utilizzabile: </translation>
     <message>
         <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
         <translation>Ogni copia porta un marchio invisibile agli spettatori che indica il suo destinatario, anche se la copia viene ricodificata, ridimensionata o tagliata. File &gt; Identifica una copia... lo legge. Viene creato con la chiave di tracciamento in %1: fai una copia di sicurezza di quel file.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded.</source>
+        <translation>Ogni copia viene codificata.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: the text names a recipient&apos;s field.</source>
+        <translation>Ogni copia viene codificata: il testo nomina un campo del destinatario.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: %1 files are not assembled from two encodes.</source>
+        <translation>Ogni copia viene codificata: i file %1 non vengono composti da due codifiche.</translation>
+    </message>
+    <message>
+        <source>Copies are assembled: each file is encoded twice, and every copy is put together from the two, which costs about what copying the file costs.</source>
+        <translation>Le copie vengono composte: ogni file viene codificato due volte e ogni copia viene composta dalle due, con un costo simile a quello di copiare il file.</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1786,10 @@ Resta in uso il carattere precedente.</translation>
     <message>
         <source>%1 encoding, %2 of %3 done</source>
         <translation>%1 in codifica, %2 di %3 completati</translation>
+    </message>
+    <message>
+        <source>assembling %1</source>
+        <translation>composizione %1</translation>
     </message>
 </context>
 <context>

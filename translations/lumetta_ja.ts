@@ -465,6 +465,14 @@
         <source>the run was stopped first</source>
         <translation>先に実行が停止されました</translation>
     </message>
+    <message>
+        <source>With --trace: on (the default) puts the copies of a file together from two encodes of it, where its format allows; off encodes every copy.</source>
+        <translation>--trace 使用時: on（既定）は形式が対応していれば、ファイルの 2 回のエンコードからコピーを組み立てます。off はコピーごとにエンコードします。</translation>
+    </message>
+    <message>
+        <source>--assemble must be on or off, not &apos;%1&apos;.</source>
+        <translation>--assemble には on か off を指定してください。「%1」は使えません。</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -564,6 +572,45 @@
     </message>
 </context>
 <context>
+    <name>CopyAssembly</name>
+    <message>
+        <source>A variant cannot be read: </source>
+        <translation>バリアントを読み取れません: </translation>
+    </message>
+    <message>
+        <source>A variant holds no picture.</source>
+        <translation>バリアントに映像がありません。</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures differ in codec or time base.</source>
+        <translation>2 つのバリアントの映像でコーデックまたはタイムベースが異なります。</translation>
+    </message>
+    <message>
+        <source>The container &quot;%1&quot; cannot be written: %2</source>
+        <translation>コンテナー「%1」を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: </source>
+        <translation>コピーを書き込めません: </translation>
+    </message>
+    <message>
+        <source>Variant 1 ends before variant 0: the two do not match.</source>
+        <translation>バリアント 1 がバリアント 0 より先に終わっています。2 つは一致しません。</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures do not match at %1 s: their frames were coded differently.</source>
+        <translation>2 つのバリアントの映像が %1 秒の位置で一致しません。フレームのエンコード方法が異なります。</translation>
+    </message>
+    <message>
+        <source>Variant 1 goes on after variant 0 ends: the two do not match.</source>
+        <translation>バリアント 0 の終了後もバリアント 1 が続いています。2 つは一致しません。</translation>
+    </message>
+</context>
+<context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
@@ -651,6 +698,14 @@ Commencing processing...
     <message>
         <source>Processing failed: </source>
         <translation>処理に失敗しました: </translation>
+    </message>
+    <message>
+        <source>Assembled: %1 copies are put together from these two encodes, slot by slot.</source>
+        <translation>組み立て: %1 個のコピーをこの 2 つのエンコードから区間ごとに組み立てます。</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: </source>
+        <translation>コピーごとにエンコードします: </translation>
     </message>
 </context>
 <context>
@@ -853,6 +908,14 @@ Commencing processing...
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
         <translation>調整: %1 の映像を %3 で一般的なコーデック %2 にします。</translation>
+    </message>
+    <message>
+        <source>%1 files are not assembled from two encodes.</source>
+        <translation>%1 ファイルは 2 つのエンコードから組み立てられません。</translation>
+    </message>
+    <message>
+        <source>%1 pictures are not assembled from two encodes.</source>
+        <translation>%1 の映像は 2 つのエンコードから組み立てられません。</translation>
     </message>
 </context>
 <context>
@@ -1057,6 +1120,22 @@ Not usable: </source>
     <message>
         <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
         <translation>各コピーには、視聴者には見えない、受取人を示すマークが入ります。コピーが再エンコード、拡大縮小、カットされても残ります。[ファイル] &gt; [コピーの特定...] で読み取れます。マークは %1 の追跡キーで作成されます。このファイルをバックアップしてください。</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded.</source>
+        <translation>コピーごとにエンコードします。</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: the text names a recipient&apos;s field.</source>
+        <translation>コピーごとにエンコードします: テキストに受取人のフィールドが含まれています。</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: %1 files are not assembled from two encodes.</source>
+        <translation>コピーごとにエンコードします: %1 ファイルは 2 つのエンコードから組み立てられません。</translation>
+    </message>
+    <message>
+        <source>Copies are assembled: each file is encoded twice, and every copy is put together from the two, which costs about what copying the file costs.</source>
+        <translation>コピーは組み立てで作られます: 各ファイルを 2 回エンコードし、各コピーをその 2 つから組み立てます。費用はファイルのコピーとほぼ同じです。</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1785,10 @@ The previous font stays in use.</source>
     <message>
         <source>%1 encoding, %2 of %3 done</source>
         <translation>%1 件エンコード中、%3 件中 %2 件完了</translation>
+    </message>
+    <message>
+        <source>assembling %1</source>
+        <translation>組み立て中 %1</translation>
     </message>
 </context>
 <context>

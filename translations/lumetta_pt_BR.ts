@@ -465,6 +465,14 @@
         <source>the run was stopped first</source>
         <translation>a execução foi interrompida antes</translation>
     </message>
+    <message>
+        <source>With --trace: on (the default) puts the copies of a file together from two encodes of it, where its format allows; off encodes every copy.</source>
+        <translation>Com --trace: on (padrão) monta as cópias de um arquivo a partir de duas codificações, quando o formato permite; off codifica cada cópia.</translation>
+    </message>
+    <message>
+        <source>--assemble must be on or off, not &apos;%1&apos;.</source>
+        <translation>--assemble deve ser on ou off, não &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -565,6 +573,45 @@
     </message>
 </context>
 <context>
+    <name>CopyAssembly</name>
+    <message>
+        <source>A variant cannot be read: </source>
+        <translation>Não é possível ler uma variante: </translation>
+    </message>
+    <message>
+        <source>A variant holds no picture.</source>
+        <translation>Uma variante não contém imagem.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures differ in codec or time base.</source>
+        <translation>As imagens das duas variantes diferem no codec ou na base de tempo.</translation>
+    </message>
+    <message>
+        <source>The container &quot;%1&quot; cannot be written: %2</source>
+        <translation>Não é possível gravar o contêiner &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: </source>
+        <translation>Não é possível gravar a cópia: </translation>
+    </message>
+    <message>
+        <source>Variant 1 ends before variant 0: the two do not match.</source>
+        <translation>A variante 1 termina antes da variante 0: as duas não correspondem.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures do not match at %1 s: their frames were coded differently.</source>
+        <translation>As imagens das duas variantes não correspondem em %1 s: seus quadros foram codificados de forma diferente.</translation>
+    </message>
+    <message>
+        <source>Variant 1 goes on after variant 0 ends: the two do not match.</source>
+        <translation>A variante 1 continua depois que a variante 0 termina: as duas não correspondem.</translation>
+    </message>
+</context>
+<context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
@@ -652,6 +699,14 @@ Iniciando o processamento...
     <message>
         <source>Processing failed: </source>
         <translation>Falha no processamento: </translation>
+    </message>
+    <message>
+        <source>Assembled: %1 copies are put together from these two encodes, slot by slot.</source>
+        <translation>Montagem: %1 cópias são montadas trecho a trecho a partir destas duas codificações.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: </source>
+        <translation>Cada cópia é codificada: </translation>
     </message>
 </context>
 <context>
@@ -854,6 +909,14 @@ Iniciando o processamento...
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
         <translation>Adaptado: a imagem %1 passa a ser %2, o codec usual de %3.</translation>
+    </message>
+    <message>
+        <source>%1 files are not assembled from two encodes.</source>
+        <translation>Arquivos %1 não são montados a partir de duas codificações.</translation>
+    </message>
+    <message>
+        <source>%1 pictures are not assembled from two encodes.</source>
+        <translation>Imagens %1 não são montadas a partir de duas codificações.</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1121,22 @@ Não utilizável: </translation>
     <message>
         <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
         <translation>Cada cópia leva uma marca que nenhum espectador vê e que informa seu destinatário, mesmo que a cópia seja recodificada, redimensionada ou cortada. Arquivo &gt; Identificar uma cópia... a lê. Ela é feita com a chave de rastreamento em %1: faça backup desse arquivo.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded.</source>
+        <translation>Cada cópia é codificada.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: the text names a recipient&apos;s field.</source>
+        <translation>Cada cópia é codificada: o texto cita um campo do destinatário.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: %1 files are not assembled from two encodes.</source>
+        <translation>Cada cópia é codificada: arquivos %1 não são montados a partir de duas codificações.</translation>
+    </message>
+    <message>
+        <source>Copies are assembled: each file is encoded twice, and every copy is put together from the two, which costs about what copying the file costs.</source>
+        <translation>As cópias são montadas: cada arquivo é codificado duas vezes, e cada cópia é montada a partir das duas, o que custa mais ou menos o mesmo que copiar o arquivo.</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1786,10 @@ A fonte anterior continua em uso.</translation>
     <message>
         <source>%1 encoding, %2 of %3 done</source>
         <translation>%1 codificando, %2 de %3 concluídos</translation>
+    </message>
+    <message>
+        <source>assembling %1</source>
+        <translation>montando %1</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,14 @@
         <source>the run was stopped first</source>
         <translation>запуск был остановлен раньше</translation>
     </message>
+    <message>
+        <source>With --trace: on (the default) puts the copies of a file together from two encodes of it, where its format allows; off encodes every copy.</source>
+        <translation>С --trace: on (по умолчанию) собирает копии файла из двух его кодирований, если формат это позволяет; off кодирует каждую копию.</translation>
+    </message>
+    <message>
+        <source>--assemble must be on or off, not &apos;%1&apos;.</source>
+        <translation>--assemble должен быть on или off, а не «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -566,6 +574,45 @@
     </message>
 </context>
 <context>
+    <name>CopyAssembly</name>
+    <message>
+        <source>A variant cannot be read: </source>
+        <translation>Не удаётся прочитать вариант: </translation>
+    </message>
+    <message>
+        <source>A variant holds no picture.</source>
+        <translation>В варианте нет изображения.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures differ in codec or time base.</source>
+        <translation>Изображения двух вариантов различаются кодеком или базой времени.</translation>
+    </message>
+    <message>
+        <source>The container &quot;%1&quot; cannot be written: %2</source>
+        <translation>Не удаётся записать контейнер «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: </source>
+        <translation>Не удаётся записать копию: </translation>
+    </message>
+    <message>
+        <source>Variant 1 ends before variant 0: the two do not match.</source>
+        <translation>Вариант 1 заканчивается раньше варианта 0: они не совпадают.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures do not match at %1 s: their frames were coded differently.</source>
+        <translation>Изображения двух вариантов не совпадают на %1 с: их кадры закодированы по-разному.</translation>
+    </message>
+    <message>
+        <source>Variant 1 goes on after variant 0 ends: the two do not match.</source>
+        <translation>Вариант 1 продолжается после окончания варианта 0: они не совпадают.</translation>
+    </message>
+</context>
+<context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
@@ -653,6 +700,14 @@ Commencing processing...
     <message>
         <source>Processing failed: </source>
         <translation>Ошибка обработки: </translation>
+    </message>
+    <message>
+        <source>Assembled: %1 copies are put together from these two encodes, slot by slot.</source>
+        <translation>Сборка: копии (%1) собираются из этих двух кодирований отрезок за отрезком.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: </source>
+        <translation>Каждая копия кодируется: </translation>
     </message>
 </context>
 <context>
@@ -855,6 +910,14 @@ Commencing processing...
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
         <translation>Изменено: изображение %1 становится %2 — обычным кодеком %3.</translation>
+    </message>
+    <message>
+        <source>%1 files are not assembled from two encodes.</source>
+        <translation>Файлы %1 не собираются из двух кодирований.</translation>
+    </message>
+    <message>
+        <source>%1 pictures are not assembled from two encodes.</source>
+        <translation>Изображения %1 не собираются из двух кодирований.</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1122,22 @@ Not usable: </source>
     <message>
         <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
         <translation>Каждая копия несёт невидимую зрителю метку, которая называет её получателя, даже если копию перекодировали, масштабировали или обрезали. Её читает Файл &gt; Определить копию... Метка создаётся ключом отслеживания из %1: сохраните резервную копию этого файла.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded.</source>
+        <translation>Каждая копия кодируется.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: the text names a recipient&apos;s field.</source>
+        <translation>Каждая копия кодируется: текст называет поле получателя.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: %1 files are not assembled from two encodes.</source>
+        <translation>Каждая копия кодируется: файлы %1 не собираются из двух кодирований.</translation>
+    </message>
+    <message>
+        <source>Copies are assembled: each file is encoded twice, and every copy is put together from the two, which costs about what copying the file costs.</source>
+        <translation>Копии собираются: каждый файл кодируется дважды, и каждая копия собирается из двух результатов — это стоит примерно столько же, сколько копирование файла.</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1787,10 @@ The previous font stays in use.</source>
     <message>
         <source>%1 encoding, %2 of %3 done</source>
         <translation>кодируется: %1, готово %2 из %3</translation>
+    </message>
+    <message>
+        <source>assembling %1</source>
+        <translation>сборка %1</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,14 @@
         <source>the run was stopped first</source>
         <translation>çalışma önce durduruldu</translation>
     </message>
+    <message>
+        <source>With --trace: on (the default) puts the copies of a file together from two encodes of it, where its format allows; off encodes every copy.</source>
+        <translation>--trace ile: on (varsayılan), biçimi izin verdiğinde bir dosyanın kopyalarını iki kodlamadan birleştirir; off her kopyayı kodlar.</translation>
+    </message>
+    <message>
+        <source>--assemble must be on or off, not &apos;%1&apos;.</source>
+        <translation>--assemble on ya da off olmalıdır, &apos;%1&apos; değil.</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -564,6 +572,45 @@
     </message>
 </context>
 <context>
+    <name>CopyAssembly</name>
+    <message>
+        <source>A variant cannot be read: </source>
+        <translation>Bir varyant okunamıyor: </translation>
+    </message>
+    <message>
+        <source>A variant holds no picture.</source>
+        <translation>Bir varyantta görüntü yok.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures differ in codec or time base.</source>
+        <translation>İki varyantın görüntüleri codec veya zaman tabanında farklı.</translation>
+    </message>
+    <message>
+        <source>The container &quot;%1&quot; cannot be written: %2</source>
+        <translation>&quot;%1&quot; kapsayıcısı yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Bellek yetersiz.</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: </source>
+        <translation>Kopya yazılamıyor: </translation>
+    </message>
+    <message>
+        <source>Variant 1 ends before variant 0: the two do not match.</source>
+        <translation>Varyant 1, varyant 0&apos;dan önce bitiyor: ikisi eşleşmiyor.</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures do not match at %1 s: their frames were coded differently.</source>
+        <translation>İki varyantın görüntüleri %1 sn&apos;de eşleşmiyor: kareleri farklı kodlanmış.</translation>
+    </message>
+    <message>
+        <source>Variant 1 goes on after variant 0 ends: the two do not match.</source>
+        <translation>Varyant 1, varyant 0 bittikten sonra devam ediyor: ikisi eşleşmiyor.</translation>
+    </message>
+</context>
+<context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
@@ -651,6 +698,14 @@ Commencing processing...
     <message>
         <source>Processing failed: </source>
         <translation>İşlem başarısız: </translation>
+    </message>
+    <message>
+        <source>Assembled: %1 copies are put together from these two encodes, slot by slot.</source>
+        <translation>Birleştirildi: %1 kopya bu iki kodlamadan dilim dilim birleştiriliyor.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: </source>
+        <translation>Her kopya kodlanıyor: </translation>
     </message>
 </context>
 <context>
@@ -853,6 +908,14 @@ Commencing processing...
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
         <translation>Uyarlandı: %1 görüntü, %3 biçiminin olağan kodeği %2 olur.</translation>
+    </message>
+    <message>
+        <source>%1 files are not assembled from two encodes.</source>
+        <translation>%1 dosyaları iki kodlamadan birleştirilmez.</translation>
+    </message>
+    <message>
+        <source>%1 pictures are not assembled from two encodes.</source>
+        <translation>%1 görüntüleri iki kodlamadan birleştirilmez.</translation>
     </message>
 </context>
 <context>
@@ -1057,6 +1120,22 @@ Kullanılamaz: </translation>
     <message>
         <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
         <translation>Her kopya, hiçbir izleyicinin görmediği ve kopya yeniden kodlansa, ölçeklense ya da kırpılsa bile alıcısını adlandıran bir işaret taşır. Dosya &gt; Kopyayı Tanımla... onu okur. İşaret, %1 içindeki izleme anahtarıyla yapılır: o dosyayı yedekleyin.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded.</source>
+        <translation>Her kopya kodlanır.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: the text names a recipient&apos;s field.</source>
+        <translation>Her kopya kodlanır: metin alıcının bir alanını içeriyor.</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: %1 files are not assembled from two encodes.</source>
+        <translation>Her kopya kodlanır: %1 dosyaları iki kodlamadan birleştirilmez.</translation>
+    </message>
+    <message>
+        <source>Copies are assembled: each file is encoded twice, and every copy is put together from the two, which costs about what copying the file costs.</source>
+        <translation>Kopyalar birleştirilir: her dosya iki kez kodlanır ve her kopya bu ikisinden birleştirilir; bu da aşağı yukarı dosyayı kopyalamak kadar sürer.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1785,10 @@ The previous font stays in use.</source>
     <message>
         <source>%1 encoding, %2 of %3 done</source>
         <translation>%1 kodlanıyor, %2/%3 tamamlandı</translation>
+    </message>
+    <message>
+        <source>assembling %1</source>
+        <translation>birleştiriliyor %1</translation>
     </message>
 </context>
 <context>

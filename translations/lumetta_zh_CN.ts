@@ -465,6 +465,14 @@
         <source>the run was stopped first</source>
         <translation>运行已先被停止</translation>
     </message>
+    <message>
+        <source>With --trace: on (the default) puts the copies of a file together from two encodes of it, where its format allows; off encodes every copy.</source>
+        <translation>与 --trace 一起使用：on（默认）在格式允许时由文件的两次编码拼合出各份副本；off 则对每份副本单独编码。</translation>
+    </message>
+    <message>
+        <source>--assemble must be on or off, not &apos;%1&apos;.</source>
+        <translation>--assemble 必须为 on 或 off，而不是“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>CommandPlanner</name>
@@ -564,6 +572,45 @@
     </message>
 </context>
 <context>
+    <name>CopyAssembly</name>
+    <message>
+        <source>A variant cannot be read: </source>
+        <translation>无法读取变体：</translation>
+    </message>
+    <message>
+        <source>A variant holds no picture.</source>
+        <translation>变体中没有画面。</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures differ in codec or time base.</source>
+        <translation>两个变体的画面在编解码器或时间基上不同。</translation>
+    </message>
+    <message>
+        <source>The container &quot;%1&quot; cannot be written: %2</source>
+        <translation>无法写入容器“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <source>The copy cannot be written: </source>
+        <translation>无法写入副本：</translation>
+    </message>
+    <message>
+        <source>Variant 1 ends before variant 0: the two do not match.</source>
+        <translation>变体 1 在变体 0 之前结束：两者不匹配。</translation>
+    </message>
+    <message>
+        <source>The two variants&apos; pictures do not match at %1 s: their frames were coded differently.</source>
+        <translation>两个变体的画面在 %1 秒处不匹配：它们的帧编码方式不同。</translation>
+    </message>
+    <message>
+        <source>Variant 1 goes on after variant 0 ends: the two do not match.</source>
+        <translation>变体 0 结束后变体 1 仍在继续：两者不匹配。</translation>
+    </message>
+</context>
+<context>
     <name>DoneCheck</name>
     <message>
         <source>it does not exist</source>
@@ -651,6 +698,14 @@ Commencing processing...
     <message>
         <source>Processing failed: </source>
         <translation>处理失败：</translation>
+    </message>
+    <message>
+        <source>Assembled: %1 copies are put together from these two encodes, slot by slot.</source>
+        <translation>已拼合：%1 份副本由这两次编码逐段拼合而成。</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: </source>
+        <translation>每份副本单独编码：</translation>
     </message>
 </context>
 <context>
@@ -853,6 +908,14 @@ Commencing processing...
     <message>
         <source>Adapted: the %1 picture becomes %2, %3&apos;s usual codec.</source>
         <translation>已调整：%1 画面变为 %2，即 %3 的常用编码。</translation>
+    </message>
+    <message>
+        <source>%1 files are not assembled from two encodes.</source>
+        <translation>%1 文件不能由两次编码拼合。</translation>
+    </message>
+    <message>
+        <source>%1 pictures are not assembled from two encodes.</source>
+        <translation>%1 画面不能由两次编码拼合。</translation>
     </message>
 </context>
 <context>
@@ -1057,6 +1120,22 @@ Not usable: </source>
     <message>
         <source>Each copy carries a mark no viewer sees that names its recipient, even after the copy is re-encoded, scaled or cut. File &gt; Identify a Copy... reads it. It is made with the trace key in %1: back that file up.</source>
         <translation>每份副本都带有观众看不见的标记，指明其收件人，即使副本经过重新编码、缩放或剪切也有效。可用“文件 &gt; 识别副本...”读取。标记使用 %1 中的追踪密钥制作：请备份该文件。</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded.</source>
+        <translation>每份副本单独编码。</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: the text names a recipient&apos;s field.</source>
+        <translation>每份副本单独编码：文本中含有收件人的字段。</translation>
+    </message>
+    <message>
+        <source>Each copy is encoded: %1 files are not assembled from two encodes.</source>
+        <translation>每份副本单独编码：%1 文件不能由两次编码拼合。</translation>
+    </message>
+    <message>
+        <source>Copies are assembled: each file is encoded twice, and every copy is put together from the two, which costs about what copying the file costs.</source>
+        <translation>副本由拼合生成：每个文件编码两次，每份副本由这两次编码拼合而成，开销与复制文件大致相当。</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1785,10 @@ The previous font stays in use.</source>
     <message>
         <source>%1 encoding, %2 of %3 done</source>
         <translation>%1 个正在编码，已完成 %2/%3</translation>
+    </message>
+    <message>
+        <source>assembling %1</source>
+        <translation>正在拼合 %1</translation>
     </message>
 </context>
 <context>
