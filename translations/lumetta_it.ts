@@ -1927,7 +1927,7 @@ Resta in uso il carattere precedente.</translation>
     <name>UpdateNotice</name>
     <message>
         <source>UPDATE AVAILABLE</source>
-        <translation>AGGIORNAMENTO DISPONIBILE</translation>
+        <translation>NUOVA VERSIONE</translation>
     </message>
     <message>
         <source>Click to download %1 %2</source>
