@@ -523,7 +523,7 @@ EncodePlan CommandPlanner::plan(const MediaInfo& input, const QString& inputPath
                                 const OutputFormat& listed, Quality quality, const WatermarkPiece& watermark,
                                 int threads)
 {
-    return planCopies(input, inputPath, { Copy { outputPath, watermark } }, listed, quality, threads);
+    return planCopies(input, inputPath, { Copy { outputPath, watermark, TraceMark() } }, listed, quality, threads);
 }
 
 EncodePlan CommandPlanner::planCopies(const MediaInfo& input, const QString& inputPath, const QList<Copy>& copies,

@@ -159,8 +159,8 @@ void TestCatalogues::translationsKeepWhatTheProgramNeeds()
                 wrong << QStringLiteral("mnemonic missing or doubled in ") + where;
             // Texts joined to others keep their spaces and line breaks at either end; Chinese and
             // Japanese full-width punctuation carries its own space.
-            const bool fullWidthEnd = t.back().unicode() >= 0x3000 && t.back().unicode() <= 0x303f
-                || t.back().unicode() >= 0xff00 && t.back().unicode() <= 0xffef;
+            const bool fullWidthEnd = (t.back().unicode() >= 0x3000 && t.back().unicode() <= 0x303f)
+                || (t.back().unicode() >= 0xff00 && t.back().unicode() <= 0xffef);
             if (m.source.front().isSpace() != t.front().isSpace()
                 || (m.source.back().isSpace() != t.back().isSpace() && !fullWidthEnd))
                 wrong << QStringLiteral("leading or trailing space differs in ") + where;

@@ -387,7 +387,8 @@ void TestI18nWindows::rowCommandsFromTheKeyboard()
     QVERIFY(menu);
     // The Menu key reaches a window as a context menu request from the keyboard (the display
     // server's part, which an offscreen test stands in for); Shift+F10 is the program's own.
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, list->visualRect(list->currentIndex()).center());
+    const QPoint at = list->visualRect(list->currentIndex()).center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &menuKey);
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Escape);
