@@ -1,5 +1,6 @@
 #include "copyassembly.h"
 
+#include "media/averror.h"
 #include "media/readwatch.h"
 #include "media/watchedinput.h"
 
@@ -14,13 +15,6 @@ extern "C" {
 #include <memory>
 
 namespace {
-
-QString errorText(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
 
 struct Input
 {
@@ -103,7 +97,7 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
     const auto stopped = [watch] { return watch && watch->ended(); };
     const auto readFailure = [&](int rc) {
         return stopped() ? watch->reason()
-                         : QCoreApplication::translate("CopyAssembly", "A variant cannot be read: ") + errorText(rc);
+                         : QCoreApplication::translate("CopyAssembly", "A variant cannot be read: ") + avErrorText(rc);
     };
     Input zero;
     Input one;
@@ -125,7 +119,7 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
     int rc = avformat_alloc_output_context2(&out.context, nullptr, muxer.toLatin1().constData(), url.constData());
     if (rc < 0 || !out.context)
         return QCoreApplication::translate("CopyAssembly", "The container \"%1\" cannot be written: %2")
-            .arg(muxer, errorText(rc));
+            .arg(muxer, avErrorText(rc));
     for (unsigned i = 0; i < zero.context->nb_streams; ++i) {
         const AVStream* in = zero.context->streams[i];
         AVStream* s = avformat_new_stream(out.context, nullptr);
@@ -152,13 +146,13 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
     rc = avio_open2(&out.context->pb, url.constData(), AVIO_FLAG_WRITE, nullptr, nullptr);
     if (rc < 0) {
         av_dict_free(&options);
-        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + errorText(rc);
+        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + avErrorText(rc);
     }
     out.opened = true;
     rc = avformat_write_header(out.context, &options);
     av_dict_free(&options);
     if (rc < 0)
-        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + errorText(rc);
+        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + avErrorText(rc);
 
     const double duration = zero.context->duration > 0 ? double(zero.context->duration) / AV_TIME_BASE : 0.0;
     const double pictureUnit = av_q2d(in0->time_base);
@@ -227,7 +221,7 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
         packet->pos = -1;
         rc = av_interleaved_write_frame(out.context, packet.get());
         if (rc < 0)
-            return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + errorText(rc);
+            return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + avErrorText(rc);
         if (stopped())
             return watch->reason();
     }
@@ -237,11 +231,11 @@ QString CopyAssembly::assemble(const QString& variant0, const QString& variant1,
                                            "Variant 1 goes on after variant 0 ends: the two do not match.");
     rc = av_write_trailer(out.context);
     if (rc < 0)
-        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + errorText(rc);
+        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + avErrorText(rc);
     out.opened = false;
     rc = avio_closep(&out.context->pb);
     if (rc < 0)
-        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + errorText(rc);
+        return QCoreApplication::translate("CopyAssembly", "The copy cannot be written: ") + avErrorText(rc);
     if (progress)
         progress(1.0);
     return QString();

@@ -1,5 +1,6 @@
 #include "framesource.h"
 
+#include "media/averror.h"
 #include "media/mediaprobe.h"
 #include "media/readwatch.h"
 
@@ -17,13 +18,6 @@ extern "C" {
 #include <cstring>
 
 namespace {
-
-QString errorText(int code)
-{
-    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
-    return QString::fromUtf8(buffer);
-}
 
 std::shared_ptr<AVFrame> newFrame()
 {
@@ -62,7 +56,7 @@ QString FrameSource::open(const QString& path, int streamIndex, ReadWatch* watch
     m_interrupt.watch = nullptr;
     if (rc < 0) {
         close();
-        return watch && watch->ended() ? watch->reason() : errorText(rc);
+        return watch && watch->ended() ? watch->reason() : avErrorText(rc);
     }
     if (streamIndex < 0) {
         for (unsigned i = 0; i < m_format->nb_streams && streamIndex < 0; ++i) {
@@ -94,7 +88,7 @@ QString FrameSource::open(const QString& path, int streamIndex, ReadWatch* watch
     }
     if (rc < 0) {
         close();
-        return errorText(rc);
+        return avErrorText(rc);
     }
     // Only the picture's packets are read.
     for (unsigned i = 0; i < m_format->nb_streams; ++i)
@@ -150,7 +144,7 @@ QString FrameSource::decodeAt(double seconds, SourcePicture* picture, const std:
         if (rc == AVERROR_EOF)
             break;
         if (rc != AVERROR(EAGAIN)) {
-            error = errorText(rc);
+            error = avErrorText(rc);
             break;
         }
         if (draining)
@@ -166,7 +160,7 @@ QString FrameSource::decodeAt(double seconds, SourcePicture* picture, const std:
             continue;
         }
         if (rc < 0) {
-            error = errorText(rc);
+            error = avErrorText(rc);
             break;
         }
         if (packet->stream_index == m_stream) {

@@ -1,5 +1,7 @@
 #include "graphrunner.h"
 
+#include "media/averror.h"
+
 extern "C" {
 #include <libavfilter/avfilter.h>
 #include <libavfilter/buffersink.h>
@@ -17,13 +19,6 @@ extern "C" {
 #include <cstdio>
 
 namespace {
-
-QString errorText(int code)
-{
-    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
-    return QString::fromUtf8(buffer);
-}
 
 // The filters report why they fail, and what they fall back to, only through the library's log.
 // The messages of the thread that runs a graph are collected while it runs; everything else stays
@@ -141,7 +136,7 @@ int appendUpright(AVFilterGraph* graph, AVFilterContext** last, const SourcePict
 
 QString failure(const QString& messages, int code)
 {
-    return messages.isEmpty() ? errorText(code) : messages;
+    return messages.isEmpty() ? avErrorText(code) : messages;
 }
 
 } // namespace
@@ -152,7 +147,7 @@ GraphPicture GraphRunner::run(const QString& text, const QList<SourcePicture>& i
     GraphPicture result;
     std::unique_ptr<AVFilterGraph, GraphFree> graph(avfilter_graph_alloc());
     if (!graph) {
-        result.error = errorText(AVERROR(ENOMEM));
+        result.error = avErrorText(AVERROR(ENOMEM));
         return result;
     }
     AVFilterInOut* opened = nullptr;

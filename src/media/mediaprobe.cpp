@@ -1,5 +1,6 @@
 #include "mediaprobe.h"
 
+#include "media/averror.h"
 #include "media/readwatch.h"
 #include "media/watchedinput.h"
 
@@ -26,13 +27,6 @@ extern "C" {
 #include <map>
 
 namespace {
-
-QString errorText(int code)
-{
-    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
-    return QString::fromUtf8(buffer);
-}
 
 // The demuxing library's own last complaint on this thread ("Picture size 30000x30000 is invalid"),
 // which says more than its error code; nothing is printed.
@@ -237,7 +231,7 @@ QString SoundTails::endError(const AVStream* stream) const
         if (rc >= 0 || rc == AVERROR(EAGAIN) || rc == AVERROR_EOF || !why.isEmpty())
             return;
         if (underWay && (!joined || position >= warmUp))
-            why = lastComplaint.isEmpty() ? errorText(rc) : lastComplaint;
+            why = lastComplaint.isEmpty() ? avErrorText(rc) : lastComplaint;
     };
     for (size_t i = 0; i <= tail.packets.size(); ++i) {
         lastComplaint.clear();
@@ -369,8 +363,8 @@ MediaInfo MediaProbe::probe(const QString& path, double fallbackRate, ReadWatch*
             info.error = QCoreApplication::translate("MediaProbe", "the file is empty");
         else
             info.error = lastComplaint.isEmpty()
-                ? errorText(rc)
-                : errorText(rc) + QStringLiteral(" (") + lastComplaint + QLatin1Char(')');
+                ? avErrorText(rc)
+                : avErrorText(rc) + QStringLiteral(" (") + lastComplaint + QLatin1Char(')');
         return info;
     }
     const AVFormatContext* fc = input.context;

@@ -1,5 +1,6 @@
 #include "traceidentify.h"
 
+#include "media/averror.h"
 #include "media/mediaprobe.h"
 #include "media/readwatch.h"
 #include "media/watchedinput.h"
@@ -20,13 +21,6 @@ extern "C" {
 #include <vector>
 
 namespace {
-
-QString errorText(int code)
-{
-    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buffer, sizeof buffer);
-    return QString::fromUtf8(buffer);
-}
 
 } // namespace
 
@@ -80,7 +74,7 @@ QList<TraceIdentify::Result> TraceIdentify::read(const QString& path, const QLis
     if (rc >= 0)
         rc = avformat_find_stream_info(format, nullptr);
     if (rc < 0)
-        return failed(errorText(rc));
+        return failed(avErrorText(rc));
     const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (stream < 0 || (format->streams[stream]->disposition & AV_DISPOSITION_ATTACHED_PIC))
         return failed(QCoreApplication::translate("TraceIdentify", "The file holds no picture."));
@@ -98,7 +92,7 @@ QList<TraceIdentify::Result> TraceIdentify::read(const QString& path, const QLis
         rc = avcodec_open2(decoder, codec, nullptr);
     }
     if (rc < 0)
-        return failed(errorText(rc));
+        return failed(avErrorText(rc));
     for (unsigned i = 0; i < format->nb_streams; ++i)
         format->streams[i]->discard = int(i) == stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 
@@ -169,7 +163,7 @@ QList<TraceIdentify::Result> TraceIdentify::read(const QString& path, const QLis
         if (rc == AVERROR_EOF)
             break;
         if (rc != AVERROR(EAGAIN)) {
-            decodeError = errorText(rc);
+            decodeError = avErrorText(rc);
             break;
         }
         if (draining)
@@ -186,7 +180,7 @@ QList<TraceIdentify::Result> TraceIdentify::read(const QString& path, const QLis
             // A damaged end of file: what was read so far still counts.
             draining = true;
             avcodec_send_packet(decoder, nullptr);
-            decodeError = errorText(rc);
+            decodeError = avErrorText(rc);
             continue;
         }
         if (packet->stream_index == stream)
