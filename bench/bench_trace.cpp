@@ -285,7 +285,6 @@ int main(int argc, char* argv[])
     out << Qt::endl
         << "| Excerpt (from 7.3 s) | Named | Slots agreeing | Chance | Identify time |" << Qt::endl
         << "|---|---|---|---|---|" << Qt::endl;
-    QString readTime;
     for (const Row& row : rows) {
         const QString excerpt = path(QStringLiteral("excerpt.") + row.extension);
         if (ffmpeg(QStringList { QStringLiteral("-ss"), QStringLiteral("7.3"), QStringLiteral("-t"),
@@ -309,10 +308,28 @@ int main(int argc, char* argv[])
             << QString::number(result.match.chance, 'g', 2) << " | " << QString::number(took, 'f', 1) << " s |"
             << Qt::endl;
         if (row.name.startsWith(QLatin1String("brightness")))
-            readTime = QString::number(took, 'f', 1);
+            QFile::rename(excerpt, path(QStringLiteral("full-size.mp4")));
     }
-    out << Qt::endl
-        << "--identify on a 60 s " << height << "p excerpt (brightness row): " << readTime << " s" << Qt::endl;
+
+    // The command a user runs, timed as a whole: start-up, the list, reading and matching.
+    {
+        const double before = platform::finishedChildrenCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        const Run r = run(lumettaCli(), { QStringLiteral("--identify"), path(QStringLiteral("full-size.mp4")),
+                                          QStringLiteral("--recipients"), path(QStringLiteral("all.csv")),
+                                          QStringLiteral("--trace-key"), path(QStringLiteral("trace.key")) });
+        const double seconds = clock.elapsed() / 1000.0;
+        const double cpu = platform::finishedChildrenCpuSeconds() - before;
+        out << Qt::endl
+            << QStringLiteral("lumetta-cli --identify on a 60 s %1p excerpt (brightness row), 1,000 recipients: "
+                              "%2 s wall, %3 s processor, exit %4")
+                   .arg(height)
+                   .arg(seconds, 0, 'f', 1)
+                   .arg(cpu, 0, 'f', 1)
+                   .arg(r.exitCode)
+            << Qt::endl;
+    }
 
     // 4. Clips without the mark, and the marked copy read with other keys: nobody may be named.
     int accusations = 0;

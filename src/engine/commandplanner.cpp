@@ -274,6 +274,8 @@ void appendOutput(EncodePlan& plan, const MediaInfo& input, const OutputFormat& 
     a << QStringLiteral("-map") << voutLabel;
     a << QStringLiteral("-c:v") << format.videoEncoder
       << (quality == Quality::Compact ? format.videoCompact : format.videoHigh);
+    if (format.keepsFrameTimes)
+        a << QStringLiteral("-fps_mode") << QStringLiteral("vfr");
     if (variant >= 0) {
         a << QStringLiteral("-force_key_frames")
           << QStringLiteral("expr:gte(t,n_forced*%1)").arg(QString::number(TraceSlots::SlotSeconds, 'g', 17))

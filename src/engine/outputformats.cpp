@@ -97,6 +97,7 @@ QList<OutputFormat> makeTable()
             .option = QStringLiteral("mov"),
             .extension = QStringLiteral("mov"),
             .muxer = QStringLiteral("mov"),
+            .keepsFrameTimes = true,
             .assembles = true,
             .videoEncoder = QStringLiteral("libx264"),
             .videoHigh = quality("-crf", 18),
@@ -170,6 +171,7 @@ QList<OutputFormat> makeTable()
             .option = QStringLiteral("wmv"),
             .extension = QStringLiteral("wmv"),
             .muxer = QStringLiteral("asf"),
+            .keepsFrameTimes = true,
             .videoEncoder = QStringLiteral("msmpeg4v3"),
             .videoHigh = quantised(4),
             .videoCompact = quantised(8),
@@ -189,6 +191,7 @@ QList<OutputFormat> makeTable()
             .muxer = QStringLiteral("mp4"),
             // The index goes in front of the media, so a browser plays the file while it downloads.
             .muxerOptions = { QStringLiteral("-movflags"), QStringLiteral("+faststart") },
+            .keepsFrameTimes = true,
             .assembles = true,
             .videoEncoder = QStringLiteral("libx264"),
             .videoHigh = quality("-crf", 18),

@@ -24,6 +24,10 @@ struct OutputFormat
     QStringList muxerOptions = {}; // given to the container's writer
     // Each file keeps its own container; the picture keeps its codec family (see forInput).
     bool fromInput = false;
+    // The container keeps each frame's own time, and frames pass with theirs. The encoder's
+    // default here would hold a constant rate by repeating frames, which adds one where the
+    // picture starts a little after the sound.
+    bool keepsFrameTimes = false;
     // Traced copies may be assembled from two encodes: the container takes a picture stream whose
     // groups of pictures come from either, under one set of parameters (see CopyAssembly).
     bool assembles = false;

@@ -219,6 +219,17 @@ double pictureSeconds(const QString& file, double* rate)
     return *rate > 0 ? frames / *rate : 0.0;
 }
 
+// Frames of the first picture stream, counted by decoding; its first time, in seconds.
+int pictureFrames(const QString& file, double* start = nullptr)
+{
+    const QJsonObject probe = probeJson(
+        file, { QStringLiteral("-count_frames"), QStringLiteral("-select_streams"), QStringLiteral("v:0") });
+    const QJsonObject s = probe.value(QStringLiteral("streams")).toArray().at(0).toObject();
+    if (start)
+        *start = s.value(QStringLiteral("start_time")).toString().toDouble();
+    return s.value(QStringLiteral("nb_read_frames")).toString().toInt();
+}
+
 } // namespace
 
 class TestRealInputs : public QObject
@@ -229,6 +240,8 @@ private Q_SLOTS:
     void initTestCase();
     void everyFormat_data();
     void everyFormat();
+    void everyFrameOnce_data();
+    void everyFrameOnce();
     void fullDiskKeepsOlderOutput();
     void sideSurroundKeepsItsLayout_data();
     void sideSurroundKeepsItsLayout();
@@ -542,6 +555,34 @@ void TestRealInputs::everyFormat()
         QCOMPARE(v.value(QStringLiteral("profile")).toString(),
                  deep ? QStringLiteral("High 10") : QStringLiteral("High"));
     }
+}
+
+void TestRealInputs::everyFrameOnce_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("format");
+    // In an MKV with AAC sound, the picture starts 21 ms after the sound (the encoder's priming).
+    // MPEG is left out: its streams hold a constant rate from their start, by repeating a frame.
+    for (const char* input : { "two languages", "phone" }) {
+        for (const QString& format : formats) {
+            if (format != QLatin1String("MPEG"))
+                QTest::addRow("%s %s", input, qPrintable(format)) << QString::fromLatin1(input) << format;
+        }
+    }
+}
+
+// The picture keeps its frames: none repeated to fill the moment before it starts, none dropped.
+void TestRealInputs::everyFrameOnce()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, format);
+    const Outcome outcome = m_outcomes.value(input + QLatin1Char('|') + format);
+    QVERIFY2(outcome.status == BatchEngine::statusOk(), qPrintable(outcome.status + QLatin1Char(' ') + outcome.reason));
+    double start = 0;
+    const int frames = pictureFrames(m_inputs.value(input), &start);
+    if (input == QLatin1String("two languages"))
+        QVERIFY2(start > 0.01, "the fixture's picture no longer starts after its sound");
+    QCOMPARE(pictureFrames(outcome.output), frames);
 }
 
 void TestRealInputs::fullDiskKeepsOlderOutput()
