@@ -1,21 +1,27 @@
 // Traced copies assembled from two encodes against one plain copy: the wall time of a batch of
 // recipients' copies over that of one copy, the time each further copy adds, what every copy holds
 // (a clean decode across the joins, strictly increasing times, the input's frame count, sound in
-// step), its SSIM against the source beside a copy encoded on its own, and memory and time per copy
-// as the recipients grow from 100 to 1,000. Prints figures; asserts nothing.
+// step), every copy's SSIM against the source beside a copy encoded on its own, whether every copy
+// is named as its recipient among 1,000, as it is and (the first, middle and last) after a leaker's
+// re-encodes, and memory and time per copy as the recipients grow from 100 to 1,000. Prints
+// figures; asserts nothing.
 //
 // bench_assemble [HEIGHT [SECONDS [COPIES]]] (default 1080 60 100): the source is 16:9 at 25 fps
 // with sound.
 #include "engine/batchengine.h"
 #include "engine/recipients.h"
 #include "platform/residentmemory.h"
+#include "trace/traceidentify.h"
+
+#include "benchtools.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QHash>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -25,33 +31,9 @@
 namespace {
 
 QTextStream out(stdout);
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.setProgram(program);
-    p.setArguments(args);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start();
-    p.waitForFinished(-1);
-    return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-             p.readAllStandardError() };
-}
-
-Run ffmpeg(const QStringList& args)
-{
-    return run(
-        QStringLiteral("ffmpeg"),
-        QStringList { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y") }
-            + args);
-}
+using benchtools::ffmpeg;
+using benchtools::Run;
+using benchtools::run;
 
 struct Batch
 {
@@ -157,22 +139,52 @@ Holds holds(const QString& video)
     return h;
 }
 
-double ssim(const QString& video, const QString& source)
+// SSIM of each of a video's frames against the source's, in order.
+QList<double> ssimPerFrame(const QString& video, const QString& source, const QString& statsFile)
 {
-    const Run r = ffmpeg({ QStringLiteral("-v"), QStringLiteral("info"), QStringLiteral("-i"),
-                           QStringLiteral("file:") + video, QStringLiteral("-i"), QStringLiteral("file:") + source,
-                           QStringLiteral("-lavfi"), QStringLiteral("[0:v][1:v]ssim"), QStringLiteral("-f"),
-                           QStringLiteral("null"), QStringLiteral("-") });
-    const QString text = QString::fromUtf8(r.err);
-    const qsizetype at = text.lastIndexOf(QStringLiteral("All:"));
-    return at < 0 ? -1.0 : text.mid(at + 4).section(QLatin1Char(' '), 0, 0).toDouble();
+    ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-i"),
+             QStringLiteral("file:") + source, QStringLiteral("-lavfi"),
+             QStringLiteral("[0:v][1:v]ssim=stats_file=") + statsFile, QStringLiteral("-f"), QStringLiteral("null"),
+             QStringLiteral("-") });
+    QList<double> values;
+    QFile stats(statsFile);
+    if (!stats.open(QIODevice::ReadOnly))
+        return values;
+    for (const QByteArray& line : stats.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("All:");
+        if (at >= 0)
+            values << line.mid(at + 4).split(' ').value(0).toDouble();
+    }
+    return values;
 }
 
-bool decodesCleanly(const QString& video)
+double mean(const QList<double>& values)
 {
-    const Run r = ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-f"),
-                           QStringLiteral("null"), QStringLiteral("-") });
-    return r.exitCode == 0 && r.err.trimmed().isEmpty();
+    double sum = 0;
+    for (const double v : values)
+        sum += v;
+    return values.isEmpty() ? -1.0 : sum / double(values.size());
+}
+
+struct Decoded
+{
+    bool clean = false; // no error from the decoder, start to end
+    QList<QByteArray> pictures; // each picture's checksum, in order
+};
+
+// Every stream decoded, and the pictures' checksums.
+Decoded decode(const QString& video)
+{
+    const Run r = ffmpeg({ QStringLiteral("-i"), QStringLiteral("file:") + video, QStringLiteral("-map"),
+                           QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("0:a?"), QStringLiteral("-f"),
+                           QStringLiteral("framemd5"), QStringLiteral("pipe:1") });
+    Decoded d;
+    d.clean = r.exitCode == 0 && r.err.trimmed().isEmpty();
+    for (const QByteArray& line : r.out.split('\n')) {
+        if (line.startsWith("0,"))
+            d.pictures << line.split(',').value(5).trimmed();
+    }
+    return d;
 }
 
 } // namespace
@@ -187,9 +199,10 @@ int main(int argc, char** argv)
     const int width = (height * 16 / 9 + 1) / 2 * 2;
     QTemporaryDir dir;
     const QString key = dir.filePath(QStringLiteral("trace.key"));
+    const QByteArray keyHex = "00112233445566778899aabbccddeeff0f1e2d3c4b5a69788796a5b4c3d2e1f0";
     QFile keyFile(key);
     keyFile.open(QIODevice::WriteOnly);
-    keyFile.write("00112233445566778899aabbccddeeff0f1e2d3c4b5a69788796a5b4c3d2e1f0\n");
+    keyFile.write(keyHex + '\n');
     keyFile.close();
 
     const QString clip = dir.filePath(QStringLiteral("source.mkv"));
@@ -233,20 +246,116 @@ int main(int argc, char** argv)
         << " have strictly increasing times, " << inStep
         << " have their sound within one frame of the picture at both ends, " << sameAsPlain
         << " hold as many frames as the plain copy" << Qt::endl;
+    // Every copy decoded whole: a clean decode across the joins, and its pictures. At each frame the
+    // copies may hold only two pictures, the two variants'; their SSIM is measured once, which gives
+    // every copy's SSIM over all its frames.
+    QList<Decoded> decoded;
     int clean = 0;
-    const QList<int> sample = { 0, int(traced.outputs.size()) / 2, int(traced.outputs.size()) - 1 };
-    for (const int k : sample)
-        clean += decodesCleanly(traced.outputs.value(k)) ? 1 : 0;
-    out << "Decoded start to end without an error message: " << clean << " of " << sample.size()
-        << " (the first, middle and last copy)" << Qt::endl;
-
+    for (const QString& copy : traced.outputs) {
+        decoded << decode(copy);
+        clean += decoded.last().clean ? 1 : 0;
+    }
+    out << "Decoded start to end, every stream, without an error message: " << clean << " of "
+        << traced.outputs.size() << Qt::endl;
+    int framesWithMore = 0;
+    for (qsizetype f = 0; f < decoded.value(0).pictures.size(); ++f) {
+        QSet<QByteArray> seen;
+        for (const Decoded& d : decoded)
+            seen.insert(d.pictures.value(f));
+        framesWithMore += seen.size() > 2 ? 1 : 0;
+    }
+    QHash<QByteArray, double> frameSsim; // "frame:checksum" -> SSIM
+    const auto frameKey = [](qsizetype f, const QByteArray& sum) -> QByteArray { return QByteArray::number(f) + ':' + sum; };
+    int ssimRuns = 0;
+    for (;;) {
+        qsizetype best = -1;
+        int most = 0;
+        for (qsizetype k = 0; k < decoded.size(); ++k) {
+            int unknown = 0;
+            for (qsizetype f = 0; f < decoded.at(k).pictures.size(); ++f)
+                unknown += frameSsim.contains(frameKey(f, decoded.at(k).pictures.at(f))) ? 0 : 1;
+            if (unknown > most) {
+                most = unknown;
+                best = k;
+            }
+        }
+        if (best < 0)
+            break;
+        const QList<double> values
+            = ssimPerFrame(traced.outputs.at(best), clip, dir.filePath(QStringLiteral("ssim.log")));
+        ++ssimRuns;
+        if (values.size() != decoded.at(best).pictures.size()) {
+            out << "SSIM gave " << values.size() << " frames for " << decoded.at(best).pictures.size() << Qt::endl;
+            break;
+        }
+        for (qsizetype f = 0; f < values.size(); ++f)
+            frameSsim.insert(frameKey(f, decoded.at(best).pictures.at(f)), values.at(f));
+    }
+    double lowest = 1.0;
+    double highest = 0.0;
+    for (const Decoded& d : decoded) {
+        QList<double> values;
+        for (qsizetype f = 0; f < d.pictures.size(); ++f)
+            values << frameSsim.value(frameKey(f, d.pictures.at(f)), -1.0);
+        lowest = std::min(lowest, mean(values));
+        highest = std::max(highest, mean(values));
+    }
     const Recipients one = someRecipients(1);
     const Batch alone = stamp(clip, dir.filePath(QStringLiteral("alone")), &one, true, false, key);
-    const double ssimAssembled = ssim(traced.outputs.value(0), clip);
-    const double ssimAlone = ssim(alone.outputs.value(0), clip);
-    out << "SSIM against the source: assembled " << QString::number(ssimAssembled, 'f', 5) << ", encoded alone "
-        << QString::number(ssimAlone, 'f', 5) << " (difference " << QString::number(ssimAlone - ssimAssembled, 'f', 5)
-        << ", target <= 0.002); the copy alone took " << QString::number(alone.seconds, 'f', 1) << " s" << Qt::endl;
+    const double ssimAlone = mean(ssimPerFrame(alone.outputs.value(0), clip, dir.filePath(QStringLiteral("ssim.log"))));
+    out << "Frames where the copies hold more than two pictures: " << framesWithMore << Qt::endl
+        << "SSIM against the source, every copy (from " << ssimRuns << " measured copies): "
+        << QString::number(lowest, 'f', 5) << " to " << QString::number(highest, 'f', 5) << "; encoded alone "
+        << QString::number(ssimAlone, 'f', 5) << " (largest difference "
+        << QString::number(ssimAlone - lowest, 'f', 5) << ", target <= 0.002); the copy alone took "
+        << QString::number(alone.seconds, 'f', 1) << " s" << Qt::endl;
+
+    // Every copy named among 1,000 recipients, as it is and after a leaker's re-encodes.
+    QStringList firsts;
+    for (int r = 0; r < 1000; ++r)
+        firsts << QStringLiteral("r%1@example.org").arg(r);
+    const QByteArray keyBytes = QByteArray::fromHex(keyHex);
+    const auto named = [&](const QString& video, int recipient, double* seconds) {
+        QElapsedTimer clock;
+        clock.start();
+        TraceIdentify::Result result = TraceIdentify::read(video, keyBytes);
+        TraceIdentify::match(&result, keyBytes, firsts);
+        if (seconds)
+            *seconds = clock.elapsed() / 1000.0;
+        return result.match.named() ? (result.match.recipient == recipient ? 1 : -1) : 0;
+    };
+    int right = 0;
+    int wrong = 0;
+    double reading = 0;
+    for (int k = 0; k < traced.outputs.size(); ++k) {
+        double took = 0;
+        const int answer = named(traced.outputs.at(k), k, &took);
+        right += answer > 0 ? 1 : 0;
+        wrong += answer < 0 ? 1 : 0;
+        reading += took;
+    }
+    const QList<int> sample = { 0, int(traced.outputs.size()) / 2, int(traced.outputs.size()) - 1 };
+    out << "Named as their own recipient among 1,000: " << right << " of " << traced.outputs.size() << ", " << wrong
+        << " as another (" << QString::number(reading / std::max<qsizetype>(1, traced.outputs.size()), 'f', 1)
+        << " s a copy)" << Qt::endl
+        << Qt::endl
+        << "| Re-encode (from 7.3 s to at most the end) | Named right, of " << sample.size()
+        << " copies | Named wrong |" << Qt::endl
+        << "|---|---|---|" << Qt::endl;
+    for (const benchtools::Reencode& how : benchtools::leakerReencodes(width, height, 25)) {
+        int good = 0;
+        int bad = 0;
+        for (const int k : sample) {
+            const QString excerpt = dir.filePath(QStringLiteral("excerpt.") + how.extension);
+            if (!benchtools::makeExcerpt(traced.outputs.value(k), 7.3, how, excerpt))
+                continue;
+            const int answer = named(excerpt, k, nullptr);
+            good += answer > 0 ? 1 : 0;
+            bad += answer < 0 ? 1 : 0;
+        }
+        out << "| " << how.name << " | " << good << " | " << bad << " |" << Qt::endl;
+    }
+    out << Qt::endl;
 
     // Scale: a short small clip, 100 then 1,000 recipients.
     const QString shortClip = dir.filePath(QStringLiteral("short.mkv"));

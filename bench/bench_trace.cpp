@@ -12,12 +12,13 @@
 #include "trace/tracecode.h"
 #include "trace/traceidentify.h"
 
+#include "benchtools.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,33 +28,9 @@
 namespace {
 
 QTextStream out(stdout);
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.setProgram(program);
-    p.setArguments(args);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start();
-    p.waitForFinished(-1);
-    return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-             p.readAllStandardError() };
-}
-
-Run ffmpeg(const QStringList& args)
-{
-    return run(
-        QStringLiteral("ffmpeg"),
-        QStringList { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y") }
-            + args);
-}
+using benchtools::ffmpeg;
+using benchtools::Run;
+using benchtools::run;
 
 QString lumettaCli()
 {
@@ -249,49 +226,13 @@ int main(int argc, char* argv[])
     }
 
     // 3. Re-encoded excerpts of the marked copy, from 7.3 s: the right one among 1,000?
-    struct Row
-    {
-        QString name;
-        double seconds;
-        QStringList encode;
-        QString extension;
-    };
-    const auto x264 = [](const QString& crf, const QString& filters) {
-        QStringList a { QStringLiteral("-c:v"),     QStringLiteral("libx264"), QStringLiteral("-preset"),
-                        QStringLiteral("veryfast"), QStringLiteral("-crf"),    crf };
-        if (!filters.isEmpty())
-            a << QStringLiteral("-vf") << filters;
-        return a;
-    };
-    const QList<Row> rows {
-        { QStringLiteral("x264 CRF 28, 640x360"), 60, x264(QStringLiteral("28"), QStringLiteral("scale=640:360")),
-          QStringLiteral("mp4") },
-        { QStringLiteral("VP9, 480p"),
-          60,
-          { QStringLiteral("-vf"), QStringLiteral("scale=-2:480"), QStringLiteral("-c:v"), QStringLiteral("libvpx-vp9"),
-            QStringLiteral("-b:v"), QStringLiteral("0"), QStringLiteral("-crf"), QStringLiteral("36"),
-            QStringLiteral("-deadline"), QStringLiteral("realtime"), QStringLiteral("-cpu-used"), QStringLiteral("8") },
-          QStringLiteral("webm") },
-        { QStringLiteral("brightness +10%, contrast -10%"), 60,
-          x264(QStringLiteral("23"), QStringLiteral("eq=brightness=0.1:contrast=0.9")), QStringLiteral("mp4") },
-        { QStringLiteral("2% cut from every edge, scaled back"), 60,
-          x264(QStringLiteral("23"), QStringLiteral("crop=iw*0.96:ih*0.96,scale=%1:%2").arg(width).arg(height)),
-          QStringLiteral("mp4") },
-        { QStringLiteral("30 fps to 25 fps"), 60, x264(QStringLiteral("23"), QStringLiteral("fps=25")),
-          QStringLiteral("mp4") },
-        { QStringLiteral("30 s, CRF 23, 720p"), 30, x264(QStringLiteral("23"), QStringLiteral("scale=-2:720")),
-          QStringLiteral("mp4") },
-    };
+    const QList<benchtools::Reencode> rows = benchtools::leakerReencodes(width, height, 30);
     out << Qt::endl
         << "| Excerpt (from 7.3 s) | Named | Slots agreeing | Chance | Identify time |" << Qt::endl
         << "|---|---|---|---|---|" << Qt::endl;
-    for (const Row& row : rows) {
+    for (const benchtools::Reencode& row : rows) {
         const QString excerpt = path(QStringLiteral("excerpt.") + row.extension);
-        if (ffmpeg(QStringList { QStringLiteral("-ss"), QStringLiteral("7.3"), QStringLiteral("-t"),
-                                 QString::number(row.seconds), QStringLiteral("-i"), marked, QStringLiteral("-an") }
-                   + row.encode + QStringList { excerpt })
-                .exitCode
-            != 0) {
+        if (!benchtools::makeExcerpt(marked, 7.3, row, excerpt)) {
             out << "| " << row.name << " | the excerpt could not be made | | | |" << Qt::endl;
             continue;
         }

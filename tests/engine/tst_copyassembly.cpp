@@ -4,6 +4,7 @@
 #include "engine/batchengine.h"
 #include "engine/copyassembly.h"
 #include "engine/recipients.h"
+#include "platform/residentmemory.h"
 #include "testpaths.h"
 #include "trace/tracecode.h"
 #include "trace/traceidentify.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace videotools;
 
@@ -30,6 +32,7 @@ struct CopyRun
     QStringList statuses; // per recipient: "OK", or "Error: reason"
     QStringList outputs;
     QString log;
+    qint64 residentPeak = 0; // the most memory of this process's that was resident during the batch
 };
 
 CopyRun stampCopies(const QString& clip, const Recipients& recipients, const WatermarkSettings& settings,
@@ -48,8 +51,13 @@ CopyRun stampCopies(const QString& clip, const Recipients& recipients, const Wat
     CopyRun result;
     QObject::connect(&engine, &BatchEngine::logAppended, [&result](const QString& text) { result.log += text; });
     QSignalSpy finished(&engine, &BatchEngine::batchFinished);
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout,
+                     [&result] { result.residentPeak = std::max(result.residentPeak, platform::residentBytes()); });
+    sampler.start(10);
     if (!engine.start() || !finished.wait(600000))
         return result;
+    sampler.stop();
     for (const int id : ids) {
         const QString status = engine.rowStatus(id);
         result.statuses << (status == BatchEngine::statusOk() ? status
@@ -413,15 +421,28 @@ void TestCopyAssembly::fullDiskKeepsOlderOutputs()
 
 void TestCopyAssembly::thousandCopies()
 {
-    // One pair of encodes for all of them; time and memory per copy are bench_assemble's figures.
+    // One pair of encodes for all of them, in memory that does not grow with the number of copies.
+    // The time per copy is bench_assemble's figure.
     const QString clip = path(QStringLiteral("thousand.mkv"));
     QVERIFY(makeClip(clip, 1));
-    const QString dest = path(QStringLiteral("thousand"));
-    QVERIFY(QDir().mkpath(dest));
-    const CopyRun run = stampCopies(clip, someRecipients(1000), settingsFor(QStringLiteral("MKV"), dest));
-    QCOMPARE(run.statuses, QStringList(1000, QStringLiteral("OK")));
-    QCOMPARE(run.log.count(QStringLiteral("Assembled: 1000 copies")), 1);
-    QCOMPARE(hiddenAndOther(dest).size(), 1000);
+    qint64 peak[2] = {};
+    for (const int count : { 100, 1000 }) {
+        const QString dest = path(QStringLiteral("copies%1").arg(count));
+        QVERIFY(QDir().mkpath(dest));
+        const CopyRun run = stampCopies(clip, someRecipients(count), settingsFor(QStringLiteral("MKV"), dest));
+        QCOMPARE(run.statuses, QStringList(count, QStringLiteral("OK")));
+        QCOMPARE(run.log.count(QStringLiteral("Assembled: %1 copies").arg(count)), 1);
+        QCOMPARE(hiddenAndOther(dest).size(), count);
+        QVERIFY(QDir(dest).removeRecursively());
+        peak[count == 1000 ? 1 : 0] = run.residentPeak;
+    }
+    if (platform::residentBytes() < 0)
+        QSKIP("this system does not tell a process's resident memory");
+    // 900 more copies may add their rows, not their pictures: under 16 KiB each.
+    QVERIFY2(peak[1] - peak[0] < 900 * 16 * 1024,
+             qPrintable(QStringLiteral("%1 MiB resident at most for 100 copies, %2 MiB for 1,000")
+                            .arg(peak[0] / 1048576.0, 0, 'f', 1)
+                            .arg(peak[1] / 1048576.0, 0, 'f', 1)));
 }
 
 QTEST_GUILESS_MAIN(TestCopyAssembly)
