@@ -642,6 +642,14 @@ void BatchEngine::startJob(const std::vector<Planned>& copies, int running, bool
         Q_EMIT rowProgressChanged(id, fraction);
         emitProgress();
     });
+    // An assembled copy is done as soon as it is put together and checked, not when the last one is.
+    connect(job, &EncodeJob::copyEnded, this, [this, job](int id) {
+        Row* row = findRow(id);
+        if (!row || row->job != job)
+            return;
+        endRow(*row, job);
+        emitProgress();
+    });
     connect(job, &EncodeJob::encoderEnded, this, [this, job] {
         m_encodingJobs.remove(job);
         schedule();
@@ -701,20 +709,26 @@ void BatchEngine::onJobFinished(EncodeJob* job)
             setState(*row, RowState::Pending);
             continue;
         }
-        setState(*row, RowState::Done);
-        row->status = job->status(id);
-        row->reason = job->reason(id);
-        row->output = row->status == statusOk() ? job->outputPath(id) : QString();
-        row->seconds = double(row->clock.nsecsElapsed()) / 1e9;
-        row->duration = job->durationSeconds();
-        if (row->status == statusOk())
-            Q_EMIT rowProgressChanged(row->id, 1.0);
-        Q_EMIT rowStatusChanged(row->id, row->status, row->reason);
+        endRow(*row, job);
     }
     flushLog();
     schedule();
     emitProgress();
     finishIfDone();
+}
+
+void BatchEngine::endRow(Row& row, EncodeJob* job)
+{
+    row.job = nullptr;
+    setState(row, RowState::Done);
+    row.status = job->status(row.id);
+    row.reason = job->reason(row.id);
+    row.output = row.status == statusOk() ? job->outputPath(row.id) : QString();
+    row.seconds = double(row.clock.nsecsElapsed()) / 1e9;
+    row.duration = job->durationSeconds();
+    if (row.status == statusOk())
+        Q_EMIT rowProgressChanged(row.id, 1.0);
+    Q_EMIT rowStatusChanged(row.id, row.status, row.reason);
 }
 
 void BatchEngine::emitProgress()

@@ -151,6 +151,8 @@ private:
     void startJob(const std::vector<Planned>& copies, int running, bool assemble);
     void endRowEarly(Row& row, const QString& status, const QString& reason, const QString& logLine);
     void onJobFinished(EncodeJob* job);
+    // Settles a row its job has finished with: its status, reason, output and time.
+    void endRow(Row& row, EncodeJob* job);
     void onJobLog(EncodeJob* job, const QString& text);
     void flushLog();
     void emitProgress();

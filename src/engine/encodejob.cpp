@@ -645,6 +645,7 @@ void EncodeJob::assembleNext()
         if (!copy.temporary.isEmpty())
             break;
         failCopy(copy, why);
+        Q_EMIT copyEnded(copy.rowId);
     }
     if (m_nextAssembly >= m_copies.size()) {
         m_assemblingRow = -1;
@@ -673,7 +674,7 @@ void EncodeJob::assembleNext()
         else
             failCopy(done, why);
         m_assemblingRow = -1;
-        Q_EMIT copyProgressChanged(rowId, fraction(rowId));
+        Q_EMIT copyEnded(rowId);
         ++m_nextAssembly;
         assembleNext();
     });

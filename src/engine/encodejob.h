@@ -98,6 +98,8 @@ Q_SIGNALS:
     void progressChanged(double fraction);
     // One assembled copy's share done changed (fraction(rowId)).
     void copyProgressChanged(int rowId, double fraction);
+    // An assembled copy is kept or has failed, while the run's other copies go on; its status is final.
+    void copyEnded(int rowId);
     // The encoder has exited and its output is being checked; finished() follows.
     void encoderEnded();
     void finished();

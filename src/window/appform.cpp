@@ -51,6 +51,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -128,6 +129,14 @@ void showStatus(QTableWidgetItem* item, const QString& text)
     item->setText(text);
     item->setData(Qt::AccessibleTextRole, name);
     QTableWidget* table = item->tableWidget();
+    if (table) {
+        // The column keeps its classic width until a status would be cut ("assembling 100%", a longer
+        // word in another language), and then grows to show it whole.
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const int needed = table->fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+        if (needed > table->columnWidth(item->column()))
+            table->setColumnWidth(item->column(), needed);
+    }
     if (!table || before == name || !QAccessible::isActive())
         return;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);

@@ -33,6 +33,7 @@ struct CopyRun
     QStringList outputs;
     QString log;
     qint64 residentPeak = 0; // the most memory of this process's that was resident during the batch
+    QList<int> outputsAtEachOk; // how many outputs stood in the destination as each copy was said "OK"
 };
 
 CopyRun stampCopies(const QString& clip, const Recipients& recipients, const WatermarkSettings& settings,
@@ -50,6 +51,11 @@ CopyRun stampCopies(const QString& clip, const Recipients& recipients, const Wat
         ids << engine.appendRow(clip, r);
     CopyRun result;
     QObject::connect(&engine, &BatchEngine::logAppended, [&result](const QString& text) { result.log += text; });
+    QObject::connect(&engine, &BatchEngine::rowStatusChanged,
+                     [&result, destination = settings.destination](int, const QString& status) {
+                         if (status == BatchEngine::statusOk())
+                             result.outputsAtEachOk << int(QDir(destination).entryList(QDir::Files).size());
+                     });
     QSignalSpy finished(&engine, &BatchEngine::batchFinished);
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout,
@@ -172,6 +178,7 @@ private Q_SLOTS:
     void namedLikeACopyEncodedAlone();
     void killedEncodeLeavesNothing();
     void fullDiskKeepsOlderOutputs();
+    void eachCopyIsDoneWhenItIsMade();
     void thousandCopies();
 
 private:
@@ -417,6 +424,16 @@ void TestCopyAssembly::fullDiskKeepsOlderOutputs()
     QVERIFY(failed > 0);
     // Nothing but the outputs.
     QCOMPARE(hiddenAndOther(dest).size(), 4);
+}
+
+void TestCopyAssembly::eachCopyIsDoneWhenItIsMade()
+{
+    // A copy's row says "OK" once its file is made, not when the run's last copy is.
+    const QString dest = path(QStringLiteral("one-by-one"));
+    QVERIFY(QDir().mkpath(dest));
+    const CopyRun run = stampCopies(m_clip, someRecipients(4), settingsFor(QStringLiteral("MKV"), dest));
+    QCOMPARE(run.statuses, QStringList(4, QStringLiteral("OK")));
+    QCOMPARE(run.outputsAtEachOk, (QList<int> { 1, 2, 3, 4 }));
 }
 
 void TestCopyAssembly::thousandCopies()

@@ -6,6 +6,7 @@
 #include "window/spinedit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QThread>
@@ -50,6 +53,7 @@ private Q_SLOTS:
     void outputNameMenuNamesTheOutputs();
     void outputNameTakesTheRecipientsFields();
     void statusLineCountsFilesRunningTogether();
+    void assembledCopiesShowTheirWholeStatus();
 
 private:
     QString clip(const QString& name) const { return m_clips.filePath(name); }
@@ -552,6 +556,58 @@ void TestAppFormBatch::outputNameTakesTheRecipientsFields()
                             QStringLiteral("__x.mkv"), QStringLiteral("a_b.mkv"), QStringLiteral("list.csv") }));
     QCOMPARE(QDir(m_out->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFileInfo::exists(QDir(m_out->path()).absoluteFilePath(QStringLiteral("../x.mkv"))));
+}
+
+void TestAppFormBatch::assembledCopiesShowTheirWholeStatus()
+{
+    // Traced copies of one file: each row reads "assembling NN%" while its copy is put together,
+    // uncut, and turns "OK" as soon as its copy is made, before the later ones are.
+    const QString csv = m_out->filePath(QStringLiteral("list.csv"));
+    writeFile(csv, "email\nann@example.org\nbob@example.org\ncy@example.org\n");
+    QAction* recipients = child<QAction>(m_form.get(), "Recipients1");
+    recipients->trigger();
+    RecipientsWindow* window = m_form->recipientsWindow();
+    FileDialogs::setNextAnswer({ csv });
+    QTest::mouseClick(child<QPushButton>(window, "ImportRecipients"), Qt::LeftButton);
+    child<QCheckBox>(window, "TraceMark")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(window, "RecipientsOk"), Qt::LeftButton);
+    m_form->Ekle(clip(QStringLiteral("c1.mp4")), QStringLiteral("File"));
+
+    auto* list = child<QTableWidget>(m_form.get(), "ListView1");
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    QStringList shown;
+    QStringList cut;
+    QList<int> madeAtEachOk; // copies on disk as each row turns "OK"
+    BatchEngine* engine = m_form->engine();
+    // Connected after the window's own handlers: each sees the cell as the window left it.
+    connect(engine, &BatchEngine::rowProgressChanged, this, [&](int id) {
+        if (engine->rowPhase(id) != BatchEngine::statusAssembling())
+            return;
+        const QString text = list->item(engine->rowIds().indexOf(id), 1)->text();
+        shown << text;
+        const int room = list->columnWidth(1) - 2 * margin;
+        if (list->fontMetrics().elidedText(text, Qt::ElideRight, room) != text)
+            cut << text;
+    });
+    connect(engine, &BatchEngine::rowStatusChanged, this, [&](int, const QString& status) {
+        if (status == BatchEngine::statusOk())
+            madeAtEachOk << int(QDir(m_out->path()).entryList({ QStringLiteral("*.mkv") }, QDir::Files).size());
+    });
+    QSignalSpy finished(engine, &BatchEngine::batchFinished);
+    start();
+    QVERIFY(finished.wait(120000));
+    const QStringList ended = statuses(m_form.get());
+    // Back to no list for the other tests.
+    recipients->trigger();
+    QTest::mouseClick(child<QPushButton>(window, "ClearRecipients"), Qt::LeftButton);
+    child<QCheckBox>(window, "TraceMark")->setChecked(false);
+    QTest::mouseClick(child<QPushButton>(window, "RecipientsOk"), Qt::LeftButton);
+
+    QCOMPARE(ended, QStringList(3, QStringLiteral("OK")));
+    QVERIFY2(!shown.isEmpty() && shown.first().startsWith(QLatin1String("assembling ")),
+             qPrintable(shown.join(QLatin1String(", "))));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+    QCOMPARE(madeAtEachOk, (QList<int> { 1, 2, 3 }));
 }
 
 void TestAppFormBatch::statusLineCountsFilesRunningTogether()
