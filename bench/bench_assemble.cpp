@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,6 +41,7 @@ struct Batch
     double seconds = 0;
     qint64 peakResident = 0;
     QStringList outputs;
+    QList<double> rowSeconds; // from the start to each copy's end
     int ok = 0;
 };
 
@@ -79,6 +81,7 @@ Batch stamp(const QString& clip, const QString& dest, const Recipients* recipien
     batch.seconds = clock.nsecsElapsed() / 1e9;
     for (const int id : ids) {
         batch.outputs << engine.rowOutput(id);
+        batch.rowSeconds << engine.rowSeconds(id);
         batch.ok += engine.rowStatus(id) == BatchEngine::statusOk() ? 1 : 0;
     }
     return batch;
@@ -219,9 +222,13 @@ int main(int argc, char** argv)
     out << "One plain copy (MP4): " << QString::number(plain.seconds, 'f', 1) << " s" << Qt::endl;
     const Recipients recipients = someRecipients(copies);
     const Batch traced = stamp(clip, dir.filePath(QStringLiteral("traced")), &recipients, true, true, key);
+    // A copy's row ends as soon as it is assembled and checked: the first after the two encodes.
+    const double firstEnd = *std::min_element(traced.rowSeconds.cbegin(), traced.rowSeconds.cend());
+    const double lastEnd = *std::max_element(traced.rowSeconds.cbegin(), traced.rowSeconds.cend());
     out << copies << " traced copies, assembled: " << QString::number(traced.seconds, 'f', 1) << " s, " << traced.ok
         << " OK; " << QString::number(traced.seconds / plain.seconds, 'f', 2) << "x one plain copy (target <= 3x); "
-        << QString::number((traced.seconds - plain.seconds) / std::max(1, copies - 1), 'f', 2)
+        << "the two encodes and the first copy " << QString::number(firstEnd, 'f', 1) << " s, then "
+        << QString::number((lastEnd - firstEnd) / std::max(1, copies - 1), 'f', 2)
         << " s per further copy; peak resident " << traced.peakResident / (1024 * 1024) << " MiB" << Qt::endl;
 
     // Every copy: packet times and frame count (no decode); a decode across the joins for a few.
