@@ -708,6 +708,14 @@ Verarbeitung beginnt …
         <source>Each copy is encoded: </source>
         <translation>Jede Kopie wird kodiert: </translation>
     </message>
+    <message>
+        <source>one copy of this file is made.</source>
+        <translation>von dieser Datei wird nur eine Kopie gemacht.</translation>
+    </message>
+    <message>
+        <source>the visible stamp differs between recipients (it names a recipient&apos;s field, or moves along a path of each recipient&apos;s own).</source>
+        <translation>der sichtbare Stempel ist je Empfänger verschieden (er nennt ein Feld des Empfängers oder bewegt sich auf einem eigenen Weg je Empfänger).</translation>
+    </message>
 </context>
 <context>
     <name>FontInstaller</name>

@@ -708,6 +708,14 @@ Iniciando el procesamiento…
         <source>Each copy is encoded: </source>
         <translation>Cada copia se codifica: </translation>
     </message>
+    <message>
+        <source>one copy of this file is made.</source>
+        <translation>se hace una sola copia de este archivo.</translation>
+    </message>
+    <message>
+        <source>the visible stamp differs between recipients (it names a recipient&apos;s field, or moves along a path of each recipient&apos;s own).</source>
+        <translation>la marca visible cambia de un destinatario a otro (nombra un campo del destinatario, o sigue un recorrido propio de cada uno).</translation>
+    </message>
 </context>
 <context>
     <name>FontInstaller</name>

@@ -708,6 +708,14 @@ Début du traitement…
         <source>Each copy is encoded: </source>
         <translation>Chaque copie est encodée : </translation>
     </message>
+    <message>
+        <source>one copy of this file is made.</source>
+        <translation>une seule copie de ce fichier est faite.</translation>
+    </message>
+    <message>
+        <source>the visible stamp differs between recipients (it names a recipient&apos;s field, or moves along a path of each recipient&apos;s own).</source>
+        <translation>la marque visible diffère d&apos;un destinataire à l&apos;autre (elle nomme un champ du destinataire, ou suit un chemin propre à chacun).</translation>
+    </message>
 </context>
 <context>
     <name>FontInstaller</name>

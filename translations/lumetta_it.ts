@@ -708,6 +708,14 @@ Inizio dell&apos;elaborazione...
         <source>Each copy is encoded: </source>
         <translation>Ogni copia viene codificata: </translation>
     </message>
+    <message>
+        <source>one copy of this file is made.</source>
+        <translation>di questo file si fa una sola copia.</translation>
+    </message>
+    <message>
+        <source>the visible stamp differs between recipients (it names a recipient&apos;s field, or moves along a path of each recipient&apos;s own).</source>
+        <translation>il marchio visibile cambia da un destinatario all&apos;altro (nomina un campo del destinatario, o segue un percorso proprio di ciascuno).</translation>
+    </message>
 </context>
 <context>
     <name>FontInstaller</name>

@@ -707,6 +707,14 @@ Commencing processing...
         <source>Each copy is encoded: </source>
         <translation>コピーごとにエンコードします: </translation>
     </message>
+    <message>
+        <source>one copy of this file is made.</source>
+        <translation>このファイルのコピーは1つだけ作られます。</translation>
+    </message>
+    <message>
+        <source>the visible stamp differs between recipients (it names a recipient&apos;s field, or moves along a path of each recipient&apos;s own).</source>
+        <translation>表示される透かしが受取人ごとに異なります（受取人のフィールドを含むか、受取人ごとの経路で動きます）。</translation>
+    </message>
 </context>
 <context>
     <name>FontInstaller</name>

@@ -708,6 +708,14 @@ Iniciando o processamento...
         <source>Each copy is encoded: </source>
         <translation>Cada cópia é codificada: </translation>
     </message>
+    <message>
+        <source>one copy of this file is made.</source>
+        <translation>é feita uma só cópia deste arquivo.</translation>
+    </message>
+    <message>
+        <source>the visible stamp differs between recipients (it names a recipient&apos;s field, or moves along a path of each recipient&apos;s own).</source>
+        <translation>a marca visível muda de um destinatário para outro (cita um campo do destinatário, ou segue um percurso próprio de cada um).</translation>
+    </message>
 </context>
 <context>
     <name>FontInstaller</name>

@@ -709,6 +709,14 @@ Commencing processing...
         <source>Each copy is encoded: </source>
         <translation>Каждая копия кодируется: </translation>
     </message>
+    <message>
+        <source>one copy of this file is made.</source>
+        <translation>из этого файла делается только одна копия.</translation>
+    </message>
+    <message>
+        <source>the visible stamp differs between recipients (it names a recipient&apos;s field, or moves along a path of each recipient&apos;s own).</source>
+        <translation>видимый водяной знак у каждого получателя свой (он называет поле получателя или движется по собственному пути каждого получателя).</translation>
+    </message>
 </context>
 <context>
     <name>FontInstaller</name>

@@ -707,6 +707,14 @@ Commencing processing...
         <source>Each copy is encoded: </source>
         <translation>Her kopya kodlanıyor: </translation>
     </message>
+    <message>
+        <source>one copy of this file is made.</source>
+        <translation>bu dosyadan yalnızca bir kopya yapılıyor.</translation>
+    </message>
+    <message>
+        <source>the visible stamp differs between recipients (it names a recipient&apos;s field, or moves along a path of each recipient&apos;s own).</source>
+        <translation>görünür damga alıcıdan alıcıya değişiyor (alıcının bir alanını içeriyor ya da her alıcıya özgü bir yolda hareket ediyor).</translation>
+    </message>
 </context>
 <context>
     <name>FontInstaller</name>

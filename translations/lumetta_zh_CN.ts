@@ -707,6 +707,14 @@ Commencing processing...
         <source>Each copy is encoded: </source>
         <translation>每份副本单独编码：</translation>
     </message>
+    <message>
+        <source>one copy of this file is made.</source>
+        <translation>此文件只制作一份副本。</translation>
+    </message>
+    <message>
+        <source>the visible stamp differs between recipients (it names a recipient&apos;s field, or moves along a path of each recipient&apos;s own).</source>
+        <translation>可见印记因收件人而异（其中含有收件人的字段，或沿每位收件人各自的路径移动）。</translation>
+    </message>
 </context>
 <context>
     <name>FontInstaller</name>

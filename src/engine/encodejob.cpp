@@ -28,6 +28,12 @@
 #include <filesystem>
 #include <system_error>
 
+// Why a copy whose row went from the list ends "Stopped".
+static QString rowRemoved()
+{
+    return QCoreApplication::translate("EncodeJob", "the row was removed");
+}
+
 // In-process reads run here. The pool is never destroyed: a read stuck inside the system (a share that
 // stopped answering) is abandoned by its row and must not hold up the program's exit either.
 static QThreadPool* readPool()
@@ -272,8 +278,7 @@ void EncodeJob::launch(QString failure)
             if (!failure.isEmpty())
                 break;
             if (copy.dropped) {
-                endCopy(copy, QStringLiteral("Stopped"),
-                        QCoreApplication::translate("EncodeJob", "the row was removed"));
+                endCopy(copy, QStringLiteral("Stopped"), rowRemoved());
                 continue;
             }
             const FilterPlan stamp = stampOf(copy);
@@ -294,15 +299,16 @@ void EncodeJob::launch(QString failure)
         if (failure.isEmpty() && m_assemble && !running.empty()) {
             QString why = OutputFormats::assemblyRefusal(OutputFormats::forInput(*format, m_info, m_inputPath));
             if (running.size() < 2)
-                why = QStringLiteral("one copy of this file is made.");
+                why = QCoreApplication::translate("EncodeJob", "one copy of this file is made.");
             else if (why.isEmpty()
                      && std::any_of(targets.begin(), targets.end(), [&targets](const CommandPlanner::Copy& c) {
                             return c.watermark.filter != targets.constFirst().watermark.filter
                                 || c.watermark.extraInputs != targets.constFirst().watermark.extraInputs
                                 || c.trace.isNull();
                         }))
-                why = QStringLiteral("the visible stamp differs between recipients (it names a recipient's field, or "
-                                     "moves along a path of each recipient's own).");
+                why = QCoreApplication::translate("EncodeJob",
+                                                  "the visible stamp differs between recipients (it names a "
+                                                  "recipient's field, or moves along a path of each recipient's own).");
             if (why.isEmpty()) {
                 m_assembled = true;
                 for (qsizetype k = 0; k < targets.size(); ++k)
@@ -636,7 +642,7 @@ void EncodeJob::assembleNext()
         if (copy.ended)
             continue;
         if (copy.dropped) {
-            endCopy(copy, QStringLiteral("Stopped"), QStringLiteral("the row was removed"));
+            endCopy(copy, QStringLiteral("Stopped"), rowRemoved());
             continue;
         }
         QString why;
@@ -715,7 +721,7 @@ bool EncodeJob::handedBack(int rowId) const
 void EncodeJob::keepCopy(Copy& copy)
 {
     if (copy.dropped) {
-        endCopy(copy, QStringLiteral("Stopped"), QCoreApplication::translate("EncodeJob", "the row was removed"));
+        endCopy(copy, QStringLiteral("Stopped"), rowRemoved());
         return;
     }
     // One step: an existing output is replaced only by a complete new file.
