@@ -52,6 +52,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -129,11 +130,16 @@ void showStatus(QTableWidgetItem* item, const QString& text)
     item->setText(text);
     item->setData(Qt::AccessibleTextRole, name);
     QTableWidget* table = item->tableWidget();
-    if (table) {
+    if (table && !text.isEmpty()) {
         // The column keeps its classic width until a status would be cut ("assembling 100%", a longer
-        // word in another language), and then grows to show it whole.
-        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-        const int needed = table->fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+        // word in another language), and then grows to show it whole. The width is the one the cell
+        // is drawn with: a font's own measure misses the fallback glyphs of Chinese or Japanese.
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.widget = table;
+        option.font = table->font();
+        const int needed
+            = table->itemDelegate()->sizeHint(option, table->model()->index(item->row(), item->column())).width() + 1;
         if (needed > table->columnWidth(item->column()))
             table->setColumnWidth(item->column(), needed);
     }
